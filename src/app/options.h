@@ -1,0 +1,31 @@
+#pragma once
+// The program's command line.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Screenshot {
+    std::filesystem::path path;
+    double atSeconds = 0;
+};
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;  // headless: how long to run
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> resourceDir;
+    std::optional<std::filesystem::path> inputFile;
+    std::vector<Screenshot> screenshots;
+    bool help = false;
+};
+
+// nullopt with `error` set to a message for the player or script that called us.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace app

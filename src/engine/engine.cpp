@@ -1,0 +1,81 @@
+#include "engine/engine.h"
+
+#include "engine/core/guard.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      world_(config_.clock),
+      resources_(config_.paths.resourceRoot),
+      prefs_(std::make_unique<Preferences>(config_.paths.persistentDataDir / "prefs.db")),
+      previous_(g_current) {
+    g_current = this;
+}
+
+Engine::~Engine() {
+    if (!world_.quitRequested()) {
+        world_.quit();
+    }
+    prefs_->save();
+    tweens_.killAll();
+    if (g_current == this) g_current = previous_;
+}
+
+Engine* Engine::current() {
+    return g_current;
+}
+
+void Engine::setHook(Hook hook, std::function<void()> fn) {
+    hooks_[static_cast<std::size_t>(hook)] = std::move(fn);
+}
+
+void Engine::runHook(Hook hook) {
+    auto& fn = hooks_[static_cast<std::size_t>(hook)];
+    if (!fn) return;
+    guarded(
+        [hook] {
+            static constexpr const char* names[] = {"services", "collider events", "UI events",
+                                                    "layout", "render"};
+            return std::string(names[static_cast<std::size_t>(hook)]);
+        },
+        fn);
+}
+
+void Engine::step(float dt) {
+    world_.advanceTime(dt);
+    input_.beginFrame();
+    runHook(Hook::Services);
+    runHook(Hook::ColliderEvents);
+    runHook(Hook::UiEvents);
+    world_.runStarts();
+    world_.runUpdates();
+    world_.scheduler().runRoutines();
+    world_.scheduler().runDelayedCalls();
+    tweens_.update(dt);
+    world_.scheduler().runEndOfFrame();
+    world_.processDestroys();
+    world_.processSceneSwitch();
+    runHook(Hook::Layout);
+    runHook(Hook::Render);
+    prefs_->flush();
+}
+
+void Engine::pause(bool paused) {
+    world_.applicationPause(paused);
+    if (paused) prefs_->save();
+}
+
+void Engine::focus(bool focused) {
+    world_.applicationFocus(focused);
+}
+
+void Engine::quit() {
+    world_.quit();
+    prefs_->save();
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// The engine: one object holding everything that runs the games, and the frame loop that drives
+// it. Tests make a fresh Engine each; the program makes one and steps it from its window or
+// headless loop.
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/assets/paths.h"
+#include "engine/assets/resources.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/store/preferences.h"
+#include "engine/tween/tweens.h"
+
+namespace engine {
+
+struct EngineConfig {
+    Paths paths;
+    WallClock* clock = nullptr;  // the machine's clock when null
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine the games run in: the most recently made one that still lives.
+    static Engine* current();
+
+    World& world() { return world_; }
+    Tweens& tweens() { return tweens_; }
+    Input& input() { return input_; }
+    Preferences& prefs() { return *prefs_; }
+    const Resources& resources() const { return resources_; }
+    const Paths& paths() const { return config_.paths; }
+
+    // Places in the frame where the other engine layers plug in.
+    enum class Hook { Services, ColliderEvents, UiEvents, Layout, Render, Count };
+    void setHook(Hook hook, std::function<void()> fn);
+
+    // One frame, in this order:
+    //  1. game time moves on;
+    //  2. queued input becomes this frame's pointer and key state;
+    //  3. services poll (requests finished since the last frame are seen by this frame's code);
+    //  4. collider events, then UI events, so handlers run before any update reads their flags;
+    //  5. pending starts (components made since the last frame);
+    //  6. updates, in creation order;
+    //  7. routines, then delayed calls;
+    //  8. tweens;
+    //  9. end-of-frame waits;
+    // 10. deferred destroys: last among the callbacks, so everything this frame could still
+    //     reach the objects it destroyed;
+    // 11. a pending scene switch, which destroys the old scene and builds the new;
+    // 12. layout and render, of the frame as it now stands;
+    // 13. the preferences reach the database in one transaction.
+    void step(float dt);
+
+    // The app leaves or returns to the foreground; pausing saves the preferences at once.
+    void pause(bool paused);
+    void focus(bool focused);
+    // Quit callbacks, every object destroyed, preferences saved.
+    void quit();
+    bool quitting() const { return world_.quitRequested(); }
+
+private:
+    void runHook(Hook hook);
+
+    EngineConfig config_;
+    World world_;
+    Tweens tweens_;
+    Input input_;
+    Resources resources_;
+    std::unique_ptr<Preferences> prefs_;
+    std::array<std::function<void()>, static_cast<std::size_t>(Hook::Count)> hooks_;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

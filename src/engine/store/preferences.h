@@ -1,0 +1,81 @@
+#pragma once
+// The games' preferences: typed int, float and text values under text keys, kept in a SQLite file
+// in the data folder. Every change is seen at once; the file gets it at the next flush or save.
+//
+// Main thread only: there is no locking, and none is needed while only the frame loop touches it.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/store/preferences_file.h"
+
+namespace engine {
+
+class Preferences {
+public:
+    // Opens (or creates) the store file, creating its folder. A damaged file is moved aside and
+    // the store starts empty; when no file can be used the store lives in memory only. Both are
+    // logged as errors; neither stops the app.
+    explicit Preferences(std::filesystem::path file);
+    // Saves, as quitting does, so nothing set before the store goes away is lost.
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    // A key stored with another type reads as the default, as on the games' first platform.
+    int getInt(std::string_view key, int defaultValue = 0) const;
+    float getFloat(std::string_view key, float defaultValue = 0.f) const;
+    std::string getString(std::string_view key, std::string_view defaultValue = "") const;
+
+    // A set replaces the key's value whatever type it had.
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Writes every change since the last flush in one transaction, without waiting for the disk
+    // (WAL, synchronous=NORMAL): a killed process keeps it, a power cut may lose it but never
+    // damages the file. The engine calls it at the end of every frame; a failed write is logged
+    // once and retried by the next flush.
+    void flush();
+    // Flushes, then makes everything written durable at once (a WAL checkpoint: the WAL and the
+    // file are fsynced). The engine calls it on an explicit save, on pause and on quit.
+    void save();
+
+private:
+    struct Entry {
+        std::optional<PrefValue> value;  // empty: deleted, and the file has yet to hear of it
+        bool dirty = false;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+    const PrefValue* find(std::string_view key) const;
+    void set(std::string_view key, PrefValue value);
+    void markDirty(Entries::value_type& entry);
+    bool writePending();
+
+    PreferencesFile file_;
+    Entries entries_;
+    // Entries changed since the last flush; map nodes keep their address while the map grows.
+    std::vector<Entries::value_type*> dirty_;
+    bool eraseAllPending_ = false;
+    bool writeFailing_ = false;
+};
+
+}  // namespace engine

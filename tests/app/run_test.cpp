@@ -1,0 +1,58 @@
+// The program itself, run as a player's script would run it.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "harness.h"
+
+namespace {
+
+struct Result {
+    int exitCode;
+    std::string output;
+};
+
+Result runProgram(const std::string& args) {
+    std::string cmd = std::string(WORDGAMES_BIN) + " " + args + " 2>&1";
+    Result r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) r.output += buf;
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+struct RunTest : ::testing::Test {
+    std::filesystem::path data = enginetest::makeTempDir("wordgames-run");
+    std::string common = " --resources " + (enginetest::fixturesDir() / "resources").string() +
+                         " --data-dir " + data.string();
+    void TearDown() override { std::filesystem::remove_all(data); }
+};
+
+TEST_F(RunTest, BadArgumentExitsNonZeroWithMessage) {
+    Result r = runProgram("--headless --seconds nope" + common);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("--seconds needs a number of seconds"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("usage:"), std::string::npos);
+}
+
+TEST_F(RunTest, HeadlessRunEndsCleanlyAndKeepsTheStore) {
+    Result r = runProgram("--headless --seconds 0.5" + common);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(data / "prefs.db"));
+}
+
+TEST_F(RunTest, BadInputScriptIsReportedWithItsLine) {
+    auto script = data / "input.txt";
+    std::ofstream(script) << "0.1 down 10 10\n0.2 jump 1 1\n";
+    Result r = runProgram("--headless --seconds 0.5 --input " + script.string() + common);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("line 2: unknown event 'jump'"), std::string::npos) << r.output;
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// A writer process killed at random moments must leave a store that opens cleanly and holds
+// exactly the last batch it flushed, or the one after it if that commit landed before the kill
+// but the report of it did not.
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+#include "engine/store/preferences.h"
+#include "store_dir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKeys = 200;
+// Long enough that one batch spans many pages, so a torn commit would show.
+const std::string kPadding(64, '#');
+
+std::string keyName(int i) {
+    return "k" + std::to_string(i);
+}
+std::string textFor(int generation) {
+    return std::to_string(generation) + kPadding;
+}
+float floatFor(int generation) {
+    return static_cast<float>(generation) + 0.25f;
+}
+
+// Generation g writes g to every key in one flush; every 5th starts with deleteAll and every 7th
+// is a save, so kills land in those paths too. After each flush it reports g down the pipe.
+[[noreturn]] void runWriter(const fs::path& file, int reportFd) {
+    Preferences prefs(file);
+    for (int generation = prefs.getInt("gen") + 1;; ++generation) {
+        if (generation % 5 == 0) prefs.deleteAll();
+        for (int i = 0; i < kKeys; ++i) prefs.setString(keyName(i), textFor(generation));
+        prefs.setFloat("f", floatFor(generation));
+        prefs.setInt("gen", generation);
+        if (generation % 7 == 0)
+            prefs.save();
+        else
+            prefs.flush();
+        if (::write(reportFd, &generation, sizeof generation) != sizeof generation) ::_exit(1);
+    }
+}
+
+std::string integrityCheck(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string verdict = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        else
+            verdict = sqlite3_errmsg(db);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return verdict;
+}
+
+class StoreCrashTest : public test::StoreDir {};
+
+TEST_F(StoreCrashTest, KilledWriterNeverLeavesATornOrDamagedStore) {
+    const fs::path file = dir_ / "prefs.db";
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    // From before the store is open to several batches in.
+    std::uniform_int_distribution<int> delayMicros(0, 12000);
+
+    int known = 0;  // the newest generation known to be flushed
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(pipeFds[0]);
+            runWriter(file, pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        ASSERT_EQ(::kill(pid, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+        for (int reported = 0; ::read(pipeFds[0], &reported, sizeof reported) == sizeof reported;)
+            known = reported;
+        ::close(pipeFds[0]);
+
+        if (!fs::exists(file)) continue;  // killed before it created the file
+        ASSERT_EQ(integrityCheck(file), "ok");
+
+        LogCapture log;
+        Preferences prefs(file);
+        for (const auto& line : log.lines()) ASSERT_NE(line.level, LogLevel::Error) << line.text;
+        const int generation = prefs.getInt("gen");
+        ASSERT_GE(generation, known) << "a flushed batch was lost";
+        ASSERT_LE(generation, known + 1);
+        if (generation == 0) continue;  // nothing committed yet
+        for (int i = 0; i < kKeys; ++i)
+            ASSERT_EQ(prefs.getString(keyName(i)), textFor(generation)) << keyName(i);
+        ASSERT_EQ(prefs.getFloat("f"), floatFor(generation));
+        known = generation;
+    }
+    EXPECT_GT(known, 0) << "no round got as far as a flush";
+}
+
+}  // namespace
+}  // namespace engine
