@@ -340,7 +340,12 @@ void Tweens::rewindChildren(Slot s) {
     for (std::size_t i = n.entries.size(); i-- > 0;) {
         detail::SequenceEntry& e = n.entries[i];
         e.passed = false;
-        if (!e.isCallback && alive({e.index, e.gen})) rewind({e.index, e.gen});
+        const Slot c{e.index, e.gen};
+        if (e.isCallback || !alive(c)) continue;
+        if (linkDead(node(c.index)))
+            killNode(c, false);
+        else
+            rewind(c);
         if (!alive(s)) return;
     }
 }

@@ -13,22 +13,15 @@
 #include "engine/core/math.h"
 #include "engine/tween/animation_curve.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tween_ref.h"
 
 namespace engine {
-
-enum class LoopType {
-    Restart,      // every loop runs from the start again
-    Yoyo,         // every second loop runs backwards
-    Incremental,  // every loop continues from where the last one ended
-};
 
 namespace detail {
 
 inline constexpr std::uint32_t kNoOwner = 0xFFFFFFFFu;
 
 enum class TweenState : std::uint8_t { Free, Alive, Dying };
-
-enum class Callback : std::uint8_t { Start, Update, StepComplete, Complete, Kill, Count };
 
 template <typename T>
 struct Accessors {

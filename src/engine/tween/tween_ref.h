@@ -10,11 +10,21 @@
 #include "engine/core/handle.h"
 #include "engine/tween/animation_curve.h"
 #include "engine/tween/ease.h"
-#include "engine/tween/tween_node.h"
 
 namespace engine {
 
 class Tweens;
+
+namespace detail {
+struct TweenNode;
+enum class Callback : std::uint8_t { Start, Update, StepComplete, Complete, Kill, Count };
+}  // namespace detail
+
+enum class LoopType {
+    Restart,      // every loop runs from the start again
+    Yoyo,         // every second loop runs backwards
+    Incremental,  // every loop continues from where the last one ended
+};
 
 // What every tween and sequence answers to.
 class TweenHandle {

@@ -62,9 +62,10 @@ void Tweens::flush() {
         std::uint32_t index = pendingFree_.back();
         pendingFree_.pop_back();
         Node& n = node(index);
-        const std::uint32_t gen = n.gen;
+        // The slot is whole again before the old functions' destructors run.
+        Node released = std::move(n);
         n = Node{};
-        n.gen = gen;
+        n.gen = released.gen;
         free_.push_back(index);
     }
     if (runningDirty_) {
@@ -183,8 +184,11 @@ void Tweens::killNode(Slot s, bool callbacks) {
     if (n.owner == kNoOwner) runningDirty_ = true;
     if (callbacks) fire(s, Callback::Kill);
     if (n.isSequence) {
-        for (const auto& e : n.entries)
-            if (!e.isCallback) killNode({e.index, e.gen}, callbacks);
+        // A tween whose linked target is gone stays silent even when its sequence is not.
+        for (const auto& e : n.entries) {
+            const Slot c{e.index, e.gen};
+            if (!e.isCallback && alive(c)) killNode(c, callbacks && !linkDead(node(c.index)));
+        }
     }
     ++n.gen;
     pendingFree_.push_back(s.index);

@@ -27,7 +27,7 @@ constexpr int kKeys = 200;
 const std::string kPadding(64, '#');
 
 std::string keyName(int i) {
-    return "k" + std::to_string(i);
+    return "key " + std::to_string(i);
 }
 std::string textFor(int generation) {
     return std::to_string(generation) + kPadding;

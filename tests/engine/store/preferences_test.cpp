@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <variant>
@@ -39,7 +38,9 @@ protected:
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes(fs::file_size(path), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
@@ -192,7 +193,7 @@ TEST_F(PreferencesTest, LargeFlushMixingSetsAndDeletes) {
             if (i % 3 == 0)
                 prefs.deleteKey(key(i));
             else
-                prefs.setString(key(i), "v" + std::to_string(i));
+                prefs.setString(key(i), std::to_string(i * 7));
         }
         prefs.flush();
     }
@@ -201,7 +202,7 @@ TEST_F(PreferencesTest, LargeFlushMixingSetsAndDeletes) {
         if (i % 3 == 0)
             EXPECT_FALSE(prefs.hasKey(key(i))) << i;
         else
-            EXPECT_EQ(prefs.getString(key(i)), "v" + std::to_string(i)) << i;
+            EXPECT_EQ(prefs.getString(key(i)), std::to_string(i * 7)) << i;
     }
 }
 

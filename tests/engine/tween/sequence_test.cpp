@@ -175,16 +175,35 @@ TEST_F(SequenceTest, CompleteJumpsToTheEndRunningEveryStepOnTheWay) {
 
 TEST_F(SequenceTest, ALinkedInnerTweenThatIsGoneDropsOutSilently) {
     bool alive = true;
-    auto seq = tweens.sequence()
-                   .append(tweenA(10, 1).setLink([&] { return alive; }).onKill(note("a kill")))
-                   .join(tweenB(10, 1));
+    int writes = 0;
+    auto linkedA = [&] {
+        return tweens
+            .to([&] { return a; },
+                [&](float v) {
+                    ++writes;
+                    a = v;
+                },
+                10, 1)
+            .setEase(Ease::Linear)
+            .setLink([&] { return alive; })
+            .onKill(note("a kill"));
+    };
+    auto seq = tweens.sequence().append(linkedA()).join(tweenB(10, 1)).setLoops(3);
     frames(1, 0.5f);
     alive = false;
-    frames(1, 0.25f);
+    const int before = writes;
+    frames(1, 0.75f);  // across the loop boundary, whose rewind must leave a alone
+    EXPECT_EQ(writes, before);
     EXPECT_FLOAT_EQ(a, 5);
-    EXPECT_FLOAT_EQ(b, 7.5f);
+    EXPECT_FLOAT_EQ(b, 2.5f);
     EXPECT_TRUE(seq.isActive());
-    EXPECT_TRUE(calls.empty());
+
+    // Killed with its sequence before it could notice: still no kill action.
+    alive = true;
+    auto other = tweens.sequence().append(linkedA()).onKill(note("sequence kill"));
+    alive = false;
+    other.kill();
+    EXPECT_THAT(calls, ElementsAre("sequence kill"));
 }
 
 TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParent) {
