@@ -157,8 +157,9 @@ void World::destroyNow(Object* o) {
     // Disable everything first, then the destroy callbacks, as the games expect: a listener
     // removed in onDisable is gone before any onDestroy looks.
     for (Object* t : tree) {
-        for (auto& cp : t->components_) {
-            Component* c = cp.get();
+        // By index: a callback may add components to the object it is leaving.
+        for (std::size_t i = 0; i < t->components_.size(); ++i) {
+            Component* c = t->components_[i].get();
             if (!c->live_) continue;
             c->live_ = false;
             scheduler_.stopAll(*c);
@@ -166,8 +167,8 @@ void World::destroyNow(Object* o) {
         }
     }
     for (Object* t : tree) {
-        for (auto& cp : t->components_) {
-            Component* c = cp.get();
+        for (std::size_t i = 0; i < t->components_.size(); ++i) {
+            Component* c = t->components_[i].get();
             c->destroying_ = true;
             if (c->awoken_)
                 guarded([&] { return where(*c, "onDestroy"); }, [&] { c->onDestroy(); });
