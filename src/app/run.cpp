@@ -4,6 +4,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/core/log.h"
+#include "engine/device/device_services.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
 
@@ -57,6 +58,11 @@ int run(const Options& options) {
     if (!options.headless) engine::log::info("this build has no window yet: running headless");
 
     engine::Engine engine({*paths, nullptr});
+    // Headless runs answer the stand-ins from the settings; the window asks the player.
+    std::unique_ptr<engine::DeviceServices> device =
+        options.headless ? engine::DeviceServices::scripted(engine, engine.settings())
+                         : engine::DeviceServices::desktop(engine, engine.settings());
+    engine.setHook(engine::Engine::Hook::Services, [&device] { device->poll(); });
     startGames(engine);
     const double limit = options.seconds.value_or(kDefaultHeadlessSeconds);
     while (!engine.quitting() && engine.world().time().time + 1e-9 < limit) {
@@ -64,6 +70,8 @@ int run(const Options& options) {
         engine.step(kFrame);
     }
     if (!engine.quitting()) engine.quit();
+    engine.setHook(engine::Engine::Hook::Services, nullptr);
+    device.reset();
     return 0;
 }
 

@@ -11,6 +11,7 @@ Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       world_(config_.clock),
       resources_(config_.paths.resourceRoot),
+      settings_(Settings::load(config_.paths.resourceRoot, config_.paths.persistentDataDir)),
       prefs_(std::make_unique<Preferences>(config_.paths.persistentDataDir / "prefs.db")),
       previous_(g_current) {
     g_current = this;
@@ -48,6 +49,7 @@ void Engine::runHook(Hook hook) {
 void Engine::step(float dt) {
     world_.advanceTime(dt);
     input_.beginFrame();
+    http_.poll();
     runHook(Hook::Services);
     runHook(Hook::ColliderEvents);
     runHook(Hook::UiEvents);

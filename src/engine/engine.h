@@ -12,6 +12,8 @@
 #include "engine/assets/resources.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/io/http.h"
+#include "engine/io/settings.h"
 #include "engine/store/preferences.h"
 #include "engine/tween/tweens.h"
 
@@ -36,6 +38,8 @@ public:
     Tweens& tweens() { return tweens_; }
     Input& input() { return input_; }
     Preferences& prefs() { return *prefs_; }
+    http::Client& http() { return http_; }
+    const Settings& settings() const { return settings_; }
     const Resources& resources() const { return resources_; }
     const Paths& paths() const { return config_.paths; }
 
@@ -46,7 +50,8 @@ public:
     // One frame, in this order:
     //  1. game time moves on;
     //  2. queued input becomes this frame's pointer and key state;
-    //  3. services poll (requests finished since the last frame are seen by this frame's code);
+    //  3. HTTP and the other services poll, so a request that finished since the last frame is
+    //     seen by this frame's code before it tests its time-out;
     //  4. collider events, then UI events, so handlers run before any update reads their flags;
     //  5. pending starts (components made since the last frame);
     //  6. updates, in creation order;
@@ -75,6 +80,8 @@ private:
     Tweens tweens_;
     Input input_;
     Resources resources_;
+    Settings settings_;
+    http::Client http_;
     std::unique_ptr<Preferences> prefs_;
     std::array<std::function<void()>, static_cast<std::size_t>(Hook::Count)> hooks_;
     Engine* previous_ = nullptr;
