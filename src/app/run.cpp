@@ -7,11 +7,13 @@
 #include "engine/device/device_services.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
+#include "engine/render/runners.h"
+#include "engine/ui/ui.h"
+#include "frame/device_link.h"
 
 namespace app {
 namespace {
 
-constexpr float kFrame = 1.f / 60;
 constexpr double kDefaultHeadlessSeconds = 5;
 
 void startGames(engine::Engine& engine) {
@@ -51,28 +53,36 @@ int run(const Options& options) {
             return 2;
         }
     }
-    if (!options.screenshots.empty()) {
-        std::fprintf(stderr, "wordgames: screenshots need the renderer, which this build lacks\n");
-        return 2;
-    }
-    if (!options.headless) engine::log::info("this build has no window yet: running headless");
-
     engine::Engine engine({*paths, nullptr});
     // Headless runs answer the stand-ins from the settings; the window asks the player.
     std::unique_ptr<engine::DeviceServices> device =
         options.headless ? engine::DeviceServices::scripted(engine, engine.settings())
                          : engine::DeviceServices::desktop(engine, engine.settings());
     engine.setHook(engine::Engine::Hook::Services, [&device] { device->poll(); });
-    startGames(engine);
-    const double limit = options.seconds.value_or(kDefaultHeadlessSeconds);
-    while (!engine.quitting() && engine.world().time().time + 1e-9 < limit) {
-        if (script) script->feed(engine.world().time().time, engine.input());
-        engine.step(kFrame);
+    int code = 0;
+    {
+        frame::DeviceLink link(*device);
+        engine::Ui ui(engine);
+        auto feed = [&](double time) {
+            if (script) script->feed(time, engine.input());
+        };
+        startGames(engine);
+        if (options.headless) {
+            engine::HeadlessOptions headless;
+            headless.seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
+            for (const auto& shot : options.screenshots)
+                headless.screenshots.push_back({shot.path, shot.atSeconds});
+            engine::HeadlessRunner runner(engine, ui, headless);
+            code = runner.run(feed);
+        } else {
+            engine::WindowRunner runner(engine, ui);
+            code = runner.ok() ? runner.run(feed) : 1;
+        }
+        if (!engine.quitting()) engine.quit();
     }
-    if (!engine.quitting()) engine.quit();
     engine.setHook(engine::Engine::Hook::Services, nullptr);
     device.reset();
-    return 0;
+    return code;
 }
 
 }  // namespace app

@@ -1,20 +1,26 @@
 #include "engine/engine.h"
 
+#include <vector>
+
 #include "engine/core/guard.h"
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
+// Live engines, newest last: tests may let two overlap (a restart makes the next before the
+// last is gone), and the current one must never be a freed one.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
 }
+}  // namespace
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       world_(config_.clock),
       resources_(config_.paths.resourceRoot),
       settings_(Settings::load(config_.paths.resourceRoot, config_.paths.persistentDataDir)),
-      prefs_(std::make_unique<Preferences>(config_.paths.persistentDataDir / "prefs.db")),
-      previous_(g_current) {
-    g_current = this;
+      prefs_(std::make_unique<Preferences>(config_.paths.persistentDataDir / "prefs.db")) {
+    liveEngines().push_back(this);
 }
 
 Engine::~Engine() {
@@ -23,11 +29,11 @@ Engine::~Engine() {
     }
     prefs_->save();
     tweens_.killAll();
-    if (g_current == this) g_current = previous_;
+    std::erase(liveEngines(), this);
 }
 
 Engine* Engine::current() {
-    return g_current;
+    return liveEngines().empty() ? nullptr : liveEngines().back();
 }
 
 void Engine::setHook(Hook hook, std::function<void()> fn) {
@@ -63,7 +69,12 @@ void Engine::step(float dt) {
     world_.processSceneSwitch();
     runHook(Hook::Layout);
     runHook(Hook::Render);
-    prefs_->flush();
+    // A quit asked for during the frame destroyed its objects at the frame's end; what their
+    // onDestroy wrote gets the full sync a quit promises.
+    if (world_.quitRequested())
+        prefs_->save();
+    else
+        prefs_->flush();
 }
 
 void Engine::pause(bool paused) {

@@ -84,7 +84,6 @@ private:
     http::Client http_;
     std::unique_ptr<Preferences> prefs_;
     std::array<std::function<void()>, static_cast<std::size_t>(Hook::Count)> hooks_;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -57,7 +57,8 @@ minutes SystemClock::utcOffset() const {
 }
 
 void ManualClock::advance(double s) {
-    now_ += duration_cast<milliseconds>(duration<double>(s));
+    // At the clock's own resolution: whole milliseconds would lose 0.67 ms of every 60 Hz frame.
+    now_ += duration_cast<SystemTime::duration>(duration<double>(s));
 }
 
 std::int64_t Stopwatch::elapsedMilliseconds() const {

@@ -72,6 +72,7 @@ private:
     bool awoken_ = false;
     bool live_ = false;  // onEnable delivered and no onDisable since
     bool started_ = false;
+    bool startQueued_ = false;
     bool destroying_ = false;
     bool updateIsDefault_ = false;
     std::size_t registryIndex_ = 0;

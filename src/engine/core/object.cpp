@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ std::vector<Object*> Object::children() const {
 
 void Object::setParent(Object* parent, bool keepWorldPlacement) {
     if (parent == parent_ || parent == this || (parent && parent->isChildOf(this))) return;
+    if (destroying_ || (parent && parent->destroying_)) {
+        log::warning("Cannot change the parent of '" + name_ + "' while it is being destroyed");
+        return;
+    }
     Vec3 worldPos = position();
     float worldRot = eulerZ();
     Vec3 worldScale = lossyScale();

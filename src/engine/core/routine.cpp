@@ -87,7 +87,7 @@ bool Awaiter::await_suspend(Coro) noexcept {
         case RoutineState::OtherRoutine:
             if (child) {
                 Component* owner = s.owner.get();
-                if (!owner) {
+                if (!owner || s.stopped) {
                     Routine dropped(child);  // owner gone: free the nested frame
                     return true;
                 }

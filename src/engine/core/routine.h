@@ -12,12 +12,16 @@
 //
 // A Routine does nothing until started; its first step then runs at once. Parameters are taken by
 // value: references into the caller's frame dangle once the caller returns (and g++ 12 mishandles
-// temporaries inside co_await expressions, so keep awaited expressions plain).
+// temporaries inside co_await expressions, so keep awaited expressions plain). For the same
+// reason a routine is never a capturing lambda called in place: `startRoutine([this]() ->
+// Routine {...}())` keeps a pointer to a closure that dies at the end of the statement; write a
+// function (or a member function) that takes what it needs as parameters.
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -43,8 +47,16 @@ inline WaitSeconds seconds(float s) {
 inline WaitEndOfFrame endOfFrame() {
     return {};
 }
-inline WaitUntil until(std::function<bool()> predicate) {
-    return {std::move(predicate)};
+// g++ 12 destroys a callable made inside a co_await expression twice when it owns anything (a
+// captured string, Handle or shared_ptr), so such a predicate is named first:
+//   auto gone = [h] { return !h; };
+//   co_await until(gone);
+template <typename F>
+WaitUntil until(F&& predicate) {
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+        "name a predicate that captures owning values before co_await until(...)");
+    return {std::function<bool()>(std::forward<F>(predicate))};
 }
 
 // A weak reference to a started routine; stopping through a stale handle does nothing.

@@ -33,6 +33,8 @@ void Scheduler::clear() {
     }
     routines_.clear();
     calls_.clear();
+    routinesOf_.clear();
+    callsOf_.clear();
 }
 
 RoutineState* Scheduler::find(std::uint64_t id) const {
@@ -73,6 +75,7 @@ RoutineHandle Scheduler::start(Component& owner, Routine routine, std::string na
     coro.promise().state = state.get();
     RoutineState& r = *state;
     routines_.push_back(std::move(state));
+    ++routinesOf_[&owner];
     resume(r);
     return {this, r.id};
 }
@@ -129,6 +132,7 @@ void Scheduler::stop(std::uint64_t id) {
 }
 
 void Scheduler::stopNamed(const Component& owner, std::string_view name) {
+    if (!routinesOf_.contains(&owner)) return;
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         RoutineState& r = *routines_[i];
         if (r.ownerKey == &owner && r.name == name) stopState(r);
@@ -136,6 +140,7 @@ void Scheduler::stopNamed(const Component& owner, std::string_view name) {
 }
 
 void Scheduler::stopAll(const Component& owner) {
+    if (!routinesOf_.contains(&owner)) return;
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         RoutineState& r = *routines_[i];
         if (r.ownerKey == &owner) stopState(r);
@@ -197,28 +202,43 @@ void Scheduler::runEndOfFrame() {
 
 void Scheduler::compact() {
     if (passDepth_ > 0) return;
-    std::erase_if(routines_, [](const auto& r) { return (r->done || r->stopped) && !r->running; });
-    std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
+    auto release = [](auto& counts, const Component* owner) {
+        auto it = counts.find(owner);
+        if (--it->second == 0) counts.erase(it);
+    };
+    std::erase_if(routines_, [&](const auto& r) {
+        if (!(r->done || r->stopped) || r->running) return false;
+        release(routinesOf_, r->ownerKey);
+        return true;
+    });
+    std::erase_if(calls_, [&](const DelayedCall& c) {
+        if (!c.cancelled) return false;
+        release(callsOf_, c.ownerKey);
+        return true;
+    });
 }
 
 void Scheduler::invoke(Component& owner, std::string key, float delay, float interval,
                        std::function<void()> fn) {
     calls_.push_back({Handle<Component>(&owner), &owner, std::move(key),
-                      time_.time + std::max(0.f, delay), interval, time_.frameCount,
-                      std::move(fn)});
+                      time_.time + std::max(0.f, delay), interval, std::move(fn)});
+    ++callsOf_[&owner];
 }
 
 void Scheduler::cancelInvoke(const Component& owner, std::string_view key) {
+    if (!callsOf_.contains(&owner)) return;
     for (auto& c : calls_)
         if (c.ownerKey == &owner && c.key == key) c.cancelled = true;
 }
 
 void Scheduler::cancelInvokes(const Component& owner) {
+    if (!callsOf_.contains(&owner)) return;
     for (auto& c : calls_)
         if (c.ownerKey == &owner) c.cancelled = true;
 }
 
 bool Scheduler::isInvoking(const Component& owner, std::string_view key) const {
+    if (!callsOf_.contains(&owner)) return false;
     for (const auto& c : calls_)
         if (!c.cancelled && c.ownerKey == &owner && c.key == key && c.owner) return true;
     return false;

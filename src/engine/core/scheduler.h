@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -80,7 +81,6 @@ private:
         std::string key;
         double due;
         float interval;
-        std::int64_t addedFrame;
         std::function<void()> fn;
         bool cancelled = false;
     };
@@ -95,6 +95,9 @@ private:
     const FrameTime& time_;
     std::vector<std::unique_ptr<RoutineState>> routines_;
     std::deque<DelayedCall> calls_;
+    // Entries per owner until compacted, so that disabling or destroying a component with none
+    // (nearly all of them) costs a lookup instead of a walk over every routine and call.
+    std::unordered_map<const Component*, std::uint32_t> routinesOf_, callsOf_;
     std::uint64_t nextId_ = 1;
     bool inEndOfFrame_ = false;
     int passDepth_ = 0;

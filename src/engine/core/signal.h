@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/guard.h"
+
 namespace engine {
 
 class Connection {
@@ -47,7 +49,7 @@ public:
     void emit(Args... args) const {
         auto snapshot = *slots_;
         for (const auto& s : snapshot)
-            if (s->live) s->fn(args...);
+            if (s->live) guarded([] { return "a signal listener"; }, [&] { s->fn(args...); });
     }
     std::size_t size() const { return slots_->size(); }
 

@@ -57,7 +57,6 @@ std::vector<Object*> World::roots() const {
 void World::registerComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
-    pendingStarts_.emplace_back(c);
     if (building_ > 0) {
         pendingAwake_.emplace_back(c);
         return;
@@ -74,8 +73,20 @@ void World::enableComponent(Component* c) {
     }
     if (c->enabled_ && !c->live_ && !c->destroying_ && c->object_->activeInHierarchy_) {
         c->live_ = true;
+        // Queued when it first goes live, so hidden components cost the start pass nothing.
+        if (!c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            pendingStarts_.emplace_back(c);
+        }
         guarded([&] { return where(*c, "onEnable"); }, [&] { c->onEnable(); });
     }
+}
+
+std::vector<Handle<Object>> World::childHandles(const Object* o) {
+    std::vector<Handle<Object>> out;
+    out.reserve(o->children_.size());
+    for (const auto& c : o->children_) out.emplace_back(c.get());
+    return out;
 }
 
 void World::runEnable(Object* o) {
@@ -85,22 +96,29 @@ void World::runEnable(Object* o) {
         enableComponent(o->components_[i].get());
         if (!self || !o->activeInHierarchy_) return;
     }
-    for (std::size_t i = 0; i < o->children_.size(); ++i) {
-        runEnable(o->children_[i].get());
+    // A callback may reorder or move the children: visit the ones there now, each once.
+    for (const Handle<Object>& h : childHandles(o)) {
+        if (Object* child = h.get()) runEnable(child);
         if (!self || !o->activeInHierarchy_) return;
     }
 }
 
 void World::runDisable(Object* o) {
     if (o->activeInHierarchy_) return;
+    Handle<Object> self(o);
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
         Component* c = o->components_[i].get();
         if (!c->live_) continue;
         c->live_ = false;
         scheduler_.stopAll(*c);
         guarded([&] { return where(*c, "onDisable"); }, [&] { c->onDisable(); });
+        // A callback may have shown the object again: the rest stay live.
+        if (!self || o->activeInHierarchy_) return;
     }
-    for (std::size_t i = 0; i < o->children_.size(); ++i) runDisable(o->children_[i].get());
+    for (const Handle<Object>& h : childHandles(o)) {
+        if (Object* child = h.get()) runDisable(child);
+        if (!self || o->activeInHierarchy_) return;
+    }
 }
 
 void World::destroy(Object* object, float delay) {
@@ -152,32 +170,39 @@ void World::destroyNow(Object* o) {
     if (o->destroying_) return;
     std::vector<Object*> tree;
     collectTree(o, tree);
-    for (Object* t : tree) t->destroying_ = true;
+    // Callbacks may make objects under the dying tree (a toast shown from onDisable); they go
+    // with it, so repeat until a pass finds nothing new.
+    while (!tree.empty()) {
+        for (Object* t : tree) t->destroying_ = true;
 
-    // Disable everything first, then the destroy callbacks, as the games expect: a listener
-    // removed in onDisable is gone before any onDestroy looks.
-    for (Object* t : tree) {
-        // By index: a callback may add components to the object it is leaving.
-        for (std::size_t i = 0; i < t->components_.size(); ++i) {
-            Component* c = t->components_[i].get();
-            if (!c->live_) continue;
-            c->live_ = false;
-            scheduler_.stopAll(*c);
-            guarded([&] { return where(*c, "onDisable"); }, [&] { c->onDisable(); });
+        // Disable everything first, then the destroy callbacks, as the games expect: a listener
+        // removed in onDisable is gone before any onDestroy looks.
+        for (Object* t : tree) {
+            // By index: a callback may add components to the object it is leaving.
+            for (std::size_t i = 0; i < t->components_.size(); ++i) {
+                Component* c = t->components_[i].get();
+                if (!c->live_) continue;
+                c->live_ = false;
+                scheduler_.stopAll(*c);
+                guarded([&] { return where(*c, "onDisable"); }, [&] { c->onDisable(); });
+            }
         }
-    }
-    for (Object* t : tree) {
-        for (std::size_t i = 0; i < t->components_.size(); ++i) {
-            Component* c = t->components_[i].get();
-            c->destroying_ = true;
-            if (c->awoken_)
-                guarded([&] { return where(*c, "onDestroy"); }, [&] { c->onDestroy(); });
-            scheduler_.stopAll(*c);
-            scheduler_.cancelInvokes(*c);
-            components_[c->registryIndex_] = nullptr;
-            c->markDead();
+        for (Object* t : tree) {
+            for (std::size_t i = 0; i < t->components_.size(); ++i) {
+                Component* c = t->components_[i].get();
+                c->destroying_ = true;
+                if (c->awoken_)
+                    guarded([&] { return where(*c, "onDestroy"); }, [&] { c->onDestroy(); });
+                scheduler_.stopAll(*c);
+                scheduler_.cancelInvokes(*c);
+                components_[c->registryIndex_] = nullptr;
+                c->markDead();
+            }
+            t->markDead();
         }
-        t->markDead();
+        tree.clear();
+        collectTree(o, tree);
+        std::erase_if(tree, [](const Object* t) { return t->destroying_; });
     }
     std::unique_ptr<Object> owned = detach(o);
 }
@@ -200,6 +225,7 @@ void World::destroyComponentNow(Component* c) {
 }
 
 void World::processDestroys() {
+    inFrame_ = false;
     for (auto& d : delayedDestroy_) {
         if (d.object && time_.time + 1e-6 >= d.due) {
             pendingDestroy_.push_back(d.object);
@@ -327,6 +353,7 @@ void World::processSceneSwitch() {
         preload_->progress_ = 1;
         preload_.reset();
     }
+    if (quitRequested_) pendingScene_.reset();
     if (!pendingScene_) return;
     std::string next = std::move(*pendingScene_);
     pendingScene_.reset();
@@ -396,6 +423,7 @@ World::BuildScope::~BuildScope() {
 // --- frame passes ----------------------------------------------------------------------------
 
 void World::advanceTime(float dt) {
+    inFrame_ = true;
     time_.deltaTime = dt;
     time_.time += dt;
     ++time_.frameCount;
@@ -404,20 +432,15 @@ void World::advanceTime(float dt) {
 void World::runStarts() {
     auto pending = std::move(pendingStarts_);
     pendingStarts_.clear();
-    std::vector<Handle<Component>> waiting;
     for (auto& h : pending) {
         Component* c = h.get();
         if (!c || c->started_ || c->destroying_) continue;
-        if (!c->live_) {
-            waiting.push_back(h);
-            continue;
-        }
+        c->startQueued_ = false;
+        if (!c->live_) continue;  // queued again when it next goes live
         c->started_ = true;
         guarded([&] { return where(*c, "start"); }, [&] { c->start(); });
     }
-    // Components made during these starts start next frame, after the ones still waiting.
-    waiting.insert(waiting.end(), pendingStarts_.begin(), pendingStarts_.end());
-    pendingStarts_ = std::move(waiting);
+    // Components that went live during these starts are queued in pendingStarts_: next frame.
 }
 
 void World::runUpdates() {
@@ -456,7 +479,8 @@ void World::quit() {
         guarded([&] { return where(c, "onApplicationQuit"); }, [&] { c.onApplicationQuit(); });
     });
     for (const auto& r : roots_) pendingDestroy_.emplace_back(r.get());
-    processDestroys();
+    // Inside a frame the caller may be one of the components: they go at its end, as any destroy.
+    if (!inFrame_) processDestroys();
 }
 
 }  // namespace engine

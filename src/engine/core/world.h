@@ -143,6 +143,7 @@ private:
     void enableComponent(Component* c);
     void runEnable(Object* o);
     void runDisable(Object* o);
+    static std::vector<Handle<Object>> childHandles(const Object* o);
     void destroyNow(Object* o);
     void destroyComponentNow(Component* c);
     void collectTree(Object* o, std::vector<Object*>& out) const;
@@ -176,6 +177,7 @@ private:
     std::shared_ptr<ScenePreload> preload_;
     Signal<const std::string&, const std::string&> sceneChanged_;
     bool quitRequested_ = false;
+    bool inFrame_ = false;  // from advanceTime to processDestroys
 };
 
 template <typename T>

@@ -19,6 +19,13 @@ TEST(ClockTest, ManualClockCrossesMidnightAndCanBeSetBack) {
     EXPECT_EQ(clock.utcOffset().count(), 300);
 }
 
+TEST(ClockTest, ManualClockKeepsSubMillisecondSteps) {
+    ManualClock clock;
+    const std::int64_t start = clock.unixMilliseconds();
+    for (int i = 0; i < 3600; ++i) clock.advance(1.f / 60);
+    EXPECT_NEAR(static_cast<double>(clock.unixMilliseconds() - start), 60000.0, 1.0);
+}
+
 TEST(ClockTest, CalendarArithmetic) {
     DateTime a{2024, 2, 28, 18};
     EXPECT_EQ(a.addDays(1), (DateTime{2024, 2, 29, 18}));

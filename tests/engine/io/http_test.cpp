@@ -143,7 +143,7 @@ TEST_F(HttpTest, GarbageBodiesReachTheCallerWhoseParserRefusesThem) {
     EXPECT_FALSE(parsed);
     EXPECT_TRUE(parsed.error.isSyntax());
 
-    testing::GarbageServer garbage;
+    testing::CannedServer garbage(testing::kNotHttp);
     http::Request broken = client.get(garbage.url("/config"));
     ASSERT_TRUE(runFrames(client, broken, kPatient).finished);
     EXPECT_NE(broken.error(), "") << "a reply that is not HTTP";

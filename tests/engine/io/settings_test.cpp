@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../assets/temp_folder.h"
+#include "temp_folder.h"
 #include "engine/core/log.h"
 #include "engine/io/zip.h"
 

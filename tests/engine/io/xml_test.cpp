@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../assets/temp_folder.h"
+#include "temp_folder.h"
 #include "engine/core/log.h"
 
 namespace engine {

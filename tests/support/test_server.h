@@ -130,35 +130,42 @@ private:
     int fd_;
 };
 
-// Answers every connection with bytes that are not HTTP, then hangs up.
-class GarbageServer {
+// Bytes that are not HTTP at all.
+inline const std::string kNotHttp = [] {
+    const char bytes[] = "\x16\x03\x01 SMTP ready?\r\n\x00\xff\xfe\r\n\r\n";
+    return std::string(bytes, sizeof bytes - 1);
+}();
+
+// Answers every connection with the same bytes, then hangs up.
+class CannedServer {
 public:
-    GarbageServer() : fd_(listenOnLoopback(port_)) {
+    explicit CannedServer(std::string response)
+        : response_(std::move(response)), fd_(listenOnLoopback(port_)) {
         thread_ = std::thread([this] {
             while (!stop_) {
                 pollfd waiting{fd_, POLLIN, 0};
                 if (::poll(&waiting, 1, 10) <= 0) continue;
                 int client = ::accept(fd_, nullptr, nullptr);
                 if (client < 0) continue;
-                char request[1024];
+                char request[2048];
                 [[maybe_unused]] auto got = ::recv(client, request, sizeof request, 0);
-                const char garbage[] = "\x16\x03\x01 SMTP ready?\r\n\x00\xff\xfe\r\n\r\n";
                 [[maybe_unused]] auto sent =
-                    ::send(client, garbage, sizeof garbage - 1, MSG_NOSIGNAL);
+                    ::send(client, response_.data(), response_.size(), MSG_NOSIGNAL);
                 ::close(client);
             }
         });
     }
-    ~GarbageServer() {
+    ~CannedServer() {
         stop_ = true;
         thread_.join();
         ::close(fd_);
     }
-    GarbageServer(const GarbageServer&) = delete;
-    GarbageServer& operator=(const GarbageServer&) = delete;
+    CannedServer(const CannedServer&) = delete;
+    CannedServer& operator=(const CannedServer&) = delete;
     std::string url(const std::string& path = "/") const { return loopbackUrl(port_, path); }
 
 private:
+    std::string response_;
     int port_ = 0;
     int fd_;
     std::atomic<bool> stop_{false};

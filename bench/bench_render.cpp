@@ -1,0 +1,147 @@
+// Layout plus an offscreen software render of a 540 x 960 frame with 300 widgets, 100 text labels
+// and 2 clipping masks; and the same frame's text alone, to show that labels which do not change
+// are not shaped or uploaded again.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_image.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_library.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+
+namespace {
+
+using namespace engine;
+
+std::filesystem::path tempDir() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "wordgames-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern;
+}
+
+// Names built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on numbered("W", i).
+std::string numbered(const char* prefix, int i) {
+    std::string name = prefix;
+    name += std::to_string(i);
+    return name;
+}
+
+Object* place(World& world, Object* parent, std::string name, Vec2 size, Vec2 position) {
+    Object* o = createUiObject(world, std::move(name), parent);
+    RectTransform& rt = RectTransform::of(*o);
+    rt.setSizeDelta(size);
+    rt.setAnchoredPosition(position);
+    return o;
+}
+
+struct Frame {
+    explicit Frame(bool images) : dir(tempDir()) {
+        // A 64 x 64 picture for the textured and sliced widgets.
+        ScreenImage picture{64, 64, std::vector<std::uint8_t>(64 * 64 * 3, 180)};
+        saveScreenPng(picture, dir / "resources" / "Sprites" / "tile.png");
+        Paths paths{dir / "resources", dir / "resources" / "package", dir / "data"};
+        std::filesystem::create_directories(paths.persistentDataDir);
+        engine = std::make_unique<Engine>(EngineConfig{paths, nullptr});
+        ui = std::make_unique<Ui>(*engine);
+        renderer = std::make_unique<Renderer>(*engine, *ui, 540, 960);
+        build(images);
+        ui->layout();
+        renderer->drawFrame();
+    }
+    ~Frame() {
+        renderer.reset();
+        ui.reset();
+        engine.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    void build(bool images) {
+        World& world = engine->world();
+        Object* canvas = createUiObject(world, "Canvas");
+        canvas->addComponent<Canvas>();
+        canvas->addComponent<CanvasScaler>()->setMatchWidthOrHeight(0.5f);
+        SpritePtr tile = ui->sprites().sprite("Sprites/tile");
+        SpritePtr frame = tile ? makeSprite(tile->texture, "frame", {16, 16, 16, 16}) : nullptr;
+        // Two masked panels of a list each, as a scrolling screen has.
+        Object* panels[2];
+        for (int p = 0; p < 2; ++p) {
+            panels[p] = place(world, canvas, numbered("Panel", p), {1000, 860},
+                              {0, p == 0 ? 470.f : -470.f});
+            panels[p]->addComponent<Image>()->setColor(Color::bytes(30, 30, 60));
+            panels[p]->addComponent<Mask>();
+        }
+        if (images) {
+            // 300 widgets: solid, textured and sliced, in rows across both panels.
+            for (int i = 0; i < 298; ++i) {
+                Object* parent = panels[i % 2];
+                int k = i / 2, row = k / 10, col = k % 10;
+                Object* o = place(world, parent, numbered("W", i), {90, 50},
+                                  {-450.f + 100.f * col, 400.f - 60.f * row});
+                Image* image = o->addComponent<Image>();
+                image->setColor(Color::bytes(60 + i % 150, 120, 200));
+                if (i % 3 == 1) image->setSprite(tile);
+                if (i % 3 == 2) {
+                    image->setSprite(frame);
+                    image->setType(Image::Type::Sliced);
+                }
+            }
+        }
+        // 100 labels, some in each script.
+        const char* words[] = {"Level 12", "Score: 4500", "Привет", "สวัสดี", "日本語", "Größe"};
+        for (int i = 0; i < 100; ++i) {
+            Object* o = place(world, panels[i % 2], numbered("L", i), {300, 60},
+                              {-350.f + 350.f * static_cast<float>(i % 3),
+                               400.f - 50.f * static_cast<float>(i / 6)});
+            Text* text = o->addComponent<Text>();
+            text->setFontSize(36);
+            text->setText(words[i % 6]);
+        }
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Ui> ui;
+    std::unique_ptr<Renderer> renderer;
+};
+
+void BM_LayoutAndRender300Widgets100Labels2Masks(benchmark::State& state) {
+    Frame f(true);
+    for (auto _ : state) {
+        f.ui->layout();
+        f.renderer->drawFrame();
+    }
+    state.counters["commands"] = static_cast<double>(f.renderer->commandsDrawn());
+}
+BENCHMARK(BM_LayoutAndRender300Widgets100Labels2Masks)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Unchanged labels: no new glyph runs after the first frame.
+void BM_UnchangedLabels(benchmark::State& state) {
+    Frame f(false);
+    std::size_t runs = f.renderer->cachedTextRuns();
+    for (auto _ : state) {
+        f.ui->layout();
+        f.renderer->drawFrame();
+    }
+    state.counters["new_glyph_runs"] = static_cast<double>(f.renderer->cachedTextRuns() - runs);
+}
+BENCHMARK(BM_UnchangedLabels)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

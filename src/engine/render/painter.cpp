@@ -1,0 +1,133 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+// Edges rounded on their own, so rectangles that meet in floats meet in pixels too (truncating
+// position and size separately leaves seams between the pieces of a sliced image).
+SDL_Rect snapped(const SDL_FRect& r) {
+    int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.x + r.w)),
+        y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
+
+}  // namespace
+
+bool axisAligned(const PixelQuad& q, SDL_FRect& out) {
+    constexpr float e = 0.01f;
+    bool aligned = std::abs(q[0].x - q[1].x) < e && std::abs(q[2].x - q[3].x) < e &&
+                   std::abs(q[1].y - q[2].y) < e && std::abs(q[0].y - q[3].y) < e &&
+                   q[3].x > q[0].x && q[0].y > q[1].y;
+    if (aligned) out = {q[1].x, q[1].y, q[3].x - q[1].x, q[0].y - q[1].y};
+    return aligned;
+}
+
+SDL_Color toSdl(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::begin(Color background) {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    clipped_ = clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Color c = toSdl(background);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::fillQuad(const PixelQuad& quad, Color colour) {
+    if (clipEmpty_ || colour.a <= 0) return;
+    SDL_FRect rect;
+    SDL_Color c = toSdl(colour);
+    if (axisAligned(quad, rect)) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        // An opaque fill is a plain store: much cheaper than blending in the software renderer.
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect pixels = snapped(rect);
+        if (pixels.w > 0 && pixels.h > 0) SDL_RenderFillRect(renderer_, &pixels);
+        return;
+    }
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{quad[i].x, quad[i].y}, c, {0, 0}};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles use it
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
+}
+
+void Painter::drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad& quad, Color tint) {
+    if (!texture) return fillQuad(quad, tint);
+    if (clipEmpty_ || tint.a <= 0 || source.w <= 0 || source.h <= 0) return;
+    SDL_Color c = toSdl(tint);
+    SDL_FRect rect;
+    if (axisAligned(quad, rect)) {
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_Rect src{static_cast<int>(std::lround(source.x)),
+                     static_cast<int>(std::lround(source.y)),
+                     std::max(1, static_cast<int>(std::lround(source.w))),
+                     std::max(1, static_cast<int>(std::lround(source.h)))};
+        SDL_Rect pixels = snapped(rect);
+        if (pixels.w > 0 && pixels.h > 0) SDL_RenderCopy(renderer_, texture, &src, &pixels);
+        return;
+    }
+    int tw = 1, th = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float u0 = source.x / static_cast<float>(tw),
+          u1 = (source.x + source.w) / static_cast<float>(tw);
+    float v0 = source.y / static_cast<float>(th),
+          v1 = (source.y + source.h) / static_cast<float>(th);
+    SDL_Vertex v[4] = {{{quad[0].x, quad[0].y}, c, {u0, v1}},
+                       {{quad[1].x, quad[1].y}, c, {u0, v0}},
+                       {{quad[2].x, quad[2].y}, c, {u1, v0}},
+                       {{quad[3].x, quad[3].y}, c, {u1, v1}}};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
+}
+
+void Painter::drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                       std::span<const int> indices) {
+    if (clipEmpty_ || vertices.empty()) return;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Painter::setClip(const SDL_Rect* rect) {
+    if (!rect) {
+        if (!clipped_) return;
+        clipped_ = clipEmpty_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    if (clipped_ && rect->x == clip_.x && rect->y == clip_.y && rect->w == clip_.w &&
+        rect->h == clip_.h)
+        return;
+    clipped_ = true;
+    clip_ = *rect;
+    clipEmpty_ = rect->w <= 0 || rect->h <= 0;
+    if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, rect);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Drawing primitives on an SDL renderer, in pixels (origin top left, y down): solid and textured
+// quads, triangle meshes and a clip rectangle. Axis-aligned quads take SDL's blitters, which
+// are much faster in the software renderer than its triangle rasterizer; everything else goes
+// through SDL_RenderGeometry.
+
+#include <array>
+#include <span>
+
+#include <SDL.h>
+
+#include "engine/core/math.h"
+#include "engine/ui/color.h"
+
+namespace engine {
+
+// Corners in order bottom-left, top-left, top-right, bottom-right of the source rectangle.
+using PixelQuad = std::array<Vec2, 4>;
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Reads the output size again (after a resize).
+    void begin(Color background);
+
+    void fillQuad(const PixelQuad& quad, Color colour);
+    // `source` in texels of the texture; a null texture fills with the colour.
+    void drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad& quad, Color tint);
+    // Triangles; uv in 0..1 of the texture.
+    void drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                  std::span<const int> indices);
+
+    // Later drawing shows only inside the rectangle; null lifts the clip.
+    void setClip(const SDL_Rect* rect);
+    // Nothing drawn now could be seen.
+    bool clippedAway() const { return clipEmpty_; }
+
+private:
+    SDL_Renderer* renderer_;
+    int width_ = 0, height_ = 0;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+    bool clipEmpty_ = false;
+};
+
+SDL_Color toSdl(Color c);
+// The rectangle when the quad is an unrotated, unmirrored rectangle.
+bool axisAligned(const PixelQuad& quad, SDL_FRect& out);
+
+}  // namespace engine

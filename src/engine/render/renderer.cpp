@@ -1,0 +1,262 @@
+#include "engine/render/renderer.h"
+
+#include <cmath>
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/render/font_measurer.h"
+#include "engine/render/fonts.h"
+#include "engine/render/painter.h"
+#include "engine/render/textures.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+
+namespace engine {
+namespace {
+
+Renderer* g_current = nullptr;
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine, Ui& ui, int width, int height)
+    : engine_(engine), ui_(ui), previous_(g_current) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_)
+        log::error(std::string("engine: cannot make the offscreen renderer: ") + SDL_GetError());
+    init();
+}
+
+Renderer::Renderer(Engine& engine, Ui& ui, SDL_Window* window)
+    : engine_(engine), ui_(ui), window_(window), previous_(g_current) {
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_)
+        log::error(std::string("engine: cannot make the window's renderer: ") + SDL_GetError());
+    init();
+}
+
+void Renderer::init() {
+    g_current = this;
+    fonts_ = Fonts::shared();
+    measurer_ = std::make_unique<FontMeasurer>(fonts_);
+    ui_.setTextMeasurer(measurer_.get());
+    if (renderer_) {
+        painter_ = std::make_unique<Painter>(renderer_);
+        textures_ = std::make_unique<Textures>(renderer_, *fonts_);
+        engine_.input().setScreenSize(size());
+    }
+    engine_.setHook(Engine::Hook::Render, [this] { drawFrame(); });
+}
+
+Renderer::~Renderer() {
+    engine_.setHook(Engine::Hook::Render, nullptr);
+    ui_.setTextMeasurer(nullptr);
+    textures_.reset();
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (g_current == this) g_current = previous_;
+}
+
+Renderer* Renderer::current() {
+    return g_current;
+}
+
+Vec2 Renderer::size() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Renderer::resize(int width, int height) {
+    if (window_ || !renderer_) return;
+    textures_.reset();
+    painter_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        log::error(std::string("engine: cannot resize the offscreen renderer: ") + SDL_GetError());
+        return;
+    }
+    painter_ = std::make_unique<Painter>(renderer_);
+    textures_ = std::make_unique<Textures>(renderer_, *fonts_);
+    engine_.input().setScreenSize(size());
+}
+
+std::size_t Renderer::cachedTextRuns() const {
+    return textures_ ? textures_->cachedRuns() : 0;
+}
+
+void Renderer::drawFrame() {
+    draw();
+    if (window_ && renderer_) SDL_RenderPresent(renderer_);
+}
+
+void Renderer::draw() {
+    if (!renderer_) return;
+    list_.clear();
+    ui_.buildDrawList(list_);
+    painter_->begin(background_);
+    commandsDrawn_ = 0;
+    for (const DrawCommand& command : list_.commands) {
+        if (command.clipped) {
+            // The clip is in screen pixels with y up; SDL's is y down.
+            float h = static_cast<float>(painter_->height());
+            int x0 = static_cast<int>(std::floor(command.clip.xMin() + 0.5f));
+            int x1 = static_cast<int>(std::floor(command.clip.xMax() + 0.5f));
+            int y0 = static_cast<int>(std::floor(h - command.clip.yMax() + 0.5f));
+            int y1 = static_cast<int>(std::floor(h - command.clip.yMin() + 0.5f));
+            SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+            painter_->setClip(&r);
+        } else {
+            painter_->setClip(nullptr);
+        }
+        if (painter_->clippedAway()) continue;
+        if (command.kind == DrawCommand::Kind::Mesh)
+            drawMesh(command);
+        else
+            drawText(command);
+        ++commandsDrawn_;
+    }
+    painter_->setClip(nullptr);
+    textures_->endFrame();
+}
+
+void Renderer::flushGeometry(SDL_Texture* texture) {
+    if (batch_.empty()) return;
+    painter_->drawMesh(texture, batch_, {});
+    batch_.clear();
+}
+
+void Renderer::drawMesh(const DrawCommand& command) {
+    SDL_Texture* texture = nullptr;
+    if (command.texture) {
+        texture = textures_->image(*command.texture);
+        if (!texture) return;  // logged once by the cache; a broken picture draws empty
+    }
+    int tw = 1, th = 1;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float h = static_cast<float>(painter_->height());
+    const DrawVertex* v = list_.vertices.data() + command.firstVertex;
+    const std::uint32_t* idx = list_.indices.data() + command.firstIndex;
+    auto pixel = [&](const DrawVertex& d) { return Vec2{d.position.x, h - d.position.y}; };
+    auto sdlVertex = [&](const DrawVertex& d) {
+        Vec2 p = pixel(d);
+        return SDL_Vertex{{p.x, p.y}, toSdl(d.color), {d.uv.x, d.uv.y}};
+    };
+
+    for (std::uint32_t i = 0; i + 2 < command.indexCount;) {
+        // Quads as Mesh::addQuad lays them out (ll, ul, ur, lr; triangles 012 and 230) take the
+        // blitter when they are upright rectangles of one colour.
+        if (i + 5 < command.indexCount) {
+            std::uint32_t a = idx[i];
+            bool quadShape = idx[i + 1] == a + 1 && idx[i + 2] == a + 2 && idx[i + 3] == a + 2 &&
+                             idx[i + 4] == a + 3 && idx[i + 5] == a && a + 3 < command.vertexCount;
+            if (quadShape) {
+                const DrawVertex* q = v + a;
+                PixelQuad corners{pixel(q[0]), pixel(q[1]), pixel(q[2]), pixel(q[3])};
+                SDL_FRect rect;
+                bool oneColour = q[0].color == q[1].color && q[0].color == q[2].color &&
+                                 q[0].color == q[3].color;
+                bool uprightUv = q[0].uv.x == q[1].uv.x && q[2].uv.x == q[3].uv.x &&
+                                 q[1].uv.y == q[2].uv.y && q[0].uv.y == q[3].uv.y &&
+                                 q[2].uv.x > q[1].uv.x && q[0].uv.y > q[1].uv.y;
+                if (oneColour && axisAligned(corners, rect) && (!texture || uprightUv)) {
+                    flushGeometry(texture);
+                    if (texture) {
+                        SDL_FRect source{q[1].uv.x * static_cast<float>(tw),
+                                         q[1].uv.y * static_cast<float>(th),
+                                         (q[2].uv.x - q[1].uv.x) * static_cast<float>(tw),
+                                         (q[0].uv.y - q[1].uv.y) * static_cast<float>(th)};
+                        painter_->drawImage(texture, source, corners, q[0].color);
+                    } else {
+                        painter_->fillQuad(corners, q[0].color);
+                    }
+                    i += 6;
+                    continue;
+                }
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            std::uint32_t vi = idx[i + static_cast<std::uint32_t>(k)];
+            if (vi < command.vertexCount) batch_.push_back(sdlVertex(v[vi]));
+        }
+        if (batch_.size() % 3 != 0) batch_.resize(batch_.size() - batch_.size() % 3);
+        i += 3;
+    }
+    flushGeometry(texture);
+}
+
+void Renderer::drawText(const DrawCommand& command) {
+    const TextLayout* layout = command.text;
+    if (!layout || command.pixelScale <= 0) return;
+    const float ps = command.pixelScale;
+    const int px = fontPixelSize(layout->fontSize * ps);
+    const float h = static_cast<float>(painter_->height());
+    auto toPixel = [&](float x, float y) {
+        Vec3 s = command.toScreen.apply(Vec3{x, y, 0});
+        return Vec2{s.x, h - s.y};
+    };
+    for (const TextLine& line : layout->lines) {
+        for (const TextRun& run : line.runs) {
+            Color colour = run.color * command.multiply;
+            if (colour.a <= 0) continue;
+            float left = line.x + run.x;
+            for (const FaceRun& faceRun : measurer_->faceRuns(run.text)) {
+                const RunTexture& glyphs =
+                    textures_->run(faceRun.face, px, layout->style, faceRun.script, faceRun.text);
+                if (!glyphs.texture) continue;
+                float w = static_cast<float>(glyphs.width) / ps;
+                float top = line.baseline + static_cast<float>(glyphs.ascent) / ps;
+                float bottom = top - static_cast<float>(glyphs.height) / ps;
+                PixelQuad quad{toPixel(left, bottom), toPixel(left, top), toPixel(left + w, top),
+                               toPixel(left + w, bottom)};
+                painter_->drawImage(
+                    glyphs.texture,
+                    {0, 0, static_cast<float>(glyphs.width), static_cast<float>(glyphs.height)},
+                    quad, colour);
+                left += w;
+            }
+        }
+    }
+}
+
+ScreenImage Renderer::capture() {
+    ScreenImage image;
+    if (!renderer_) {
+        log::error("engine: no renderer to capture the screen from");
+        return image;
+    }
+    draw();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    image.width = w;
+    image.height = h;
+    image.rgb.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), w * 3) !=
+        0) {
+        log::error(std::string("engine: cannot read the screen: ") + SDL_GetError());
+        return {};
+    }
+    return image;
+}
+
+std::optional<std::vector<std::uint8_t>> Renderer::captureJpeg(int quality) {
+    return encodeScreenJpeg(capture(), quality);
+}
+
+ScreenImage captureScreen() {
+    if (Renderer* r = Renderer::current()) return r->capture();
+    log::error("engine: no renderer to capture the screen from");
+    return {};
+}
+
+}  // namespace engine

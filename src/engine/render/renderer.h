@@ -1,0 +1,89 @@
+#pragma once
+// Draws the UI of an engine every frame, from the Render hook, into a window or into an offscreen
+// image. Both go through the same SDL renderer code; offscreen it is SDL's software renderer over
+// a surface, so it needs no display. While it lives it is the UI's text measurer, so widths and
+// line breaks come from the fonts it draws with.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/screen_image.h"
+#include "engine/ui/color.h"
+#include "engine/ui/draw_list.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Engine;
+class Ui;
+class Fonts;
+class FontMeasurer;
+class Painter;
+class Textures;
+
+class Renderer {
+public:
+    // Offscreen, `width` x `height` pixels. Sets the input's screen size to match.
+    Renderer(Engine& engine, Ui& ui, int width, int height);
+    // Into a window; the renderer follows the window's size.
+    Renderer(Engine& engine, Ui& ui, SDL_Window* window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer the games capture the screen from: the most recently made one that still lives.
+    static Renderer* current();
+
+    // False when the SDL renderer could not be made (logged); it then draws nothing.
+    bool ok() const { return renderer_ != nullptr; }
+    Vec2 size() const;
+    // Offscreen only: a new image size (the scaler follows at the next layout).
+    void resize(int width, int height);
+
+    void setBackground(Color c) { background_ = c; }
+
+    // Lays out and draws the UI's frame as it stands now (the Render hook calls it).
+    void drawFrame();
+    // RGB pixels of the whole screen: the current frame, drawn afresh.
+    ScreenImage capture();
+    // The same as JPEG bytes (the games' share picture).
+    std::optional<std::vector<std::uint8_t>> captureJpeg(int quality = 75);
+
+    FontMeasurer& measurer() { return *measurer_; }
+    // Text runs with glyphs uploaded, for the check that unchanged labels cost no new glyphs.
+    std::size_t cachedTextRuns() const;
+    std::size_t commandsDrawn() const { return commandsDrawn_; }
+
+private:
+    void init();
+    void draw();
+    void drawMesh(const DrawCommand& command);
+    void drawText(const DrawCommand& command);
+    void flushGeometry(SDL_Texture* texture);
+
+    Engine& engine_;
+    Ui& ui_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::shared_ptr<Fonts> fonts_;
+    std::unique_ptr<FontMeasurer> measurer_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<Textures> textures_;
+    DrawList list_;
+    std::vector<SDL_Vertex> batch_;
+    Color background_ = Color::black();
+    std::size_t commandsDrawn_ = 0;
+    Renderer* previous_ = nullptr;
+};
+
+// The screen of the current renderer; empty, with a log line, when there is none.
+ScreenImage captureScreen();
+
+}  // namespace engine

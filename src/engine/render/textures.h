@@ -1,0 +1,60 @@
+#pragma once
+// The textures of one renderer: sprite pictures decoded and uploaded once by key, and the drawn
+// text runs, kept while frames keep using them. A missing or broken image is logged once and
+// reads as no texture, which draws as nothing (or as a plain colour where the widget has one).
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "engine/render/fonts.h"
+
+namespace engine {
+
+struct Texture;
+
+struct RunTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int ascent = 0;  // pixels from the texture's top to the baseline
+};
+
+class Textures {
+public:
+    Textures(SDL_Renderer* renderer, Fonts& fonts);
+    ~Textures();
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
+
+    // The uploaded picture of a sprite's texture (from its file or its bytes); null when it
+    // cannot be read.
+    SDL_Texture* image(const Texture& texture);
+    // White glyphs of one shaped run at a pixel size, tinted when drawn.
+    const RunTexture& run(FontFace face, int pixelSize, FontStyle style, const std::string& script,
+                          const std::string& utf8);
+
+    // Drops text runs no frame has drawn in a while.
+    void endFrame();
+    std::size_t cachedRuns() const { return runs_.size(); }
+
+private:
+    SDL_Texture* upload(SDL_Surface* surface);
+
+    struct RunEntry {
+        RunTexture run;
+        std::uint64_t lastUsed = 0;
+    };
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    std::map<std::string, SDL_Texture*, std::less<>> images_;  // null for a known miss
+    std::unordered_map<std::string, RunEntry> runs_;
+    std::uint64_t frame_ = 0;
+    std::string key_;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// The app's outside addresses, from the settings member "links" (each member optional):
+//   "links": {"supportMail": "...", "storeWebHost": "https://...", "privacyPolicy": "https://..."}
+
+#include <string>
+
+struct AppLinks {
+    std::string supportMail = "support@wordgames.app";
+    // The platform store's web host; the page of an app is <host>/store/apps/details?id=<id>.
+    std::string storeWebHost = "https://play.google.com";
+    std::string privacyPolicy = "https://wordgames.app/privacy";
+
+    // The engine's settings over these defaults; the defaults without an engine.
+    static AppLinks fromSettings();
+    // "market://details?id=<id>" when the store app is installed, else the store's web page.
+    std::string storePage(const std::string& appId, bool storeAppInstalled) const;
+};

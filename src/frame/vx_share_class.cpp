@@ -1,0 +1,43 @@
+#include "frame/vx_share_class.h"
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "frame/app_links.h"
+#include "frame/device_link.h"
+#include "frame/rt_util.h"
+#include "frame/vx_common_util.h"
+#include "frame/vx_dialog_manager.h"
+#include "frame/vx_game_data_manager.h"
+
+using quillMoor::UI::dialog::vx_DialogManager;
+
+void vx_ShareClass::dialogBackground(engine::Object* background) {
+    _dialogBackground = background;
+    _dialogCount = 0;
+}
+
+void vx_ShareClass::OnDialogShow() {
+    ++_dialogCount;
+    vx_DialogManager::dialogIsShow = true;
+    engine::log::info("OnDialogShow" + std::to_string(_dialogCount));
+    if (engine::Object* background = _dialogBackground.get()) background->setActive(true);
+}
+
+void vx_ShareClass::OnDialogDimiss() {
+    engine::log::info("dimiss" + std::to_string(_dialogCount));
+    vx_DialogManager::dialogIsShow = false;
+    _dialogCount -= 2;
+    if (_dialogCount <= 0) {
+        _dialogCount = 0;
+        if (engine::Object* background = _dialogBackground.get()) background->setActive(false);
+    }
+}
+
+void vx_ShareClass::vx_rate() {
+    if (Model::vx_GameDataManager* data = Model::vx_GameDataManager::Instance()) data->SetRated();
+    engine::Engine* e = engine::Engine::current();
+    engine::AndroidRuntime* android = frame::DeviceLink::android();
+    if (!e || e->settings().platform != engine::Platform::Android || !android) return;
+    android->openUrl(AppLinks::fromSettings().storePage(
+        kxUtil::vx_CommonUtil::GetPackageName(), android->isPackageInstalled(RtUtil::kStoreApp)));
+}

@@ -1,0 +1,214 @@
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "demo_scene.h"
+#include "engine/render/audio.h"
+#include "engine/render/font_measurer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/runners.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+#include "harness.h"
+#include "sdl_env.h"
+
+namespace engine {
+namespace {
+
+using rendertest::demoProbes;
+
+bool near(Color a, Color b, float tolerance = 0.04f) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string describe(Color c) {
+    return "(" + std::to_string(std::lround(c.r * 255)) + ", " +
+           std::to_string(std::lround(c.g * 255)) + ", " + std::to_string(std::lround(c.b * 255)) +
+           ")";
+}
+
+// Pixels of the image inside the rectangle (top-left origin) close to the colour.
+int countNear(const ScreenImage& image, int x0, int y0, int x1, int y1, Color c) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += near(image.at(x, y), c, 0.1f);
+    return n;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { rendertest::useDummyDrivers(); }
+    void SetUp() override {
+        root_ = enginetest::makeTempDir("wordgames-render");
+        rendertest::writeFramePicture(root_);
+        harness_ = std::make_unique<enginetest::Harness>(enginetest::HarnessOptions{root_});
+        ui_ = std::make_unique<Ui>(harness_->engine());
+        renderer_ = std::make_unique<Renderer>(harness_->engine(), *ui_, 540, 960);
+        ASSERT_TRUE(renderer_->ok());
+    }
+    void TearDown() override {
+        renderer_.reset();
+        ui_.reset();
+        harness_.reset();
+        std::filesystem::remove_all(root_);
+    }
+
+    std::filesystem::path root_;
+    std::unique_ptr<enginetest::Harness> harness_;
+    std::unique_ptr<Ui> ui_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+TEST_F(RenderTest, DemoSceneMatchesAtKnownPoints) {
+    rendertest::buildDemoScene(harness_->world(), *ui_);
+    harness_->frame();
+    ScreenImage shot = renderer_->capture();
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    for (const auto& p : demoProbes())
+        EXPECT_TRUE(near(shot.at(p.x, p.y), p.expected))
+            << p.what << " at (" << p.x << ", " << p.y << "): " << describe(shot.at(p.x, p.y))
+            << ", expected " << describe(p.expected);
+
+    // "RED W" at 60 pixels: the tagged word red, the rest in the label's white, both inside the
+    // label's rectangle (x 70..320, y 710..810).
+    const Color red = Color::bytes(255, 0, 0);
+    int redInside = countNear(shot, 70, 710, 320, 810, red);
+    EXPECT_GT(redInside, 400);
+    EXPECT_GT(countNear(shot, 70, 710, 320, 810, Color::white()), 100);
+    EXPECT_EQ(countNear(shot, 0, 700, 540, 960, red), redInside);
+    // The other scripts' line at 30 pixels (from x 45, y 805..865): green glyphs in each script's
+    // stretch of it.
+    const Color green = Color::bytes(0, 255, 0);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        int x0 = 45 + quarter * 60;
+        EXPECT_GT(countNear(shot, x0, 805, x0 + 60, 865, green), 40) << "quarter " << quarter;
+    }
+}
+
+TEST_F(RenderTest, UnchangedLabelsMakeNoNewGlyphs) {
+    rendertest::buildDemoScene(harness_->world(), *ui_);
+    harness_->frame();
+    std::size_t runs = renderer_->cachedTextRuns();
+    EXPECT_GT(runs, 0u);
+    harness_->step(0.5);
+    EXPECT_EQ(renderer_->cachedTextRuns(), runs);
+    harness_->find("Canvas/Label")->getComponent<Text>()->setText("other");
+    harness_->frame();
+    EXPECT_EQ(renderer_->cachedTextRuns(), runs + 1);
+}
+
+TEST_F(RenderTest, WidgetsStayOnScreenAtEveryAspect) {
+    rendertest::buildDemoScene(harness_->world(), *ui_);
+    for (float aspect : {0.4f, 0.5625f, 0.8f}) {
+        const int h = 960, w = static_cast<int>(std::lround(h * aspect));
+        renderer_->resize(w, h);
+        harness_->frame();
+        ScreenImage shot = renderer_->capture();
+        ASSERT_EQ(shot.width, w);
+        Camera camera = ui_->camera();
+        for (Graphic* graphic : harness_->world().findObjectsOfType<Graphic>()) {
+            Object& o = graphic->object();
+            if (o.name() == "Background" || o.name() == "Mask" || o.name() == "Clipped") continue;
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (Vec3 corner : RectTransform::of(o).worldCorners()) {
+                Vec2 s = camera.worldToScreen(corner);
+                x0 = std::min(x0, s.x), x1 = std::max(x1, s.x);
+                y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+            }
+            const float slack = 1;
+            EXPECT_TRUE(x0 >= -slack && y0 >= -slack && x1 <= w + slack && y1 <= h + slack)
+                << o.name() << " leaves the screen at aspect " << aspect;
+            auto* image = dynamic_cast<Image*>(graphic);
+            if (!image || image->sprite()) continue;
+            // The solid boxes show their colour at their centre.
+            int cx = static_cast<int>((x0 + x1) / 2), cy = h - static_cast<int>((y0 + y1) / 2);
+            Color expected = image->color();
+            if (expected.a < 1) continue;
+            EXPECT_TRUE(near(shot.at(cx, cy), expected))
+                << o.name() << " at aspect " << aspect << ": " << describe(shot.at(cx, cy));
+        }
+    }
+}
+
+TEST_F(RenderTest, TheRendererMeasuresTheUisText) {
+    EXPECT_EQ(&ui_->textMeasurer(), &renderer_->measurer());
+    Object* label = createUiObject(harness_->world(), "Label");
+    Text* text = label->addComponent<Text>();
+    text->setFontSize(40);
+    text->setText("Word");
+    EXPECT_FLOAT_EQ(text->preferredWidth(),
+                    renderer_->measurer().lineWidth("Word", {"", FontStyle::Normal, 40}));
+}
+
+TEST_F(RenderTest, ABrokenPictureIsLoggedAndDrawnEmpty) {
+    std::ofstream(root_ / "Sprites" / "broken.png") << "not a picture";
+    rendertest::buildDemoScene(harness_->world(), *ui_);
+    auto texture = std::make_shared<Texture>();
+    texture->key = "Sprites/broken";
+    texture->width = texture->height = 30;
+    texture->file = root_ / "Sprites" / "broken.png";
+    harness_->find("Canvas/TopLeft")->getComponent<Image>()->setSprite(makeSprite(texture));
+    harness_->frame();
+    ScreenImage shot = renderer_->capture();
+    EXPECT_TRUE(near(shot.at(35, 35), rendertest::kBackground));
+    EXPECT_TRUE(
+        harness_->log().contains(LogLevel::Error, "cannot read the image 'Sprites/broken'"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(HeadlessRunner, StepsAndTakesScreenshotsOnTime) {
+    rendertest::useDummyDrivers();
+    auto root = enginetest::makeTempDir("wordgames-headless");
+    rendertest::writeFramePicture(root);
+    {
+        enginetest::Harness harness({root});
+        Ui ui(harness.engine());
+        HeadlessOptions options;
+        options.seconds = 1;
+        options.screenshots = {{root / "late.png", 5}, {root / "shot.png", 0.5}};
+        HeadlessRunner runner(harness.engine(), ui, options);
+        rendertest::buildDemoScene(harness.world(), ui);
+        int frames = 0;
+        std::vector<double> seen;
+        EXPECT_EQ(runner.run([&](double time) {
+            ++frames;
+            seen.push_back(time);
+        }),
+                  1);  // the late screenshot fails the run
+        EXPECT_EQ(frames, 60);
+        EXPECT_NEAR(harness.world().time().time, 1, 1e-4);
+        EXPECT_FALSE(harness.engine().quitting());
+        EXPECT_TRUE(harness.log().contains(LogLevel::Error, "late.png' at 5 s was not taken"));
+        SDL_Surface* shot = IMG_Load((root / "shot.png").c_str());
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->w, 540);
+        Uint32 pixel = 0;
+        std::memcpy(
+            &pixel,
+            static_cast<Uint8*>(shot->pixels) + 35 * shot->pitch + 35 * shot->format->BytesPerPixel,
+            shot->format->BytesPerPixel);
+        Uint8 r, g, b;
+        SDL_GetRGB(pixel, shot->format, &r, &g, &b);
+        EXPECT_TRUE(r > 240 && g < 15 && b < 15) << "the top-left box is red in the screenshot";
+        SDL_FreeSurface(shot);
+        EXPECT_FALSE(std::filesystem::exists(root / "late.png"));
+        EXPECT_EQ(runner.audio().journal().size(), 0u);
+    }
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "wordgen/lexicon.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/log.h"
+#include "wordgen/text.h"
+
+namespace wordgen {
+
+std::u32string normalizeLetters(const Language& language, std::u32string_view entry) {
+    std::u32string out;
+    out.reserve(entry.size());
+    for (char32_t c : entry) {
+        char32_t u = upper(c);
+        if (language.script == Script::Cyrillic && u == U'Ё') u = U'Е';
+        if (!isAlphabetLetter(language, u) && language.stripAccents) u = baseLetter(u);
+        if (!isAlphabetLetter(language, u)) return {};
+        out.push_back(u);
+    }
+    return out;
+}
+
+namespace {
+
+// Entries without a vowel are abbreviations ("dept", "стр"); Czech is spared, where "prst" and
+// "vlk" are words.
+bool needsVowel(const Language& language) {
+    return language.script == Script::Cyrillic ||
+           (language.script == Script::Latin && language.code != "cs");
+}
+
+bool hasVowel(std::u32string_view word) {
+    constexpr std::u32string_view kVowels = U"AEIOUYÄÖÜÆØÅÁÉÍÓÚŐŰĄĘАЕИОУЫЭЮЯ";
+    return std::any_of(word.begin(), word.end(),
+                       [&](char32_t c) { return kVowels.find(c) != std::u32string_view::npos; });
+}
+
+}  // namespace
+
+std::u32string normalizeWord(const Language& language, std::u32string_view entry) {
+    if (entry.empty()) return {};
+    if (language.script == Script::Latin || language.script == Script::Cyrillic) {
+        // A capital anywhere marks a name or an abbreviation, except that German capitalises
+        // its nouns (a second capital still marks an abbreviation).
+        for (std::size_t i = 0; i < entry.size(); ++i) {
+            if (!isUpper(entry[i])) continue;
+            if (i == 0 && language.capitalisedNouns && entry.size() > 1) continue;
+            return {};
+        }
+    }
+    std::u32string word = normalizeLetters(language, entry);
+    auto length = static_cast<int>(word.size());
+    if (length < language.minWordLength || length > language.maxWheel) return {};
+    if (needsVowel(language) && !hasVowel(word)) return {};
+    return word;
+}
+
+std::u32string signatureOf(std::u32string_view word) {
+    std::u32string s(word);
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+Lexicon::Lexicon(const Language& language, const std::vector<RawEntry>& entries,
+                 const Blocklist& blocklist) {
+    std::map<std::u32string, bool> merged;
+    for (const RawEntry& e : entries) {
+        std::u32string entry = toU32(e.text);
+        std::u32string word = normalizeWord(language, entry);
+        if (word.empty() || blocklist.blocks(word)) continue;
+        bool common = e.common;
+        if (common && !language.nounFlags.empty() && isUpper(entry.front()) &&
+            e.flags.find_first_of(language.nounFlags) == std::string::npos)
+            common = false;
+        auto [it, inserted] = merged.emplace(std::move(word), common);
+        if (!inserted && common) it->second = true;
+    }
+    words_.reserve(merged.size());
+    common_.reserve(merged.size());
+    for (auto& [word, common] : merged) {
+        words_.push_back(word);
+        common_.push_back(common ? 1 : 0);
+    }
+    for (std::size_t i = 0; i < words_.size(); ++i)
+        bySignature_[signatureOf(words_[i])].push_back(static_cast<int>(i));
+}
+
+int Lexicon::find(std::u32string_view word) const {
+    auto it = std::lower_bound(words_.begin(), words_.end(), word);
+    if (it == words_.end() || *it != word) return -1;
+    return static_cast<int>(it - words_.begin());
+}
+
+std::size_t Lexicon::commonCount() const {
+    return static_cast<std::size_t>(std::count(common_.begin(), common_.end(), 1));
+}
+
+std::vector<int> Lexicon::formable(std::u32string_view letters, int minLength) const {
+    // Distinct letters with their counts; every choice of a count per letter is a sub-multiset.
+    std::vector<std::pair<char32_t, int>> groups;
+    for (char32_t c : letters) {
+        if (!groups.empty() && groups.back().first == c)
+            ++groups.back().second;
+        else
+            groups.emplace_back(c, 1);
+    }
+    std::vector<int> out;
+    std::u32string key;
+    auto visit = [&](auto&& self, std::size_t g) -> void {
+        if (g == groups.size()) {
+            if (static_cast<int>(key.size()) < minLength) return;
+            auto it = bySignature_.find(key);
+            if (it != bySignature_.end())
+                out.insert(out.end(), it->second.begin(), it->second.end());
+            return;
+        }
+        const std::size_t mark = key.size();
+        for (int n = 0; n <= groups[g].second; ++n) {
+            if (n > 0) key.push_back(groups[g].first);
+            self(self, g + 1);
+        }
+        key.resize(mark);
+    };
+    visit(visit, 0);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::optional<Lexicon> loadLexicon(const Language& language, const std::string& dataDir) {
+    std::vector<RawEntry> all;
+    for (const Source& source : language.sources) {
+        std::optional<std::vector<RawEntry>> entries = readSource(source);
+        if (!entries) return std::nullopt;
+        all.insert(all.end(), std::make_move_iterator(entries->begin()),
+                   std::make_move_iterator(entries->end()));
+    }
+    Blocklist blocklist;
+    const std::string path = dataDir + "/blocklist/" + std::string(language.code) + ".txt";
+    if (std::optional<std::string> text = readWholeFile(path)) {
+        blocklist = parseBlocklist(
+            *text, [&](std::u32string_view e) { return normalizeLetters(language, e); });
+    } else {
+        engine::log::warning("No blocklist for '" + std::string(language.code) + "' at " + path);
+    }
+    return Lexicon(language, all, blocklist);
+}
+
+}  // namespace wordgen

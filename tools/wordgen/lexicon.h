@@ -1,0 +1,56 @@
+#pragma once
+// The words of one language in its game alphabet, indexed by their letter multiset so the words a
+// wheel of letters can spell are found by looking up each of its sub-multisets.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "wordgen/blocklist.h"
+#include "wordgen/languages.h"
+#include "wordgen/sources.h"
+
+namespace wordgen {
+
+// The entry as a game word (upper case, accents per the language's rule), or "" when it is not
+// one: a proper noun, an abbreviation, a letter outside the alphabet, a length the games do not
+// use.
+std::u32string normalizeWord(const Language& language, std::u32string_view entry);
+// The same letter mapping without the proper-noun and length rules (for blocklist entries).
+std::u32string normalizeLetters(const Language& language, std::u32string_view entry);
+
+// The letters sorted: the key of a multiset.
+std::u32string signatureOf(std::u32string_view word);
+
+class Lexicon {
+public:
+    Lexicon(const Language& language, const std::vector<RawEntry>& entries,
+            const Blocklist& blocklist);
+
+    const std::vector<std::u32string>& words() const { return words_; }  // sorted, unique
+    bool isCommon(int id) const { return common_[static_cast<std::size_t>(id)] != 0; }
+    int find(std::u32string_view word) const;  // -1 when absent
+    std::size_t commonCount() const;
+    // Makes the words the test rejects bonus-only (English answers need a dictionary meaning).
+    template <class Keep>
+    void keepCommonIf(Keep keep) {
+        for (std::size_t i = 0; i < words_.size(); ++i)
+            if (common_[i] && !keep(words_[i])) common_[i] = 0;
+    }
+
+    // Ids (ascending) of the words spelled from a sub-multiset of the sorted letters with at least
+    // minLength letters.
+    std::vector<int> formable(std::u32string_view sortedLetters, int minLength) const;
+
+private:
+    std::vector<std::u32string> words_;
+    std::vector<char> common_;
+    std::unordered_map<std::u32string, std::vector<int>> bySignature_;
+};
+
+// Reads every source of the language and its blocklist; nullopt (logged) when a source is missing.
+std::optional<Lexicon> loadLexicon(const Language& language, const std::string& dataDir);
+
+}  // namespace wordgen

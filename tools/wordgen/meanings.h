@@ -1,0 +1,48 @@
+#pragma once
+// English word meanings from WordNet: the glosses of a word's base forms (found with WordNet's
+// exception lists and suffix rules), grouped by part of speech, as the Cross dictionary shows them.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wordgen {
+
+struct PartOfSpeechMeanings {
+    std::string partOfSpeech;  // "noun", "verb", "adjective", "adverb"
+    std::vector<std::string> meanings;
+};
+
+class WordNet {
+public:
+    // Nullopt (logged) when the files are not there.
+    static std::optional<WordNet> load(const std::string& folder);
+
+    // Up to `perPart` glosses for each part of speech the word (lower case) has; empty when
+    // WordNet does not know it.
+    std::vector<PartOfSpeechMeanings> meanings(const std::string& word, std::size_t perPart) const;
+    // The lexicographer file of the word's most frequent noun sense ("noun.animal" is 5), or -1
+    // when the word is not a noun lemma; `verb` asks for the verb sense instead.
+    int lexFile(const std::string& lemma, bool verb = false) const;
+
+private:
+    struct Part {
+        std::string name;
+        std::map<std::string, std::vector<std::size_t>> index;       // lemma -> synset offsets
+        std::map<std::string, std::vector<std::string>> exceptions;  // inflected -> bases
+        std::string data;                                            // the data file
+    };
+    std::vector<std::string> baseForms(const Part& part, const std::string& word) const;
+    std::string gloss(const Part& part, std::size_t offset) const;
+
+    std::vector<Part> parts_;
+};
+
+// The meanings file: a JSON array of {"Word", "PartOfSpeechMeanings": [{"PartOfSpeech",
+// "MeaningList"}]}, in the order of the words given (upper case); words without a meaning are left
+// out. `covered` receives how many had one.
+std::string meaningsJson(const WordNet& wordnet, const std::vector<std::string>& upperWords,
+                         std::size_t* covered);
+
+}  // namespace wordgen
