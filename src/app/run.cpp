@@ -4,6 +4,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/core/log.h"
+#include "engine/device/device_overlay.h"
 #include "engine/device/device_services.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
@@ -63,6 +64,8 @@ int run(const Options& options) {
     {
         frame::DeviceLink link(*device);
         engine::Ui ui(engine);
+        // What the stand-ins put on screen; it goes before the UI it draws with.
+        engine::DeviceOverlay overlay(ui, *device);
         auto feed = [&](double time) {
             if (script) script->feed(time, engine.input());
         };

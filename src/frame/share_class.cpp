@@ -4,7 +4,9 @@
 #include "engine/engine.h"
 #include "frame/device_link.h"
 #include "frame/language/sp_language_service.h"
+#include "frame/play_sound.h"
 #include "frame/rt_util.h"
+#include "frame/sound_clips.h"
 #include "frame/vx_play_pref_constant.h"
 
 const ShareClass::LanguageTable ShareClass::languestr{
@@ -110,11 +112,13 @@ bool ShareClass::IsRemoveAD() {
 }
 
 void ShareClass::rate() {
+    if (PlaySound* sound = PlaySound::Psound.get()) sound->playsound(frame::kClickSound);
     isSuccessAd = true;
     RtUtil::doRate();
 }
 
 void ShareClass::Email() {
+    if (PlaySound* sound = PlaySound::Psound.get()) sound->playsound(frame::kClickSound);
     isSuccessAd = true;
     RtUtil::mailUs();
 }

@@ -5,9 +5,11 @@
 #include "frame/app_links.h"
 #include "frame/device_link.h"
 #include "frame/rt_util.h"
+#include "frame/sound_clips.h"
 #include "frame/vx_common_util.h"
 #include "frame/vx_dialog_manager.h"
 #include "frame/vx_game_data_manager.h"
+#include "frame/vx_sound_manager.h"
 
 using quillMoor::UI::dialog::vx_DialogManager;
 
@@ -34,6 +36,8 @@ void vx_ShareClass::OnDialogDimiss() {
 }
 
 void vx_ShareClass::vx_rate() {
+    if (vx_SoundManager* sound = vx_SoundManager::Instance.get())
+        sound->playsound(frame::kClickSound);
     if (Model::vx_GameDataManager* data = Model::vx_GameDataManager::Instance()) data->SetRated();
     engine::Engine* e = engine::Engine::current();
     engine::AndroidRuntime* android = frame::DeviceLink::android();
