@@ -74,7 +74,7 @@ void ShareClass::languageNow(int value) {
         return;
     }
     languenow = value;
-    Language::sp_LanguageService::Instance().SetLanguage(
+    Language::sp_LanguageService::Instance().Language(
         Language::sp_LanguageInfo(std::string(languestr[static_cast<std::size_t>(value)])));
     if (changeEvent.hasSubscribers()) changeEvent.raise();
 }

@@ -13,12 +13,12 @@ bool QuitGuard::raised() const {
     engine::Engine* e = engine::Engine::current();
     if (!e) return world_ != nullptr;
     const engine::World& world = e->world();
-    // Nothing may be made while the app is being torn down.
-    if (world.quitRequested()) return true;
-    // A guard raised at quit belongs to a world that was quitting; a world at the same address
-    // that is not quitting is a new run. One raised earlier in the run (the registered instance
-    // was destroyed) holds for as long as its world is the current one.
-    return world_ == &world && !atQuit_;
+    if (world_ != &world) return false;
+    // A guard raised at quit holds while its world is quitting; a world at the same address that
+    // is not quitting is a new run. One raised earlier in the run (the registered instance was
+    // destroyed) holds for as long as its world is the current one. The quit callbacks run before
+    // any object goes, so a live instance still serves them.
+    return !atQuit_ || world.quitRequested();
 }
 
 engine::World* currentWorld() {

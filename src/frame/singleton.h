@@ -63,9 +63,9 @@ T* singletonInstance(SingletonStyle style) {
     if (T* live = State::instance.get()) return live;
     engine::World* world = currentWorld();
     if (!world) return nullptr;
-    // The unguarded base makes nothing either while everything is being torn down; it only stays
-    // silent about it.
-    if (world->quitRequested()) return nullptr;
+    // The guarded bases make nothing while everything is being torn down (their callers expect
+    // none then); the unguarded one makes a fresh instance, as its callers never expect none.
+    if (style.guarded && world->quitRequested()) return nullptr;
 
     std::vector<T*> found = world->findObjectsOfType<T>();
     State::instance = found.empty() ? nullptr : found.front();

@@ -144,7 +144,7 @@ vx_LanguageType vx_GameDataManager::languageType() {
 void vx_GameDataManager::languageType(vx_LanguageType value) {
     _languageType = static_cast<int>(value);
     _languageTypeRead = true;
-    Language::LanguageService::Instance().SetLanguage(
+    Language::LanguageService::Instance().Language(
         Language::LanguageInfo(LoadingPageLanguageManager::getCurrentLanguage(value)));
     prefs().setInt(K::KEY_LANGUAGE_TYPE, static_cast<int>(value));
     if (changeEvent.hasSubscribers()) changeEvent.raise();

@@ -18,7 +18,7 @@ void expectEveryLanguageLoads(enginetest::Harness& h, Service& service) {
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         h.log().clear();
-        service.SetLanguage(Info(name));
+        service.Language(Info(name));
         EXPECT_FALSE(service.Files().empty()) << name;
         EXPECT_FALSE(h.log().contains(engine::LogLevel::Error, "Localization")) << name;
     }
@@ -37,7 +37,7 @@ TEST(GeneratedLocalization, EveryConfiguredLanguageHasTexts) {
     auto& vx = Language::vx_LanguageService::Instance();
     for (int type = 0; type <= 16; ++type) {
         h.log().clear();
-        vx.SetLanguage(Language::vx_LanguageService::LanguageTypeToLanguageInfo(
+        vx.Language(Language::vx_LanguageService::LanguageTypeToLanguageInfo(
             static_cast<vx_LanguageType>(type)));
         EXPECT_FALSE(vx.Files().empty()) << type;
         EXPECT_FALSE(h.log().contains(engine::LogLevel::Error, "Localization")) << type;

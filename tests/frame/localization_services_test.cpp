@@ -18,7 +18,7 @@ protected:
 
 TEST_F(LocalizationTest, DefaultMemberStartsTheServiceAndCountsAsALanguage) {
     auto& sp = Language::sp_LanguageService::Instance();
-    EXPECT_EQ(sp.GetLanguage().Name, "French");
+    EXPECT_EQ(sp.Language().Name, "French");
     EXPECT_EQ(sp.LanguageNames(), (std::vector<std::string>{"English", "French", "Thailand"}));
     ASSERT_EQ(sp.Languages().size(), 4u);
     EXPECT_EQ(sp.Languages()[0].Name, "English");  // the static English comes first
@@ -27,7 +27,7 @@ TEST_F(LocalizationTest, DefaultMemberStartsTheServiceAndCountsAsALanguage) {
     EXPECT_FALSE(h.log().contains(LogLevel::Info, "sp_Localization/French"));
 
     auto& sea = Language::LanguageService_Sea::Instance();  // no "Default" member
-    EXPECT_EQ(sea.GetLanguage().Name, "English");
+    EXPECT_EQ(sea.Language().Name, "English");
     EXPECT_TRUE(h.log().contains(LogLevel::Info, "Localization_Sea/English/Language"));
 }
 
@@ -65,7 +65,7 @@ TEST_F(LocalizationTest, MissingTextsFallBackWithTheirWarnings) {
 
 TEST_F(LocalizationTest, EmptyFolderEmptiesTheTablesAndEveryLookupFallsBack) {
     auto& sp = Language::sp_LanguageService::Instance();
-    sp.SetLanguage(Language::sp_LanguageInfo("Thailand"));
+    sp.Language(Language::sp_LanguageInfo("Thailand"));
     EXPECT_TRUE(h.log().contains(LogLevel::Error, "Localization Files Not Found : Thailand"));
     EXPECT_TRUE(sp.Files().empty());
     EXPECT_TRUE(sp.Strings().empty());
@@ -75,18 +75,18 @@ TEST_F(LocalizationTest, EmptyFolderEmptiesTheTablesAndEveryLookupFallsBack) {
 
 TEST_F(LocalizationTest, UnconfiguredLanguageIsLoggedAndLoadedAnyway) {
     auto& sea = Language::LanguageService_Sea::Instance();
-    sea.SetLanguage(Language::LanguageInfo_Sea("Spain"));
+    sea.Language(Language::LanguageInfo_Sea("Spain"));
     EXPECT_TRUE(h.log().contains(LogLevel::Error, "Invalid Language Spain"));
-    EXPECT_EQ(sea.GetLanguage().Name, "Spain");
+    EXPECT_EQ(sea.Language().Name, "Spain");
     EXPECT_EQ(sea.GetStringByKey("Like our game?", ""), "¿Te gusta?");
 }
 
 TEST_F(LocalizationTest, SettingTheCurrentLanguageRereadsAndLogsTheFolderAgain) {
     auto& service = Language::LanguageService::Instance();
-    EXPECT_EQ(service.GetLanguage().Name, "German");
+    EXPECT_EQ(service.Language().Name, "German");
     service.Strings()["stale"] = "left over";
     h.log().clear();
-    service.SetLanguage(Language::LanguageInfo("German"));
+    service.Language(Language::LanguageInfo("German"));
     EXPECT_FALSE(service.Strings().contains("stale"));
     EXPECT_EQ(service.GetStringByKey("PLAY", ""), "SPIELEN");
     EXPECT_TRUE(h.log().contains(LogLevel::Info, "Localization/German/Language"));
@@ -104,7 +104,7 @@ TEST_F(LocalizationTest, CrossServiceStartsInTheCrossLanguageWithoutThai) {
         enginetest::Harness fresh{frameFixtures()};
         fresh.engine().prefs().setInt("language_type", c.stored);
         auto& vx = Language::vx_LanguageService::Instance();
-        EXPECT_EQ(vx.GetLanguage().Name, c.folder) << c.stored;
+        EXPECT_EQ(vx.Language().Name, c.folder) << c.stored;
         // The "Default" member (German) is not consulted.
         EXPECT_TRUE(fresh.log().contains(LogLevel::Info, "Localization/" + c.folder + "/"));
     }

@@ -62,13 +62,13 @@ TEST_F(ShareClassTest, LanguageNowSwitchesTheConnectTextsThenRaisesTheEvent) {
     struct Listener {
         std::vector<std::string>* seen;
         void changed() {
-            seen->push_back(Language::sp_LanguageService::Instance().GetLanguage().Name);
+            seen->push_back(Language::sp_LanguageService::Instance().Language().Name);
         }
     } listener{&seen};
     ShareClass::changeEvent.add(DelSendMsg(&listener, &Listener::changed));
     ShareClass::languageNow(10);
     EXPECT_EQ(ShareClass::languageNow(), 10);
-    EXPECT_EQ(Language::sp_LanguageService::Instance().GetLanguage().Name, "Hungary");
+    EXPECT_EQ(Language::sp_LanguageService::Instance().Language().Name, "Hungary");
     EXPECT_EQ(seen, std::vector<std::string>{"Hungary"});
     ShareClass::changeEvent.remove(DelSendMsg(&listener, &Listener::changed));
     ShareClass::languageNow(0);
@@ -81,7 +81,7 @@ TEST_F(ShareClassTest, LanguageNowRefusesAnIndexOutsideTheTables) {
     ShareClass::languageNow(17);
     ShareClass::languageNow(-1);
     EXPECT_EQ(ShareClass::languenow, 2);
-    EXPECT_EQ(Language::sp_LanguageService::Instance().GetLanguage().Name, "French");
+    EXPECT_EQ(Language::sp_LanguageService::Instance().Language().Name, "French");
 }
 
 TEST_F(ShareClassTest, SubscriberAddedDuringARaiseHearsOnlyTheNextChange) {

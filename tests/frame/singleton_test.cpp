@@ -156,9 +156,8 @@ TEST(SingletonTest, GuardedBasesAnswerNoneOnceQuitting) {
     EXPECT_TRUE(h.log().contains(engine::LogLevel::Info, "CroReaderonDestory"));
     EXPECT_EQ(SeaModel::Instance(), nullptr);
     EXPECT_EQ(CroReader::Instance(), nullptr);
-    std::size_t lines = h.log().lines().size();
-    EXPECT_EQ(CroModel::Instance(), nullptr);
-    EXPECT_EQ(h.log().lines().size(), lines);  // silently
+    // The unguarded base never answers none: late onDestroy callbacks still reach their model.
+    EXPECT_NE(CroModel::Instance(), nullptr);
     EXPECT_TRUE(h.log().contains(engine::LogLevel::Warning,
                                  "[Singleton] Instance 'Test.SeaModel' already destroyed on "
                                  "application quit. Won't create again - returning null."));
@@ -192,6 +191,58 @@ TEST(SingletonTest, DestroyingTheRegisteredInstanceClosesTheDoorForTheRun) {
     CroModel* again = CroModel::Instance();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(h.world().find("(singleton) Model.CroModel"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class QuitReader : public kxUtil::vx_SingletonMono<QuitReader> {
+    ENGINE_COMPONENT("QuitReader", "Test.QuitReader")
+};
+class QuitModel : public kxUtil::vx_Singleton<QuitModel> {
+    ENGINE_COMPONENT("QuitModel", "Test.QuitModel")
+};
+
+// Asks its models when the app quits, as the notification model asks the level reader.
+class QuitNotifier : public engine::Component {
+    ENGINE_COMPONENT("QuitNotifier", "Test.QuitNotifier")
+
+public:
+    static inline QuitReader* reader = nullptr;
+    static inline QuitModel* model = nullptr;
+
+protected:
+    void onApplicationQuit() override {
+        reader = QuitReader::Instance();
+        model = QuitModel::Instance();
+    }
+};
+
+// Saves through its model when its object goes, as the Cross level screen does.
+class SavingScreen : public engine::Component {
+    ENGINE_COMPONENT("SavingScreen", "Test.SavingScreen")
+
+public:
+    static inline QuitModel* got = nullptr;
+
+protected:
+    void onDestroy() override { got = QuitModel::Instance(); }
+};
+
+TEST(SingletonTest, LiveInstancesServeQuitCallbacksAndLateDestroys) {
+    enginetest::Harness h;
+    QuitReader* reader = QuitReader::Instance();
+    QuitModel* model = QuitModel::Instance();
+    ASSERT_NE(reader, nullptr);
+    h.world().createObject("Notifier")->addComponent<QuitNotifier>();
+    h.world().createObject("Level")->addComponent<SavingScreen>();
+    h.frame();
+    h.world().quit();
+    // Quit callbacks come before any object is destroyed, so the live instances still answer.
+    EXPECT_EQ(QuitNotifier::reader, reader);
+    EXPECT_EQ(QuitNotifier::model, model);
+    EXPECT_NE(SavingScreen::got, nullptr);
 }
 
 }  // namespace

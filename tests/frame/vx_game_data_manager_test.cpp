@@ -120,7 +120,7 @@ TEST_F(GameDataManagerTest, SettingTheSameLanguageStillWritesAndRaises) {
     EXPECT_TRUE(prefs().hasKey(vx_PlayPrefConstant::KEY_LANGUAGE_TYPE));
     // The shared text service follows, Thai included.
     data().languageType(vx_LanguageType::TH);
-    EXPECT_EQ(Language::LanguageService::Instance().GetLanguage().Name, "Thailand");
+    EXPECT_EQ(Language::LanguageService::Instance().Language().Name, "Thailand");
     EXPECT_EQ(Language::LanguageService::Instance().GetStringByKey("PLAY", ""), "เล่น");
 }
 

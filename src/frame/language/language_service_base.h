@@ -27,10 +27,10 @@ struct ServiceResources {
 template <class Info>
 class LanguageServiceBase : public TextTables {
 public:
-    const Info& GetLanguage() const { return language_; }
+    const Info& Language() const { return language_; }
     // Switches the language and reads its folder, also when it is the current one; a language
     // the configuration does not name is logged and taken anyway.
-    void SetLanguage(const Info& value) {
+    void Language(const Info& value) {
         if (!HasLanguage(value)) engine::log::error("Invalid Language " + value.Name);
         language_ = value;
         ReadJosnFiles();
@@ -89,7 +89,7 @@ private:
             languages_.push_back(info);
             if (resources_.defaultMemberStarts && key == "Default") start = info;
         }
-        SetLanguage(start);
+        Language(start);
     }
 
     void ReadJosnFiles() {
