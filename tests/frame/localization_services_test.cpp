@@ -134,7 +134,9 @@ class RecordingText final : public Language::vx_LanguageText {
     ENGINE_COMPONENT("RecordingText", "RecordingText")
 
 public:
-    void UpdateText() override { order->push_back(id); }
+    void UpdateText() override {
+        if (order) order->push_back(id);
+    }
     std::vector<int>* order = nullptr;
     int id = 0;
 };
@@ -144,12 +146,13 @@ TEST_F(LocalizationTest, UpdateTextRefreshesRegisteredLabelsInOrderAndSkipsDestr
     std::vector<int> order;
     std::vector<RecordingText*> texts;
     for (int id = 1; id <= 3; ++id) {
+        // Each registers itself when it is created.
         auto* t = h.world().createObject("t" + std::to_string(id))->addComponent<RecordingText>();
-        t->order = &order;
         t->id = id;
-        vx.AddLanguageText(t);
         texts.push_back(t);
     }
+    h.frame();  // their own first refresh, when they start
+    for (RecordingText* t : texts) t->order = &order;
     vx.RemoveLanguageText(texts[1]);
     h.world().destroy(&texts[2]->object());
     h.frame();

@@ -1,0 +1,33 @@
+#include "frame/buttonclick.h"
+
+#include "frame/share_class.h"
+#include "frame/vx_share_class.h"
+
+void ButtonclickBase::onMouseDown() {
+    engine::Object* m = mask();
+    if (m && m->activeInHierarchy() && z) return;
+    if (tutorialUp() && !e) return;
+    if (ying) ying->setActive(true);
+    if (normal && !keepNormal()) normal->setActive(false);
+}
+
+void ButtonclickBase::onMouseUp() {
+    if (ying) ying->setActive(false);
+    if (normal) normal->setActive(true);
+}
+
+engine::Object* Buttonclick::mask() const {
+    return ShareClass::zhepanl.get();
+}
+
+bool Buttonclick::tutorialUp() const {
+    return ShareClass::Epanlf;
+}
+
+engine::Object* vx_Buttonclick::mask() const {
+    return vx_ShareClass::dialogBackground();
+}
+
+bool vx_Buttonclick::tutorialUp() const {
+    return vx_ShareClass::Epanlf;
+}

@@ -1,0 +1,10 @@
+#include "services/reward_vedio_coin_text.h"
+
+#include <string>
+
+#include "frame/share_class.h"
+
+void rewardVedioCoinText::start() {
+    if (engine::Text* text = coinText.get())
+        text->setText(std::to_string(ShareClass::EncourageVedioReward));
+}

@@ -1,0 +1,105 @@
+#pragma once
+// A headless engine with the scripted phone services polled in its services hook and registered
+// for the game's helpers, the advert service on an object that outlives scenes, and a tally of
+// the advert hub events.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/device/device_services.h"
+#include "frame/device_link.h"
+#include "frame/event_manager.h"
+#include "frame/share_class.h"
+#include "frame/vx_share_class.h"
+#include "harness.h"
+#include "services/ad.h"
+
+namespace adtest {
+
+inline std::map<std::string, int>& heard() {
+    static std::map<std::string, int> counts;
+    return counts;
+}
+inline void onFinish() {
+    ++heard()["RewardFinish"];
+}
+inline void onLoad() {
+    ++heard()["RewardLoadSuccess"];
+}
+inline void onShow() {
+    ++heard()["RewardShow"];
+}
+
+struct AdFixture {
+    AdFixture() {
+        ShareClass::isSuccessAd = false;
+        ShareClass::Pause = false;
+        AD::isADcovering = false;
+        AD::rewardFinish = false;
+        AD::rewardLoaded = false;
+        AD::rewardType = RewardType::Default;
+        heard().clear();
+        device = engine::DeviceServices::scripted(harness.engine());
+        harness.engine().setHook(engine::Engine::Hook::Services, [this] { device->poll(); });
+        link = std::make_unique<frame::DeviceLink>(*device);
+        EventManager::StartListening("RewardFinish", EventCallback(&onFinish));
+        EventManager::StartListening("RewardLoadSuccess", EventCallback(&onLoad));
+        EventManager::StartListening("RewardShow", EventCallback(&onShow));
+        harness.world().registerTemplate(AD::kCoverTemplate,
+                                         [this](engine::World& w, engine::Object* p) {
+                                             ++coversMade;
+                                             engine::Object* o = w.createObject("ADCover");
+                                             if (p) o->setParent(p);
+                                             return o;
+                                         });
+    }
+    ~AdFixture() {
+        // The service tears its client down against the phone services, which go first here.
+        for (AD* ad : harness.world().findObjectsOfType<AD>())
+            harness.world().destroy(&ad->object());
+        harness.frame();
+        EventManager::StopListening("RewardFinish", EventCallback(&onFinish));
+        EventManager::StopListening("RewardLoadSuccess", EventCallback(&onLoad));
+        EventManager::StopListening("RewardShow", EventCallback(&onShow));
+        link.reset();
+        device.reset();
+    }
+
+    void setRemoveAds(int state) { harness.engine().prefs().setInt("remove_ads", state); }
+
+    // Makes the service and runs frames until its client has called back.
+    AD* start() {
+        AD* ad = harness.world().createObject("AD")->addComponent<AD>();
+        for (int i = 0; i < 10 && !ready(); ++i) settle();
+        return ad;
+    }
+    bool ready() const {
+        return device->journal().count("ads", "onCreate") > 0 && heard()["RewardLoadSuccess"] > 0;
+    }
+
+    // Lets the UI and library threads finish what they were given, then runs one frame.
+    void settle() {
+        drain();
+        harness.frame();
+        drain();
+    }
+    void drain() {
+        for (int i = 0; i < 3; ++i) {
+            device->android().uiThread().flush();
+            device->ads().flush();
+        }
+    }
+
+    int pref(const char* key, int fallback = 0) {
+        return harness.engine().prefs().getInt(key, fallback);
+    }
+
+    int coversMade = 0;
+    enginetest::Harness harness;
+    std::unique_ptr<engine::DeviceServices> device;
+    std::unique_ptr<frame::DeviceLink> link;
+};
+
+}  // namespace adtest

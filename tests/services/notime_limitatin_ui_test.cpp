@@ -1,0 +1,44 @@
+#include "services/notime_limitatin_ui.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/l10n_sprite.h"
+#include "frame/language/sp_language_service.h"
+#include "frame/share_class.h"
+#include "harness.h"
+
+namespace {
+
+TEST(SaleBannerLabel, ShowsTheSalePictureAndTextOfTheConnectLanguageEachTimeItShows) {
+    // The app's own texts.
+    enginetest::Harness h{
+        {.resourceRoot = enginetest::fixturesDir().parent_path().parent_path() / "resources"}};
+    Language::sp_LanguageService::DropInstance();
+    ShareClass::languageNow(1);  // German
+    auto sprite = std::make_shared<engine::Sprite>();
+    L10NSprite::LangueSpritedir = {{"shop-special-1", sprite}};
+
+    engine::Object* banner = h.world().createObject("Banner");
+    banner->setActive(false);
+    auto* image = h.world().createObject("Img", banner)->addComponent<engine::Image>();
+    auto* text = h.world().createObject("Label", banner)->addComponent<engine::Text>();
+    auto* label = banner->addComponent<notimeLimitatinUI>();
+    label->saleimg = image;
+    label->limitTimeText = text;
+
+    banner->setActive(true);
+    EXPECT_EQ(image->sprite(), sprite);
+    EXPECT_EQ(text->text(), "Zeitlich begrenztes Angebot!");
+
+    // Absent parts are skipped.
+    banner->setActive(false);
+    label->saleimg = nullptr;
+    text->setText("");
+    banner->setActive(true);
+    EXPECT_EQ(text->text(), "Zeitlich begrenztes Angebot!");
+    ShareClass::languageNow(0);
+    Language::sp_LanguageService::DropInstance();
+    L10NSprite::LangueSpritedir.clear();
+}
+
+}  // namespace
