@@ -112,7 +112,16 @@ TEST(AdService, CallbacksOnlySetFlagsUntilTheNextFrame) {
     EXPECT_EQ(heard()["RewardShow"], 0);
     EXPECT_EQ(f.pref(AD::kAdDisplayCountKey), shows);
 
-    watchToTheEnd(f);
+    // The reward report may otherwise land within the frame whose poll ended the countdown,
+    // before the service's update; held, it arrives between frames.
+    f.device->ads().holdCallbacks(true);
+    for (int i = 0; i < 1000; ++i) {
+        auto advert = f.device->ads().advertOnScreen();
+        if (!advert || advert->rewardEarned) break;
+        f.harness.frame();
+    }
+    f.device->ads().holdCallbacks(false);
+    f.drain();
     const auto reports = f.device->journal().find("ads", "rewarded.onFinishWithReward");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_FALSE(reports[0].onMainThread());

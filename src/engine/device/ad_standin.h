@@ -99,6 +99,9 @@ public:
     void reportMediationReady();
     // Waits until the library thread has run every callback posted so far.
     bool flush();
+    // A held library delivers nothing until released, so a test can tell which frame a callback
+    // lands in.
+    void holdCallbacks(bool held) { thread_.hold(held); }
     std::thread::id libraryThreadId() const { return thread_.id(); }
 
 private:
