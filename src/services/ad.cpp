@@ -164,10 +164,14 @@ void AD::jiangli() {
                                                                     "yyyy-MM-dd HH:mm:ss"));
     jiliflag = true;
     if (is_space) {
-        if (scjinbi* counter = scjinbi::single.get())
+        if (scjinbi* counter = scjinbi::single.get()) {
             counter->addcoin(ShareClass::EncourageVedioReward, world().find("Canvas"), 0);
-        else
-            engine::log::warning("AD: no Connect coin counter to pay the video reward");
+        } else {
+            // Off the Connect screens an unseen counter pays, so the reward is never lost.
+            engine::Object* holder = world().createObject("scjinbi");
+            holder->addComponent<scjinbi>()->addcoin(ShareClass::EncourageVedioReward);
+            world().destroy(holder);
+        }
         if (space_Freepanl* panel = space_Freepanl::spce_free.get()) panel->free();
     } else {
         if (jinbi* label = jinbi::single.get())

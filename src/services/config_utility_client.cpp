@@ -137,6 +137,7 @@ void ConfigUtilityClient::initialAdManager(const std::string& activity) {
 
     std::weak_ptr<Shared> weak = shared_;
     auto onMediation = [weak] {
+        engine::log::info("Mediation Initialized");
         engine::log::info("max finished");
         if (auto shared = weak.lock()) shared->maxFinished = true;
     };

@@ -139,6 +139,10 @@ void creditHints(int hints) {
         jinbi::addcoin(hints);
 }
 
+std::string familyKey(const std::string& productId) {
+    return std::string(QuendleInAppsIntegration::kGameCrossKey) + ":" + productId;
+}
+
 void playCoinSound() {
     if (PlaySound* sound = PlaySound::Psound.get()) sound->playsound(kCoinSound);
 }
@@ -227,13 +231,17 @@ void QuendleInAppsIntegration::onInitializeFailed(engine::InitializationFailureR
 
 void QuendleInAppsIntegration::BuyProductID(int n) {
     // Kept in the store, so a purchase that completes after a restart still goes to its family.
-    prefs().setInt(kGameCrossKey, AD::currentGameNotCross ? 0 : 1);
-    prefs().save();
+    const int family = AD::currentGameNotCross ? 0 : 1;
+    prefs().setInt(kGameCrossKey, family);
     buyid = n;
     if (n < 0 || n >= kProductCount) {
+        prefs().save();
         engine::log::error("BuyProductID: FAIL. No product at index " + std::to_string(n));
         return;
     }
+    // Per product too: a later purchase must not move an unfinished one to its own family.
+    prefs().setInt(familyKey(iapids[n]), family);
+    prefs().save();
     const std::string id = kProductIDConsumableArray[n];
     try {
         if (!IsInitialized()) {
@@ -301,7 +309,11 @@ engine::ProcessingResult QuendleInAppsIntegration::processPurchase(const engine:
     }
     Appcoin = CreditOf(buyid);
 
-    if (prefs().getInt(kGameCrossKey, 0) == 1)
+    const std::string perProduct = familyKey(iapids[buyid]);
+    const int family = prefs().hasKey(perProduct) ? prefs().getInt(perProduct, 0)
+                                                  : prefs().getInt(kGameCrossKey, 0);
+    prefs().deleteKey(perProduct);
+    if (family == 1)
         creditCross(product.transactionId);
     else
         creditFamilyOfOtherGames(product.transactionId);

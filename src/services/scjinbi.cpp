@@ -39,6 +39,6 @@ void scjinbi::addcoin(int n) {
 void scjinbi::addcoin(int num, engine::Object* /*parent*/, float /*delay*/) {
     // The coins' flight to the counter is drawn by the counter's scene; the balance does not
     // wait for it.
-    jinbinum += num;
+    jinbinum = engine::Engine::current()->prefs().getInt(kBalanceKey, 0) + num;
     store(jinbinum);
 }

@@ -256,6 +256,12 @@ void StoreStandIn::poll() {
         if (!foreground_.away()) return;
         purchase_->returning = true;
         journal_.record("store", JournalKind::Note, "answer", outcomeName(*purchase_->answer));
+        // Paid is paid: until the app has processed it, the purchase is kept on disk, so an app
+        // killed on its way back gets it again at the next start, as the platform redelivers.
+        if (*purchase_->answer == PurchaseOutcome::Success) {
+            kept_.push_back({purchase_->product.id, purchase_->product.transactionId});
+            saveKept();
+        }
         foreground_.comeBack("purchase");
         return;
     }

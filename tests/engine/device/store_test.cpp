@@ -151,6 +151,26 @@ TEST(DeviceStore, PendingPurchaseIsDeliveredOnceAtTheNextStart) {
     EXPECT_EQ(third.heard, std::vector<std::string>{"onInitialized"});
 }
 
+TEST(DeviceStore, PaidPurchaseSurvivesAKillBeforeTheAppIsBack) {
+    DeviceFixture f;
+    {
+        Listener listener;
+        f.device->store().setOutcome(PurchaseOutcome::Success);
+        startStore(f, listener);
+        f.device->store().initiatePurchase(kCoins);
+        for (int i = 0; i < 60 && f.device->store().pendingPurchases().empty(); ++i)
+            f.harness.frame();
+        ASSERT_EQ(f.device->store().pendingPurchases(), std::vector<std::string>{kCoins});
+        EXPECT_TRUE(listener.credited.empty()) << "paid, but the app is not back yet";
+        f.device->store().detach(&listener);
+    }
+    f.restart();  // the app was killed while away
+    Listener next;
+    startStore(f, next);
+    EXPECT_EQ(next.credited, std::vector<std::string>{kCoins});
+    EXPECT_TRUE(f.device->store().pendingPurchases().empty());
+}
+
 TEST(DeviceStore, PurchaseTheListenerLeavesPendingComesAgain) {
     DeviceFixture f;
     Listener listener;

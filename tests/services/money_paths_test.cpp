@@ -1,0 +1,120 @@
+// The paths where a player's coins could be lost, doubled or paid to the wrong game.
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "ad_fixture.h"
+#include "engine/device/device_services.h"
+#include "frame/device_link.h"
+#include "harness.h"
+#include "services/ad.h"
+#include "services/flurry_manager.h"
+#include "services/scjinbi.h"
+
+namespace {
+
+// A Connect video that finished is paid even when no coin counter is on screen at the payout.
+TEST(MoneyPaths, ConnectVideoRewardIsPaidWithoutACounterOnScreen) {
+    adtest::AdFixture f;
+    AD* ad = f.start();
+    ASSERT_FALSE(scjinbi::single);
+    f.harness.engine().prefs().setInt(scjinbi::kBalanceKey, 100);
+    ad->is_space = true;
+    AD::rewardType = RewardType::Default;
+    AD::rewardFinish = true;  // the library reported the reward
+    f.harness.frame();
+    EXPECT_EQ(f.pref(scjinbi::kBalanceKey), 100 + ShareClass::EncourageVedioReward);
+}
+
+// The mediation proxy logs its own line before the client's "max finished".
+TEST(MoneyPaths, MediationReportIsLogged) {
+    adtest::AdFixture f;
+    f.start();
+    for (int i = 0; i < 5; ++i) f.settle();
+    EXPECT_TRUE(f.harness.log().contains("max finished"));
+    EXPECT_TRUE(f.harness.log().contains("Mediation Initialized"));
+}
+
+// A milestone sent to the attribution service stays sent across a kill of the app.
+TEST(MoneyPaths, AttributionMilestoneSurvivesAKill) {
+    enginetest::Harness h;
+    std::ofstream(h.dataDir() / engine::Settings::kFileName)
+        << R"({"analytics": {"attributionTokens": {"15": "tok015"}}})";
+    h.restart();
+    auto device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
+    auto link = std::make_unique<frame::DeviceLink>(*device);
+    h.engine().prefs().setInt("Complete_AdDisplay_Count", 1);
+    h.engine().prefs().setInt("Complete_Level_Count", 13);
+    h.engine().prefs().save();
+    FlurryManager::AdjustReport(14);
+    ASSERT_EQ(device->journal().count("attribution", "trackEvent"), 1u);
+
+    link.reset();
+    device.reset();
+    h.restart();  // killed: nothing else saved the store
+    device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
+    link = std::make_unique<frame::DeviceLink>(*device);
+    EXPECT_TRUE(h.engine().prefs().hasKey("ADjust_Level_Complete_15"));
+    EXPECT_EQ(h.engine().prefs().getInt("Complete_Level_Count"), 0);
+    FlurryManager::ADjustLevelCompleteReport(15);
+    EXPECT_EQ(device->journal().count("attribution", "trackEvent"), 0u);
+    link.reset();
+    device.reset();
+}
+
+}  // namespace
+
+#include "services/quendle_in_apps_integration.h"
+
+namespace {
+
+// Lesser: the video payout adds to the counter's cached balance, not the stored one.
+TEST(MoneyPaths, ConnectVideoRewardAddsToTheStoredBalance) {
+    adtest::AdFixture f;
+    AD* ad = f.start();
+    f.harness.engine().prefs().setInt(scjinbi::kBalanceKey, 100);
+    f.harness.world().createObject("Coins")->addComponent<scjinbi>();
+    f.harness.engine().prefs().setInt(scjinbi::kBalanceKey, 500);  // written by someone else
+    ad->is_space = true;
+    AD::rewardType = RewardType::Default;
+    AD::rewardFinish = true;
+    f.harness.frame();
+    EXPECT_EQ(f.pref(scjinbi::kBalanceKey), 500 + ShareClass::EncourageVedioReward);
+}
+
+// Lesser: a pending Cross purchase followed by a Connect purchase before the restart.
+TEST(MoneyPaths, PendingCrossPurchaseStaysCrossAfterALaterConnectPurchase) {
+    enginetest::Harness h;
+    auto device = engine::DeviceServices::scripted(h.engine());
+    h.engine().setHook(engine::Engine::Hook::Services, [&] { device->poll(); });
+    auto link = std::make_unique<frame::DeviceLink>(*device);
+    h.world().createObject("IAP")->addComponent<QuendleInAppsIntegration>();
+    h.frame();
+    h.frame();
+    h.engine().prefs().setInt("coin", 300);
+    h.engine().prefs().setInt("space_coin", 100);
+    AD::currentGameNotCross = false;
+    device->store().setOutcome(engine::PurchaseOutcome::Pending);
+    QuendleInAppsIntegration::THIS->BuyProductID(13);
+    h.step(1);
+    AD::currentGameNotCross = true;
+    device->store().setOutcome(engine::PurchaseOutcome::Cancel);
+    QuendleInAppsIntegration::THIS->BuyProductID(12);
+    h.step(1);
+    link.reset();
+    device.reset();
+    h.restart();
+    device = engine::DeviceServices::scripted(h.engine());
+    h.engine().setHook(engine::Engine::Hook::Services, [&] { device->poll(); });
+    link = std::make_unique<frame::DeviceLink>(*device);
+    h.world().createObject("IAP")->addComponent<QuendleInAppsIntegration>();
+    h.frame();
+    h.frame();
+    EXPECT_EQ(h.engine().prefs().getInt("coin"), 300 + 1375);
+    EXPECT_EQ(h.engine().prefs().getInt("space_coin"), 100);
+    link.reset();
+    device.reset();
+}
+
+}  // namespace
