@@ -33,6 +33,8 @@ void Dialog::open() {
         }
     }
     DialogManager::CurrentDialog(this);
+    // A dialog closed without tweens just now hid the mask before this one became current.
+    if (engine::Object* mask = DialogManager::MaskGo()) mask->setActive(true);
 }
 
 void Dialog::Display() {
