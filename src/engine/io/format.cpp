@@ -98,17 +98,17 @@ std::string fixed(const Digits& d) {
     return out;
 }
 
-std::optional<std::size_t> precisionOf(std::string_view spec) {
-    if (spec.size() == 1) return std::nullopt;
+std::optional<std::size_t> precisionOf(std::string_view style) {
+    if (style.size() == 1) return std::nullopt;
     std::size_t value = 0;
-    auto [ptr, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), value);
-    if (ec != std::errc() || ptr != spec.data() + spec.size() || value > 99) return std::nullopt;
+    auto [ptr, ec] = std::from_chars(style.data() + 1, style.data() + style.size(), value);
+    if (ec != std::errc() || ptr != style.data() + style.size() || value > 99) return std::nullopt;
     return value;
 }
 
-bool isStandard(std::string_view spec, char letter) {
-    if (spec.empty() || std::toupper(static_cast<unsigned char>(spec[0])) != letter) return false;
-    return spec.size() == 1 || precisionOf(spec).has_value();
+bool isStandard(std::string_view style, char letter) {
+    if (style.empty() || std::toupper(static_cast<unsigned char>(style[0])) != letter) return false;
+    return style.size() == 1 || precisionOf(style).has_value();
 }
 
 // A custom pattern of '0', '#', one '.' and literals, applied to digits made with `make`.
@@ -194,42 +194,42 @@ std::optional<std::string> nonFinite(double value) {
     return std::nullopt;
 }
 
-std::optional<std::string> formatArg(const FormatArg& arg, std::string_view spec) {
+std::optional<std::string> formatArg(const FormatArg& arg, std::string_view style) {
     if (const auto* text = std::get_if<std::string_view>(&arg)) return std::string(*text);
-    if (const auto* i = std::get_if<std::int64_t>(&arg)) return formatNumber(*i, spec);
+    if (const auto* i = std::get_if<std::int64_t>(&arg)) return formatNumber(*i, style);
     if (const auto* u = std::get_if<std::uint64_t>(&arg)) {
         if (*u <= static_cast<std::uint64_t>(INT64_MAX))
-            return formatNumber(static_cast<std::int64_t>(*u), spec);
-        if (spec.empty()) return std::to_string(*u);
-        return formatNumber(static_cast<double>(*u), spec);
+            return formatNumber(static_cast<std::int64_t>(*u), style);
+        if (style.empty()) return std::to_string(*u);
+        return formatNumber(static_cast<double>(*u), style);
     }
     if (const auto* f = std::get_if<float>(&arg)) {
-        if (spec.empty() && std::isfinite(*f)) return shortest(*f);
-        return formatNumber(static_cast<double>(*f), spec);
+        if (style.empty() && std::isfinite(*f)) return shortest(*f);
+        return formatNumber(static_cast<double>(*f), style);
     }
-    return formatNumber(std::get<double>(arg), spec);
+    return formatNumber(std::get<double>(arg), style);
 }
 
 }  // namespace
 
-std::optional<std::string> formatNumber(std::int64_t value, std::string_view spec) {
-    if (spec.empty()) return std::to_string(value);
-    if (isStandard(spec, 'D')) {
+std::optional<std::string> formatNumber(std::int64_t value, std::string_view style) {
+    if (style.empty()) return std::to_string(value);
+    if (isStandard(style, 'D')) {
         Digits d = integerDigits(value, 0);
-        std::size_t width = precisionOf(spec).value_or(0);
+        std::size_t width = precisionOf(style).value_or(0);
         if (d.whole.size() < width) d.whole.insert(0, width - d.whole.size(), '0');
         return fixed(d);
     }
-    if (isStandard(spec, 'F')) return fixed(integerDigits(value, precisionOf(spec).value_or(2)));
-    return custom(spec, [value](std::size_t decimals) { return integerDigits(value, decimals); });
+    if (isStandard(style, 'F')) return fixed(integerDigits(value, precisionOf(style).value_or(2)));
+    return custom(style, [value](std::size_t decimals) { return integerDigits(value, decimals); });
 }
 
-std::optional<std::string> formatNumber(double value, std::string_view spec) {
+std::optional<std::string> formatNumber(double value, std::string_view style) {
     if (auto special = nonFinite(value)) return special;
-    if (spec.empty()) return shortest(value);
-    if (isStandard(spec, 'F')) return fixed(floatingDigits(value, precisionOf(spec).value_or(2)));
-    if (isStandard(spec, 'D')) return std::nullopt;  // integers only, as in the runtime
-    return custom(spec, [value](std::size_t decimals) { return floatingDigits(value, decimals); });
+    if (style.empty()) return shortest(value);
+    if (isStandard(style, 'F')) return fixed(floatingDigits(value, precisionOf(style).value_or(2)));
+    if (isStandard(style, 'D')) return std::nullopt;  // integers only, as in the runtime
+    return custom(style, [value](std::size_t decimals) { return floatingDigits(value, decimals); });
 }
 
 std::string formatArgs(std::string_view pattern, std::initializer_list<FormatArg> args) {
@@ -263,9 +263,9 @@ std::string formatArgs(std::string_view pattern, std::initializer_list<FormatArg
         std::optional<std::string> piece;
         if (close != std::string_view::npos) {
             std::string_view item = pattern.substr(i + 1, close - i - 1);
-            std::string_view spec;
+            std::string_view style;
             if (std::size_t colon = item.find(':'); colon != std::string_view::npos) {
-                spec = item.substr(colon + 1);
+                style = item.substr(colon + 1);
                 item = item.substr(0, colon);
             }
             long alignment = 0;
@@ -283,7 +283,7 @@ std::string formatArgs(std::string_view pattern, std::initializer_list<FormatArg
             auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), index);
             if (alignmentOk && !item.empty() && ec == std::errc() &&
                 ptr == item.data() + item.size() && index < args.size())
-                piece = formatArg(argv[index], spec);
+                piece = formatArg(argv[index], style);
             if (piece) {
                 auto width = static_cast<std::size_t>(std::labs(alignment));
                 if (piece->size() < width) {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
 #include "engine/core/log.h"
 #include "engine/io/zip.h"
+#include "temp_folder.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
 #include "engine/core/log.h"
+#include "temp_folder.h"
 
 namespace engine {
 namespace {
