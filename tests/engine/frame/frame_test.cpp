@@ -21,8 +21,8 @@ Routine everyFrame(Journal* j) {
 }
 
 TEST(FrameTest, PassesRunInTheDocumentedOrder) {
+    Journal j;  // outlives the engine, whose quit callbacks still write to it
     Harness h;
-    Journal j;
     Engine& e = h.engine();
     for (auto [hook, name] : {std::pair{Engine::Hook::Services, "services"},
                               {Engine::Hook::ColliderEvents, "colliders"},
@@ -44,8 +44,8 @@ TEST(FrameTest, PassesRunInTheDocumentedOrder) {
 }
 
 TEST(FrameTest, DestroyAndSceneSwitchComeAfterTheFramesCallbacks) {
+    Journal j;  // outlives the engine, whose quit callbacks still write to it
     Harness h;
-    Journal j;
     h.world().registerScene(
         "Next_0", [&](World& w) { w.createObject("N")->addComponent<Recorder>(&j, "next"); });
     auto* r = h.world().createObject("A")->addComponent<Recorder>(&j, "a");
@@ -84,8 +84,8 @@ TEST(FrameTest, PreferencesReachTheDatabaseAtTheEndOfTheFrameAndSurviveARestart)
 }
 
 TEST(FrameTest, PauseFocusAndQuitReachComponents) {
+    Journal j;  // outlives the engine, whose quit callbacks still write to it
     Harness h;
-    Journal j;
     h.world().createObject("A")->addComponent<Recorder>(&j, "a");
     h.frame();
     j.clear();
@@ -100,8 +100,8 @@ TEST(FrameTest, PauseFocusAndQuitReachComponents) {
 }
 
 TEST(FrameTest, InjectedPressAndReleaseAreSeenOnSeparateFrames) {
+    Journal j;  // outlives the engine, whose quit callbacks still write to it
     Harness h;
-    Journal j;
     auto* r = h.world().createObject("A")->addComponent<Recorder>(&j, "a");
     std::vector<std::string> seen;
     r->onUpdate = [&] {
