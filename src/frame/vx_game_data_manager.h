@@ -10,6 +10,7 @@
 #include "frame/del_send_msg.h"
 #include "frame/language_type.h"
 #include "frame/singleton.h"
+#include "frame/vx_level_progress.h"
 
 namespace Model {
 
@@ -17,6 +18,27 @@ class vx_GameDataManager : public kxUtil::vx_Singleton<vx_GameDataManager> {
     ENGINE_COMPONENT("vx_GameDataManager", "Model.vx_GameDataManager")
 
 public:
+    // --- saved play of the level in progress (kept in vx_LevelProgress)
+    void SetLastPlayData(LevelItem* levelItem) { vx_LevelProgress::SetLastPlayData(levelItem); }
+    void GetLastPlayData(LevelItem& levelItem, bool deleteOther) {
+        vx_LevelProgress::GetLastPlayData(levelItem, deleteOther);
+    }
+    void ClearLastPlayData(vx_LanguageType languageType) {
+        vx_LevelProgress::ClearLastPlayData(languageType);
+    }
+    void SetLastSpecailWordFound(PuzzleItem& item) {
+        vx_LevelProgress::SetLastSpecailWordFound(item);
+    }
+    std::vector<bool> GetLastSpecailWordFound(const std::string& specialWord) {
+        return vx_LevelProgress::GetLastSpecailWordFound(specialWord);
+    }
+    void SetLastBonusWordFound(const LevelItem& levelItem) {
+        vx_LevelProgress::SetLastBonusWordFound(levelItem);
+    }
+    void GetLastBonusWordFound(LevelItem& levelItem) {
+        vx_LevelProgress::GetLastBonusWordFound(levelItem);
+    }
+
     // --- coins, levels and language
     int GetCoins();
     void SetCoins(int coins);
