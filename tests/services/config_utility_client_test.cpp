@@ -47,7 +47,10 @@ TEST(ConfigUtilityClient, WithoutPendingConfigurationSetsUpOnTheFirstFrame) {
     ClientFixture f;
     f.initialize();
     EXPECT_EQ(f.created(), 0u);
+    // Held, the mediation report cannot land inside this frame before the client's step.
+    f.library.holdCallbacks(true);
     f.harness.frame();
+    f.library.holdCallbacks(false);
     f.settleLibrary();
     EXPECT_EQ(f.created(), 1u);
     EXPECT_TRUE(f.client.adCreatingFinished());
