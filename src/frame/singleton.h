@@ -92,6 +92,18 @@ T* singletonInstance(SingletonStyle style) {
     return State::instance.get();
 }
 
+// The Cross bases' waking step: a copy made while an instance lives removes itself; the first
+// one initialises and survives scene changes.
+template <typename T, typename InitFn>
+void wakeSingleton(engine::Component& self, InitFn init) {
+    if (T* live = SingletonState<T>::instance.get();
+        live && live != static_cast<engine::Component*>(&self))
+        self.world().destroy(&self.object());
+    else
+        init();
+    self.world().dontDestroyOnLoad(&self.object());
+}
+
 }  // namespace frame::detail
 
 // Search's base: Init returns the instance to register.
@@ -137,11 +149,7 @@ protected:
     virtual void Init() {}
 
     void awake() override {
-        if (T* live = State::instance.get(); live && live != static_cast<engine::Component*>(this))
-            world().destroy(&object());
-        else
-            Init();
-        world().dontDestroyOnLoad(&object());
+        frame::detail::wakeSingleton<T>(*this, [this] { Init(); });
     }
 
 private:
@@ -161,11 +169,7 @@ protected:
     virtual void Init() {}
 
     void awake() override {
-        if (T* live = State::instance.get(); live && live != static_cast<engine::Component*>(this))
-            world().destroy(&object());
-        else
-            Init();
-        world().dontDestroyOnLoad(&object());
+        frame::detail::wakeSingleton<T>(*this, [this] { Init(); });
     }
     void onDestroy() override {
         engine::log::info(std::string(T::kTypeName) + "onDestory");
