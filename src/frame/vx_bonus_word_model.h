@@ -4,29 +4,13 @@
 // whether a word was found before; new words count only once saved.
 
 #include <string>
-#include <unordered_set>
-#include <vector>
 
 #include "frame/language_type.h"
 #include "frame/singleton.h"
 #include "frame/vx_language_dialog.h"
+#include "frame/word_list_file.h"
 
 namespace Model {
-
-// A set of texts that remembers the order the texts came in.
-class OrderedTextSet {
-public:
-    // True when the text was new.
-    bool add(const std::string& text);
-    bool contains(const std::string& text) const { return index_.contains(text); }
-    const std::vector<std::string>& items() const { return items_; }
-    bool empty() const { return items_.empty(); }
-    void clear();
-
-private:
-    std::vector<std::string> items_;
-    std::unordered_set<std::string> index_;
-};
 
 class vx_BonusWordModel : public kxUtil::vx_Singleton<vx_BonusWordModel> {
     ENGINE_COMPONENT("vx_BonusWordModel", "Model.vx_BonusWordModel")

@@ -308,6 +308,13 @@ bool vx_GameStrady::IsShowSkipLevel(int level, int targetWordsCount, int connect
     return false;
 }
 
+int vx_GameStrady::GetWordMeaningCoin(PuzzleItem& puzzle) const {
+    const auto& price = GetUser().word_definition;
+    const int length = puzzle.CharCount();
+    if (puzzle.IsFinished || puzzle.HintCount() == length) return price.completed_price;
+    return price.uncompleted_price * (length - puzzle.HintCount());
+}
+
 int vx_GameStrady::GetSpinRewardPrice() const {
     return GetUser().spin_reward.price;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/io/json.h"
+#include "frame/puzzle_item.h"
 #include "frame/singleton.h"
 #include "frame/vx_reward_data.h"
 
@@ -279,6 +280,8 @@ public:
     int GetLetterCountPrice(int level) const;
     bool IsShowSkipLevel(int level, int targetWordsCount, int connectWordErrorCount,
                          int& price) const;
+    // A found or fully hinted word costs the flat price; otherwise each letter still hidden.
+    int GetWordMeaningCoin(PuzzleItem& puzzle) const;
     int GetSpinRewardPrice() const;
     bool IsShowWordFlyBonus(int level) const;
     bool IsWordDefinationEnable() const;

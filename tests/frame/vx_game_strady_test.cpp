@@ -223,6 +223,29 @@ TEST(GameStradyRules, PricesAndRewardsFollowTheUserClass) {
     }
 }
 
+TEST(GameStradyRules, WordMeaningPriceCountsTheLettersStillHidden) {
+    StradyWorld w{"cn"};
+    StrategyBean s = ruleStrategy();
+    s.nopay_user.word_definition = {30, 8};
+    w.strady()._strategy(s);
+    struct Case {
+        const char* word;
+        int hinted;
+        bool finished;
+        int price;
+    } cases[] = {
+        {"house", 0, false, 40}, {"house", 2, false, 24}, {"house", 5, false, 30},
+        {"house", 1, true, 30},  {"née", 1, false, 16},  // letters, not bytes
+    };
+    for (const Case& c : cases) {
+        PuzzleItem item;
+        item.puzzle = c.word;
+        item.IsFinished = c.finished;
+        item.HintCount(c.hinted);
+        EXPECT_EQ(w.strady().GetWordMeaningCoin(item), c.price) << c.word << c.hinted;
+    }
+}
+
 TEST(GameStradyRules, ReviewTypeByCountryList) {
     struct Case {
         const char* country;

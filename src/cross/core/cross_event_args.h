@@ -1,0 +1,43 @@
+#pragma once
+// What the Cross board cells, the board and the level controller tell each other when a cell is
+// tapped or a special letter is uncovered.
+
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "frame/puzzle_item.h"
+
+// What kind of letter a board cell holds.
+enum class CharType { Default = 0, vx_Special = 1, FlyBonus = 2 };
+
+struct CharClickEventArgs {
+    std::string wordChar;  // the tapped cell's letter (one code point, UTF-8)
+};
+
+struct CharTypeFoundArgs {
+    CharType charType = CharType::Default;
+    bool HintFound = false;  // uncovered by a hint
+};
+
+struct SpecialWordEventArgs {
+    // A star letter.
+    SpecialWordEventArgs(PuzzleItem* specialPuzzleItem,
+                         engine::Handle<engine::Object> letterTransform, int index,
+                         CharType charType, bool hintFound)
+        : specialPuzzleItem(specialPuzzleItem),
+          LetterTransform(letterTransform),
+          index(index),
+          TypeOfChar(charType),
+          HintFound(hintFound) {}
+    // The fly bonus, which belongs to no word.
+    SpecialWordEventArgs(engine::Handle<engine::Object> letterTransform, CharType charType,
+                         bool hintFound)
+        : LetterTransform(letterTransform), TypeOfChar(charType), HintFound(hintFound) {}
+
+    PuzzleItem* specialPuzzleItem = nullptr;  // the star word in the level copy; none for the bonus
+    engine::Handle<engine::Object> LetterTransform;
+    int index = 0;  // the letter's index in the star word
+    CharType TypeOfChar = CharType::Default;
+    bool HintFound = false;
+};
