@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr const char* kPassword = "~9%d4yqa";
+// The fixture roots carry their own settings, so their archives need not share the app's password.
+constexpr const char* kPassword = "fixture-archive-pass";
 
 void useLanguage(vx_LanguageType language) {
     Model::vx_GameDataManager* data = Model::vx_GameDataManager::Instance();

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr const char* kPassword = "~9%d4yqa";
+// The fixture roots carry their own settings, so their archives need not share the app's password.
+constexpr const char* kPassword = "fixture-archive-pass";
 constexpr const char* kText = "Привет 日本語 word\nsecond line";
 
 std::vector<std::uint8_t> makeZip(std::vector<engine::ZipFileToWrite> files,
