@@ -256,7 +256,10 @@ void LinearLayoutGroup::placeAlongAxis(const std::vector<RectTransform*>& childr
         for (RectTransform* c : children) {
             LayoutSize s = childSize(*c, axis);
             float scale = useScale_[axis] ? axisOf(c->object().localScale(), axis) : 1.f;
-            float required = std::clamp(innerSize, s.min, s.flexible > 0 ? size : s.preferred);
+            // Not std::clamp: a minimum above the group's size would put its bounds the wrong way
+            // round.
+            float required =
+                std::max(s.min, std::min(innerSize, s.flexible > 0 ? size : s.preferred));
             float start = startOffset(axis, required * scale);
             if (control_[axis]) {
                 setChildAlongAxis(*c, axis, start, required, scale);

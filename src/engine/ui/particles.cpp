@@ -126,6 +126,10 @@ void ParticleSystem::simulate(float dt) {
         if (settings.looping) {
             time_ = std::fmod(time_, std::max(settings.duration, 0.001f));
             nextBurst_ = 0;
+            // The next cycle has begun: its bursts up to the time it has reached go off now, as
+            // the check against `from` above would take them for the last cycle's.
+            while (nextBurst_ < settings.bursts.size() && settings.bursts[nextBurst_].time <= time_)
+                emit(settings.bursts[nextBurst_++].count);
         } else {
             state_ = State::Stopped;
         }

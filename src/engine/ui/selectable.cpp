@@ -88,7 +88,8 @@ void Selectable::onDisable() {
     if (Graphic* g = targetGraphic(); g && transition_ == Transition::ColorTint)
         g->setTint(Color::white());
     if (auto* image = dynamic_cast<Image*>(targetGraphic());
-        image && transition_ == Transition::SpriteSwap && normalSprite_)
+        image && transition_ == Transition::SpriteSwap && normalSprite_ &&
+        image->sprite() == shownSprite_)
         image->setSprite(normalSprite_);
 }
 
@@ -115,12 +116,15 @@ void Selectable::applyState(bool instant) {
         }
     } else if (transition_ == Transition::SpriteSwap) {
         if (auto* image = dynamic_cast<Image*>(g)) {
-            if (shown_ == State::Normal || !normalSprite_) normalSprite_ = image->sprite();
+            // A sprite the game put on the image since the last swap is the new normal one.
+            if (shown_ == State::Normal || !normalSprite_ || image->sprite() != shownSprite_)
+                normalSprite_ = image->sprite();
             SpritePtr sprite = s == State::Pressed && spriteState_.pressed ? spriteState_.pressed
                                : s == State::Disabled && spriteState_.disabled
                                    ? spriteState_.disabled
                                    : normalSprite_;
             image->setSprite(sprite);
+            shownSprite_ = sprite;
         }
     }
     shown_ = s;
@@ -167,7 +171,9 @@ void ToggleGroup::remove(Toggle* t) {
 }
 
 void ToggleGroup::notifyOn(Toggle* on) {
-    for (const auto& h : toggles_)
+    // The listeners of a toggle switched off may show, hide or regroup toggles: walk a copy.
+    const std::vector<Handle<Toggle>> members = toggles_;
+    for (const auto& h : members)
         if (Toggle* t = h.get(); t && t != on) t->setIsOn(false);
 }
 

@@ -76,6 +76,7 @@ private:
     ColorBlock colors_;
     SpriteState spriteState_;
     SpritePtr normalSprite_;
+    SpritePtr shownSprite_;  // the one the swap last put on the image
     bool pointerDown_ = false, pointerInside_ = false;
     State shown_ = State::Normal;
     Color fadeFrom_ = Color::white(), fadeTo_ = Color::white();

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPng[] = {"png"};
+constexpr const char* kFrameKeys[] = {"x", "y", "w", "h"};
 
 SpriteBorder readBorder(const json::Value& v) {
     SpriteBorder b;
@@ -98,10 +99,27 @@ std::shared_ptr<const SpriteSheet> SpriteLibrary::sheet(std::string_view path) {
                 if (!f.is_object() || !f.contains("name") || !f["name"].is_string()) continue;
                 auto s = std::make_shared<Sprite>();
                 s->name = f["name"].get<std::string>();
+                // A frame whose numbers are not numbers is bad data, not a reason to throw.
+                int xywh[4] = {0, 0, 0, 0};
+                bool numeric = true;
+                for (int k = 0; k < 4; ++k) {
+                    const char* key = kFrameKeys[k];
+                    if (!f.contains(key)) continue;
+                    if (f[key].is_number())
+                        xywh[k] = f[key].get<int>();
+                    else
+                        numeric = false;
+                }
+                if (!numeric) {
+                    warnOnce("The sprite sheet '" + std::string(path) +
+                             "' has a malformed frame '" + s->name + "'");
+                    continue;
+                }
                 s->texture = tex;
-                s->rect = {f.value("x", 0), f.value("y", 0), f.value("w", 0), f.value("h", 0)};
+                s->rect = {xywh[0], xywh[1], xywh[2], xywh[3]};
                 if (f.contains("border")) s->border = readBorder(f["border"]);
-                if (f.contains("pivot") && f["pivot"].is_array() && f["pivot"].size() == 2)
+                if (f.contains("pivot") && f["pivot"].is_array() && f["pivot"].size() == 2 &&
+                    f["pivot"][0].is_number() && f["pivot"][1].is_number())
                     s->pivot = {f["pivot"][0].get<float>(), f["pivot"][1].get<float>()};
                 out->sprites.push_back(std::move(s));
             }
