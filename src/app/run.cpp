@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "app/game_services.h"
 #include "engine/assets/files.h"
-#include "engine/core/log.h"
 #include "engine/device/device_overlay.h"
 #include "engine/device/device_services.h"
 #include "engine/engine.h"
@@ -19,11 +19,8 @@ constexpr double kDefaultHeadlessSeconds = 5;
 
 void startGames(engine::Engine& engine) {
     engine::World& world = engine.world();
-    if (world.hasScene("Splash")) {
-        world.loadScene("Splash");
-    } else {
-        engine::log::info("no game scenes are registered yet: running the empty frame loop");
-    }
+    registerFrameScenes(world);
+    world.loadScene("Splash");
 }
 
 }  // namespace
@@ -63,6 +60,7 @@ int run(const Options& options) {
     int code = 0;
     {
         frame::DeviceLink link(*device);
+        GameServices services;
         engine::Ui ui(engine);
         // What the stand-ins put on screen; it goes before the UI it draws with.
         engine::DeviceOverlay overlay(ui, *device);
