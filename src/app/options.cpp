@@ -7,13 +7,14 @@ namespace app {
 
 const char* const kUsage =
     "usage: wordgames [--headless] [--seconds N] [--data-dir DIR] [--resources DIR]\n"
-    "                 [--input FILE] [--screenshot PATH@SECONDS]...\n"
+    "                 [--input FILE] [--screenshot PATH@SECONDS]... [--riddle-level N]\n"
     "  --headless             run without a window (for tests and scripts)\n"
     "  --seconds N            headless: stop after N seconds of game time (default 5)\n"
     "  --data-dir DIR         keep the player's data in DIR\n"
     "  --resources DIR        read the game's resources from DIR\n"
     "  --input FILE           play timed pointer and key events from FILE\n"
-    "  --screenshot PATH@S    headless: save the screen as a PNG at S seconds\n";
+    "  --screenshot PATH@S    headless: save the screen as a PNG at S seconds\n"
+    "  --riddle-level N       after the start-up, open the Riddle level screen at level N (0-489)\n";
 
 namespace {
 
@@ -69,6 +70,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.screenshots.push_back({v->substr(0, at), *when});
+        } else if (a == "--riddle-level") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            int level = -1;
+            const char* end = v->data() + v->size();
+            auto [ptr, ec] = std::from_chars(v->data(), end, level);
+            if (ec != std::errc() || ptr != end || level < 0 || level > 489) {
+                error = "--riddle-level needs a level from 0 to 489, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.riddleLevel = level;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

@@ -20,6 +20,9 @@ struct Options {
     std::optional<std::filesystem::path> resourceDir;
     std::optional<std::filesystem::path> inputFile;
     std::vector<Screenshot> screenshots;
+    // Opens the Riddle level screen at this level once the start-up is done, while the Riddle
+    // menus that lead there are not built.
+    std::optional<int> riddleLevel;
     bool help = false;
 };
 

@@ -11,15 +11,27 @@
 #include "engine/render/runners.h"
 #include "engine/ui/ui.h"
 #include "frame/device_link.h"
+#include "riddle/scenes/riddle_scenes.h"
 
 namespace app {
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 5;
 
+// The Riddle level screen instead of the selection, once the splash has set everything up.
+engine::Connection openRiddleLevelAfterStartup(engine::World& world, int level) {
+    return world.onSceneChanged([level, opened = false](const std::string&,
+                                                         const std::string& current) mutable {
+        if (opened || current.rfind("SelectMode", 0) != 0) return;
+        opened = true;
+        riddle::scenes::openLevelScreen(level);
+    });
+}
+
 void startGames(engine::Engine& engine) {
     engine::World& world = engine.world();
     registerFrameScenes(world);
+    riddle::scenes::registerRiddleScenes(world);
     world.loadScene("Splash");
 }
 
@@ -67,6 +79,9 @@ int run(const Options& options) {
         auto feed = [&](double time) {
             if (script) script->feed(time, engine.input());
         };
+        engine::Connection riddleLevel;
+        if (options.riddleLevel)
+            riddleLevel = openRiddleLevelAfterStartup(engine.world(), *options.riddleLevel);
         startGames(engine);
         if (options.headless) {
             engine::HeadlessOptions headless;

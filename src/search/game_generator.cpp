@@ -11,10 +11,6 @@
 
 namespace {
 
-// After this many tries a grid settles for four words, so a crowded grid still comes out.
-constexpr int kRelaxAfterTries = 200;
-constexpr int kRelaxedNeed = 4;
-
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -97,7 +93,8 @@ void GameGenerator::GenerateGameWords(const std::vector<std::string>& puzzleWord
             used[static_cast<std::size_t>(wordIndex)] = -1;
         }
         ++tries;
-        if (tries >= kRelaxAfterTries) need = kRelaxedNeed;
+        // A crowded grid still comes out: it settles for fewer words.
+        if (tries >= RELAX_AFTER_TRIES) need = RELAXED_NEED;
     }
 
     for (int x = 0; x < num_; ++x)

@@ -41,6 +41,9 @@ public:
     static constexpr int MAX_WORDS = 200;
     static constexpr int MAX_WORD_LEN = 15;
     static constexpr int MAX_TRY_COUNT = 1000;
+    // After this many tries the need becomes RELAXED_NEED, whatever it was.
+    static constexpr int RELAX_AFTER_TRIES = 200;
+    static constexpr int RELAXED_NEED = 4;
     static constexpr int MAX_ANSWERS = 8;
     // Fill alphabet of the current language and its length (English until init picks another).
     static inline std::u32string_view store = CharacterStore::English;

@@ -20,6 +20,8 @@ TEST(OptionsTest, BadArgumentsGiveAClearMessage) {
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs PATH@SECONDS"},
         {{"--headless", "--screenshot", "@2"}, "--screenshot needs PATH@SECONDS"},
         {{"--seconds", "2"}, "need --headless"},
+        {{"--riddle-level", "490"}, "--riddle-level needs a level from 0 to 489, not '490'"},
+        {{"--riddle-level", "2a"}, "not '2a'"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -31,7 +33,8 @@ TEST(OptionsTest, BadArgumentsGiveAClearMessage) {
 TEST(OptionsTest, GoodArguments) {
     std::string error;
     auto o = app::parseOptions({"--headless", "--seconds", "2.5", "--data-dir", "/tmp/d",
-                                "--screenshot", "a@b.png@1.5", "--input", "in.txt"},
+                                "--screenshot", "a@b.png@1.5", "--input", "in.txt",
+                                "--riddle-level", "489"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -41,6 +44,7 @@ TEST(OptionsTest, GoodArguments) {
     EXPECT_EQ(o->screenshots[0].path.string(), "a@b.png");
     EXPECT_DOUBLE_EQ(o->screenshots[0].atSeconds, 1.5);
     EXPECT_EQ(o->inputFile->string(), "in.txt");
+    EXPECT_EQ(o->riddleLevel, 489);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The committed resources, opened with the engine's readers (the settings' archive password, the
-// JSON parser, the games' line splitting), against the per-language level counts.
+// JSON parser, the games' line splitting): the shared files, sounds and pictures. The levels of
+// every language are checked through the games' own level stores by `wordgen --validate`.
 
 #include <filesystem>
 #include <fstream>
@@ -54,35 +55,6 @@ std::size_t lineCount(const std::string& text) {
     return n + (inLine ? 1 : 0);
 }
 
-struct Row {
-    const char* cross;
-    int crossLevels;
-    const char* connectArchive;  // below SPACE/Language; "" = the English plain files
-    const char* connectChapters;
-    int connectLevels;
-    int connectChapterCount;
-};
-
-const Row kRows[] = {
-    {"us", 1955, "", "English/English_chapter", 2915, 99},
-    {"de", 1475, "German/de_wordlevels", "German/de_chapters", 1475, 64},
-    {"fr", 1335, "French/fr_wordlevels", "French/fr_chapters", 1235, 56},
-    {"it", 485, "Italy/it_wordlevels", "Italy/it_chapters", 995, 48},
-    {"es", 1085, "Spain/es_wordlevels", "Spain/es_chapters", 935, 46},
-    {"nl", 485, "Holland/nl_wordlevels", "Holland/nl_chapters", 995, 48},
-    {"da", 485, "Denmark/dk_wordlevels", "Denmark/dk_chapters", 995, 48},
-    {"pt", 485, "Portuguesa/po_wordlevels", "Portuguesa/po_chapters", 995, 48},
-    {"pl", 885, "Polish/pol_wordlevels", "Polish/pol_chapters", 875, 44},
-    {"se", 935, "Svenska/se_wordlevels", "Svenska/se_chapters", 935, 46},
-    {"hu", 485, "Hungary/hu_wordlevels", "Hungary/hu_chapters", 995, 48},
-    {"cs", 985, "Czech/cs_wordlevels", "Czech/cs_chapters", 995, 48},
-    {"no", 945, "Norge/no_wordlevels", "Norge/no_chapters", 935, 46},
-    {"fi", 945, "Finland/fi_wordlevels", "Finland/fi_chapters", 935, 46},
-    {"jp", 1345, "Japanese/jp_wordlevels", "Japanese/jp_chapters", 1325, 59},
-    {"ru", 485, "Russian/ru_wordlevels", "Russian/ru_chapters", 485, 31},
-    {"th", 646, "Thailand/th_wordlevels", "Thailand/th_chapters", 635, 36},
-};
-
 TEST(WordgenResources, ArchivesOpenOnlyWithTheSettingsPassword) {
     ASSERT_FALSE(password().empty());
     std::string bytes = readFile(kRoot / "quillMoor/levels/de_bonus_words.bytes");
@@ -92,38 +64,6 @@ TEST(WordgenResources, ArchivesOpenOnlyWithTheSettingsPassword) {
     ASSERT_EQ(wrong.entries().size(), 1u);
     EXPECT_TRUE(wrong.entries()[0].encrypted);
     EXPECT_FALSE(wrong.read(0));
-}
-
-TEST(WordgenResources, EveryLanguageHasItsLevelCounts) {
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(row.cross);
-        const std::string base = std::string("quillMoor/levels/") + row.cross;
-        auto levels = engine::json::parse(unzip(base + "_levels"));
-        ASSERT_TRUE(levels);
-        EXPECT_EQ((*levels)["LevelItems"].size(), static_cast<std::size_t>(row.crossLevels));
-        EXPECT_GT(lineCount(unzip(base + "_bonus_words")), 0u);
-        EXPECT_GT(lineCount(unzip(base + "_special_words")), 0u);
-
-        auto chapters = engine::json::parse(readFile(kRoot / (base + "_chapters.json")));
-        ASSERT_TRUE(chapters);
-        int sum = 0;
-        for (const auto& chapter : *chapters)
-            for (const auto& pack : chapter["Packages"]) sum += pack["Count"].get<int>();
-        EXPECT_EQ(sum, row.crossLevels);
-
-        const std::string space = "SPACE/Language/";
-        const std::string connect = *row.connectArchive
-                                        ? unzip(space + row.connectArchive)
-                                        : readFile(kRoot / "Tanglewick/level words.txt");
-        EXPECT_EQ(lineCount(connect), static_cast<std::size_t>(row.connectLevels));
-        std::string chapterFile = readFile(kRoot / (space + row.connectChapters + ".txt"));
-        std::size_t names = 0;
-        std::istringstream in(chapterFile);
-        std::string line;
-        for (int i = 0; std::getline(in, line); ++i)
-            if (i > 0 && !line.empty()) names += 1 + std::count(line.begin(), line.end(), ',');
-        EXPECT_EQ(names, static_cast<std::size_t>(row.connectChapterCount));
-    }
 }
 
 TEST(WordgenResources, SharedFilesHaveTheirShape) {

@@ -1,12 +1,15 @@
 // The generator's parts: word normalisation, the crossword layout and its checker, the chapter
 // tables and the validator on broken files.
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "engine/io/zip.h"
+#include "search/random_util.h"
 #include "wordgen/connect.h"
 #include "wordgen/cross.h"
 #include "wordgen/languages.h"
@@ -166,13 +169,21 @@ TEST(WordgenRiddle, SolverFollowsTheTraceAndFallRules) {
     EXPECT_EQ(riddleSlotRow({4}), "4:");
 }
 
+// Four words that fit a 6 x 6 grid among 196 that never do: the generator places all four in
+// nearly every grid, but seldom within the tries it gives the full need.
+std::vector<std::u32string> fourAmongUnfitting() {
+    std::vector<std::u32string> words = {U"CAT", U"DOG", U"EEL", U"OWL"};
+    words.resize(200, U"ABCDEFG");
+    return words;
+}
+
 TEST(WordgenSearch, PlacementRateFollowsTheGridSize) {
     struct Case {
         const char* name;
         std::vector<std::u32string> words;
         int side;
         int need;
-        int successes;  // of 50
+        int successes;  // of 50; -1 = fewer than half
     };
     const Case cases[] = {
         {"roomy", {U"CAT", U"DOG", U"EEL", U"OWL"}, 6, 3, 50},
@@ -180,14 +191,18 @@ TEST(WordgenSearch, PlacementRateFollowsTheGridSize) {
         {"too few", {U"CAT", U"DOG"}, 6, 3, 0},
         // Six six-letter words without a shared letter need all six rows or columns.
         {"crowded", {U"ABCDEF", U"GHIJKL", U"MNOPQR", U"STUVWX", U"YZabcd", U"efghij"}, 6, 6, -1},
+        // Reaching the need only after the generator would have lowered it is no success.
+        {"late", fourAmongUnfitting(), 6, 4, -1},
+        {"accented", {U"ÉTÉ", U"FORÊT", U"NOËL", U"ÎLE"}, 6, 4, 50},
     };
     for (const Case& c : cases) {
         Rng rng(3);
-        const int got = searchPlacementSuccesses(c.words, c.side, c.need, 50, rng);
+        const int got =
+            searchPlacementSuccesses(c.words, PuzzleLanguage::French, c.side, c.need, 50, rng);
         if (c.successes >= 0)
             EXPECT_EQ(got, c.successes) << c.name;
         else
-            EXPECT_LT(got, 50) << c.name;
+            EXPECT_LT(got, 25) << c.name;
     }
     EXPECT_EQ(searchGridSide(0, 0), 6);
     EXPECT_EQ(searchWordsNeeded(0, 0), 3);
@@ -195,39 +210,144 @@ TEST(WordgenSearch, PlacementRateFollowsTheGridSize) {
     EXPECT_EQ(searchWordsNeeded(3, 0), 8);
 }
 
+// The packs are picked on several threads at once and must come out the same on every run:
+// the count depends on the words and the stream only, not on what used the game's generator
+// before or beside it.
+TEST(WordgenSearch, PlacementCountIsReproducible) {
+    // Whether these fit depends on where the first ones went, so on the generator's own source.
+    const std::vector<std::u32string> words = {U"ABCDEF", U"GHIJKL", U"MNOPQR",
+                                               U"STUVWX", U"YZabcd", U"efghij"};
+    auto count = [&] {
+        Rng rng(11);
+        return searchPlacementSuccesses(words, PuzzleLanguage::English, 6, 6, 50, rng);
+    };
+    const int first = count();
+    RandomUtil::Reset(99);
+    for (int i = 0; i < 7; ++i) RandomUtil::getX(6);
+    EXPECT_EQ(count(), first);
+
+    std::vector<int> sideBySide(12, -1);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (std::size_t round = 0; round < 3; ++round) sideBySide[t * 3 + round] = count();
+        });
+    for (std::thread& t : threads) t.join();
+    for (int got : sideBySide) EXPECT_EQ(got, first);
+}
+
+// A resource root of its own, with the archive password in its settings as the games read it.
 class WordgenValidator : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("wordgen_validate_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
+        ASSERT_TRUE(
+            out_.writeText("settings", kJsonExtension, R"({"archivePassword": "test-pw1"})"));
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
 
-    std::vector<std::string> problemsWith(const std::string& levelsJson) {
-        Output out(root_, engine::Secret("test-pw1"));
-        EXPECT_TRUE(out.writeZipped("quillMoor/levels/us_levels", "us_levels.json", levelsJson));
-        return validateResources(root_, "test-pw1", {"us"}).problems;
-    }
-    static bool mentions(const std::vector<std::string>& problems, const std::string& text) {
+    static bool has(const std::vector<std::string>& problems, const std::string& text) {
         return std::any_of(problems.begin(), problems.end(),
                            [&](const std::string& p) { return p.find(text) != std::string::npos; });
     }
+    static void expectAll(const std::vector<std::string>& problems,
+                          const std::vector<std::string>& expected) {
+        for (const std::string& e : expected) {
+            EXPECT_TRUE(has(problems, e)) << e;
+        }
+    }
 
-    std::filesystem::path root_;
+    std::filesystem::path root_ =
+        std::filesystem::temp_directory_path() / ("wordgen_validate_" + std::to_string(::getpid()));
+    Output out_{root_, engine::Secret("test-pw1")};
 };
 
-TEST_F(WordgenValidator, ReportsBrokenLevelsAndMissingFiles) {
-    const std::string level =
+TEST_F(WordgenValidator, CrossProblemsNameTheLanguageFileAndLevel) {
+    ASSERT_TRUE(out_.writeZipped(
+        "quillMoor/levels/us_levels", "us_levels.json",
         R"({"LevelItems":[{"order":1,"words":"TAC","rowLength":2,"columnLength":3,"PuzzleItems":[)"
         R"({"puzzle":"CAT","row":0,"column":0,"direction":0},)"
-        R"({"puzzle":"DOG","row":1,"column":0,"direction":0}]}]})";
-    std::vector<std::string> problems = problemsWith(level);
-    EXPECT_TRUE(mentions(problems, "a run of letters is not a placed word"));
-    EXPECT_TRUE(mentions(problems, "the wheel cannot spell 'DOG'"));
-    EXPECT_TRUE(mentions(problems, "the orders are not exactly 1..1955"));
-    EXPECT_TRUE(mentions(problems, "us_bonus_words: missing"));
-    EXPECT_TRUE(mentions(problems, "Tanglewick/level words: missing"));
+        R"({"puzzle":"DOG","row":1,"column":0,"direction":0}]},)"
+        R"({"order":1,"words":"XYZ","PuzzleItems":[]}]})"));
+    ASSERT_TRUE(out_.writeZipped("quillMoor/levels/us_bonus_words", "b.txt",
+                                 "TAC-ACT;CA-X\nQRS-SRQ\nTAC-AT\n"));
+    Output wrong(root_, engine::Secret("wrong-pw"));
+    ASSERT_TRUE(wrong.writeZipped("quillMoor/levels/us_special_words", "s.txt", "TAC-cAT\n"));
+    const std::vector<std::string> problems = validateResources(root_, {"us"}).problems;
+    expectAll(
+        problems,
+        {
+            "[us] quillMoor/levels/us_levels level 1: the wheel cannot spell 'DOG'",
+            "[us] quillMoor/levels/us_levels level 1: a run of letters is not a placed word",
+            "[us] quillMoor/levels/us_levels level 1: appears twice",
+            "[us] quillMoor/levels/us_levels level 2: does not load",
+            "[us] quillMoor/levels/us_levels: holds 2 levels, not the 1955 playable ones",
+            // The store keeps the last line of a key: the bonus word AT has no answer's length.
+            "[us] quillMoor/levels/us_bonus_words level 1: 'AT' has a length no answer",
+            "[us] quillMoor/levels/us_bonus_words: the line 'TAC-ACT;CA-X' is not KEY-VALUE",
+            "[us] quillMoor/levels/us_bonus_words: the key 'QRS' is no level's wheel",
+            "[us] quillMoor/levels/us_special_words: does not open with the settings' archive "
+            "password",
+            "[us] quillMoor/levels/us_chapters: missing",
+            "[us] quillMoor/levels/us_chapters: the packs hold 0 levels, not 1955",
+            "[us] Tanglewick/level words: missing",
+        });
+    // Thousands of missing levels make a few lines and a count, not thousands of lines.
+    EXPECT_TRUE(has(problems, " more problems"));
+    EXPECT_LT(problems.size(), 100u);
+}
+
+// German Connect level lines: unique three-letter keys, each its own one answer.
+std::string germanLevels(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        std::string letters = {static_cast<char>('A' + i / 676),
+                               static_cast<char>('A' + i / 26 % 26),
+                               static_cast<char>('A' + i % 26)};
+        text += letters + "-" + letters + "--\n";
+    }
+    return text;
+}
+
+TEST_F(WordgenValidator, ConnectLevelsLoadThroughTheGamesStore) {
+    const std::string levels = "SPACE\\Language\\German\\de_wordlevels";
+    std::string chapters;
+    for (int g = 0; g < 20; ++g) chapters += (g ? ",T" : "T") + std::to_string(g);
+    chapters += "\n";
+    for (int c = 0; c < 64; ++c) chapters += (c ? ",C" : "C") + std::to_string(c);
+    ASSERT_TRUE(out_.writeText("SPACE\\Language\\German\\de_chapters", kTextExtension, chapters));
+
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> expected;
+    };
+    const std::string sound = germanLevels(1475);
+    const std::size_t line7 = sound.find("AAH-");
+    const std::size_t line9 = sound.find("AAJ-");
+    const std::size_t lastLine = sound.rfind('\n', sound.size() - 2) + 1;
+    const Case cases[] = {
+        {"a short line ends the load",
+         "AB-BA\n" + sound,
+         {"[de] " + levels + " level 0: the line 'AB-BA' does not have four fields",
+          "[de] " + levels + ": does not load: ReadPuzzle_Con: level 0"}},
+        {"levels whose words do not fit",
+         sound.substr(0, line7) + "AAH-DOG-AAH-HA\nAAI-AAI-CAT-\n" +
+             sound.substr(line9, lastLine - line9) + "AAA-AAA--\nZZZ-ZZZ--\n",
+         {"[de] " + levels + " level 7: 'AAH' cannot spell 'DOG'",
+          "[de] " + levels + " level 7: 'HA' has a length no answer has",
+          "[de] " + levels + " level 8: the special word 'CAT' is no answer",
+          "[de] " + levels + " level 1474: the letters 'AAA' repeat an earlier level",
+          "[de] " + levels + ": holds 1476 levels, not 1475"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(out_.writeZipped(levels, "de.txt", c.text));
+        expectAll(validateResources(root_, {"de"}).problems, c.expected);
+    }
+    ASSERT_TRUE(out_.writeZipped(levels, "de.txt", sound));
+    for (const std::string& p : validateResources(root_, {"de"}).problems)
+        EXPECT_FALSE(p.starts_with("[de] SPACE")) << p;
 }
 
 TEST_F(WordgenValidator, RewritingTheSameTextKeepsTheArchive) {

@@ -23,10 +23,11 @@ constexpr const char* kUsage =
     "  --seed N      the random seed (default 20261227)\n"
     "  --lang LIST   only these Cross codes (us,de,...); default all\n"
     "  --jobs N      languages generated side by side (default: the cores)\n"
-    "  --validate    check the resources under --out instead of writing them\n"
+    "  --validate    check the resources under --out instead of writing them, loading\n"
+    "                them through the games' own readers (with <out>/settings.json)\n"
     "  --dump FILE   print the text inside one generated archive\n"
-    "  --settings F  the settings file with the \"archivePassword\" setting\n"
-    "                (default: <out>/settings.json)\n";
+    "  --settings F  the settings file with the \"archivePassword\" setting for writing\n"
+    "                and --dump (default: <out>/settings.json)\n";
 
 std::vector<std::string> splitList(const std::string& text) {
     std::vector<std::string> out;
@@ -74,6 +75,11 @@ int main(int argc, char** argv) {
             return arg == "--help" ? 0 : 2;
         }
     }
+    if (validate && settingsFile) {
+        // The games read the password from the resource root's settings, so the check does too.
+        engine::log::error("--validate reads <out>/settings.json as the games do; drop --settings");
+        return 2;
+    }
     std::optional<engine::Secret> password =
         wordgen::archivePassword(settingsFile.value_or(options.root / engine::Settings::kFileName));
     if (!password) return 1;
@@ -91,10 +97,13 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     if (validate) {
         wordgen::ValidationReport report =
-            wordgen::validateResources(options.root, options.password.reveal(), options.languages);
+            wordgen::validateResources(options.root, options.languages);
         for (const std::string& p : report.problems) engine::log::error(p);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         engine::log::info("Checked " + std::to_string(report.filesChecked) +
-                          " files: " + std::to_string(report.problems.size()) + " problems");
+                          " files: " + std::to_string(report.problems.size()) + " problems in " +
+                          std::to_string(seconds) + " s");
         return report.problems.empty() ? 0 : 1;
     }
     bool ok = wordgen::generateAll(options);

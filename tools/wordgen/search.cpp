@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
+#include "search/game_generator.h"
+#include "search/random_util.h"
 #include "wordgen/cross.h"
 #include "wordgen/random.h"
 #include "wordgen/text.h"
@@ -50,21 +53,21 @@ std::span<const SearchLanguage> searchLanguages() {
         {"puzzle_en.pack",
          searchLetters("us", U"", false,
                        {dictList("/usr/share/dict/american-english-small", "wamerican-small")}),
-         "Pack {n}"},
+         "Pack {n}", PuzzleLanguage::English},
         {"puzzle_fr.pack",
          searchLetters("fr", U"ÀÂÆÇÉÈÊËÎÏŒÔÛÙÜŸ", false,
                        {dictList("/usr/share/dict/french", "wfrench")}),
-         "Paquet {n}"},
+         "Paquet {n}", PuzzleLanguage::French},
         {"puzzle_de.pack",
          searchLetters("de", U"ÄÖÜ", true, {dictList("/usr/share/dict/ngerman", "wngerman")}),
-         "Paket {n}"},
+         "Paket {n}", PuzzleLanguage::German},
         {"puzzle_es.pack",
          searchLetters("es", U"ÁÉÍÑÓÚÜ", false, {dictList("/usr/share/dict/spanish", "wspanish")}),
-         "Paquete {n}"},
+         "Paquete {n}", PuzzleLanguage::Spain},
         {"puzzle_pt.pack",
          searchLetters("pt", U"ÃÁÀÂÇÉÊÍÕÓÔÚÜ", false,
                        {dictList("/usr/share/dict/portuguese", "wportuguese")}),
-         "Pacote {n}"},
+         "Pacote {n}", PuzzleLanguage::Portuguesa},
     };
     return all;
 }
@@ -124,7 +127,8 @@ std::vector<SearchPack> generateSearch(const SearchLanguage& language, const Lex
                     if (w.size() + (side <= 6 ? 1 : 2) > side) continue;
                     if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(w);
                 }
-                if (searchPlacementSuccesses(words, static_cast<int>(side), need, 200, rng) == 200)
+                if (searchPlacementSuccesses(words, language.game, static_cast<int>(side), need,
+                                             200, rng) == 200)
                     break;
             }
             std::sort(words.begin(), words.end());
@@ -137,63 +141,36 @@ std::vector<SearchPack> generateSearch(const SearchLanguage& language, const Lex
     return packs;
 }
 
-int searchPlacementSuccesses(const std::vector<std::u32string>& all, int side, int need, int trials,
-                             Rng& rng) {
-    constexpr int kDirections[8][2] = {{1, 0},  {0, 1},  {1, 1},   {1, -1},
-                                       {-1, 0}, {0, -1}, {-1, -1}, {-1, 1}};
-    std::vector<const std::u32string*> words;
-    for (const std::u32string& w : all)
-        if (w.size() < 15 && w.find(U' ') == std::u32string::npos && words.size() < 200)
-            words.push_back(&w);
-    const auto n = static_cast<std::size_t>(side);
+int searchPlacementSuccesses(const std::vector<std::u32string>& words, PuzzleLanguage language,
+                             int side, int need, int trials, Rng& rng) {
+    std::vector<std::string> texts;
+    texts.reserve(words.size());
+    for (const std::u32string& w : words) texts.push_back(toUtf8(w));
+
+    // The generator's grid settings and its random source are shared by the whole program.
+    static std::mutex generatorInUse;
+    const std::lock_guard<std::mutex> lock(generatorInUse);
+    GameGenerator::init(language);
+    GameGenerator::NUM = side;
+    GameGenerator::NEED_TO_FOUND = need;
+    RandomUtil::Reset(rng.next());
     int successes = 0;
     for (int t = 0; t < trials; ++t) {
-        std::vector<char32_t> grid(n * n, 0);
-        auto fits = [&](const std::u32string& w, int x, int y, int dx, int dy) {
-            const int length = static_cast<int>(w.size());
-            if ((dx == 1 && x + length > side) || (dx == -1 && x < length - 1) ||
-                (dy == 1 && y + length > side) || (dy == -1 && y < length - 1))
-                return false;
-            for (int i = 0; i < length; ++i) {
-                const char32_t c = grid[static_cast<std::size_t>((x + dx * i) * side + y + dy * i)];
-                if (c != 0 && c != w[static_cast<std::size_t>(i)]) return false;
-            }
-            return true;
-        };
-        auto place = [&](const std::u32string& w) {
-            const auto start = static_cast<int>(rng.below(8));
-            for (int k = 0; k < 8; ++k) {
-                const int dx = kDirections[(start + k) % 8][0],
-                          dy = kDirections[(start + k) % 8][1];
-                const auto y0 = static_cast<int>(rng.below(n));
-                for (int j = 0; j < side; ++j) {
-                    const int y = (y0 + j) % side;
-                    const auto x0 = static_cast<int>(rng.below(n));
-                    for (int i = 0; i < side; ++i) {
-                        const int x = (x0 + i) % side;
-                        if (!fits(w, x, y, dx, dy)) continue;
-                        for (std::size_t l = 0; l < w.size(); ++l)
-                            grid[static_cast<std::size_t>((x + dx * static_cast<int>(l)) * side +
-                                                          y + dy * static_cast<int>(l))] = w[l];
-                        return true;
-                    }
-                }
-            }
-            return false;
-        };
-        std::vector<std::size_t> remaining(words.size());
-        for (std::size_t i = 0; i < remaining.size(); ++i) remaining[i] = i;
-        int placed = 0;
-        // The need counted here is the puzzle's own: reaching it only after the generator
-        // lowered its need to 4 counts as a failure.
-        for (int tries = 0; tries < 200 && placed < need && !remaining.empty(); ++tries) {
-            const std::size_t pick = rng.below(remaining.size());
-            if (place(*words[remaining[pick]])) {
-                remaining.erase(remaining.begin() + static_cast<long>(pick));
-                ++placed;
-            }
-        }
-        successes += placed >= need ? 1 : 0;
+        // The generator asks for one pick per try, with the count of words not yet placed: the
+        // first ask tells how many words it took, and the ask after the last try at the puzzle's
+        // own need how many it had placed by then.
+        int tries = 0;
+        int eligible = 0;
+        int placedInTime = -1;
+        GameGenerator generator([&](int remaining) {
+            if (tries == 0) eligible = remaining;
+            if (tries == GameGenerator::RELAX_AFTER_TRIES) placedInTime = eligible - remaining;
+            ++tries;
+            return static_cast<int>(rng.below(static_cast<std::size_t>(remaining)));
+        });
+        generator.GenerateGameWords(texts);
+        if (placedInTime < 0) placedInTime = generator.TotalWordCount();
+        successes += placedInTime >= need ? 1 : 0;
     }
     return successes;
 }

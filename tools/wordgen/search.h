@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/language_type.h"
 #include "wordgen/languages.h"
 #include "wordgen/lexicon.h"
 #include "wordgen/meanings.h"
@@ -19,6 +20,7 @@ struct SearchLanguage {
     std::string_view file;      // "puzzle_en.pack"
     Language letters;           // the fill alphabet and the word sources; code "us" = English
     std::string_view packWord;  // "Pack {n}" for unthemed packs
+    PuzzleLanguage game;        // the game's language, whose alphabet fills the grid
 };
 
 std::span<const SearchLanguage> searchLanguages();
@@ -46,10 +48,12 @@ std::vector<SearchPack> generateSearch(const SearchLanguage& language, const Lex
                                        const WordNet* wordnet, std::uint64_t seed);
 std::string searchPackText(const std::vector<SearchPack>& packs);
 
-// How many of `trials` grids the game's generator (random word picks, eight directions, words
-// crossing on equal letters, 1000 tries, the need falling to 4 after 200) fills with `need` of
-// the words on a side x side grid.
-int searchPlacementSuccesses(const std::vector<std::u32string>& words, int side, int need,
-                             int trials, Rng& rng);
+// How many of `trials` grids the game's own generator, on a side x side grid of `language`'s
+// alphabet, fills with `need` of the words within the tries before it lowers its need to 4.
+// The generator's random source and its word picks are drawn from `rng`, so the count is the
+// same on every run; it holds the generator's shared settings while it runs, so threads may call
+// it side by side.
+int searchPlacementSuccesses(const std::vector<std::u32string>& words, PuzzleLanguage language,
+                             int side, int need, int trials, Rng& rng);
 
 }  // namespace wordgen

@@ -1,7 +1,9 @@
 #pragma once
-// Re-reads the generated resources the way the games read them and checks the content rules:
-// counts per language, wheels that spell their words, sound crossword grids, bonus lengths, star
-// words, chapter sums, separators, case and archive headers.
+// Loads the generated resources the way the games load them, through the games' own readers in a
+// headless engine on the resource root (whose settings hold the archive password), and checks
+// what the readers leave to the data: counts per language against the readers' tables, wheels
+// that spell their words, sound crossword grids, bonus lengths, star words, chapter sums,
+// separators, case and archive headers. Each problem names the language, the file and the level.
 
 #include <filesystem>
 #include <string>
@@ -15,7 +17,8 @@ struct ValidationReport {
     int filesChecked = 0;
 };
 
-ValidationReport validateResources(const std::filesystem::path& root, std::string_view password,
+// `languageCodes` are Cross codes ("us", "de", ...); empty = every language and the shared files.
+ValidationReport validateResources(const std::filesystem::path& root,
                                    const std::vector<std::string>& languageCodes);
 
 // The problems of a zip archive's local headers: every entry must carry its sizes there, ahead

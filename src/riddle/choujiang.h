@@ -1,0 +1,57 @@
+#pragma once
+// The Riddle lottery wheel ("Riddle/Wheel_Rid"), opened after a level's lottery word: one spin
+// wins 1, 2, 3, 5 or 10 hints, which fly to the hint button, or a sale. Every way out of the
+// wheel resumes the level once.
+
+#include <array>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/ui/text.h"
+#include "frame/dialog.h"
+
+class choujiang : public Dialog {
+    ENGINE_COMPONENT("choujiang", "choujiang")
+
+public:
+    static constexpr const char* kName = "Riddle/Wheel_Rid";
+    // The streak of sales (positive) or the hint prizes left before a sale (negative).
+    static constexpr const char* kStreakKey = "choujiang";
+
+    engine::Handle<engine::Object> lunpan;
+    engine::Handle<engine::Object> clickbtn;
+    // The wheel panel (0) and the sale panel (1).
+    std::array<engine::Handle<engine::Object>, 2> _tran;
+    // 0 sale, 1 to 5 a hint prize.
+    int num = 0;
+    std::array<int, 5> hint{1, 2, 3, 5, 10};
+    bool clickflag = false;
+    engine::Handle<engine::Text> yanwei;
+    // World position of the level screen's hint button.
+    engine::Vec3 hposition{};
+    engine::Vec3 vec{0.95f, 0.95f, 1};
+    bool isHint = false;
+
+    void Doaction(bool n, int i);
+    // Starts the spin button's pulse.
+    void chouj();
+    // The spin button.
+    void Click();
+    // Draws the result from r (0 to 99) and the stored streak, and stores the new streak.
+    static int random(int r);
+    // Leaves the sale without taking it.
+    void give();
+
+    void AfterClose() override;
+
+protected:
+    void onEnable() override;
+
+private:
+    engine::Routine pulse();
+    engine::Routine spin();
+    engine::Routine addhint();
+    // The level was resumed by a way out other than the close itself.
+    bool resumed_ = false;
+};

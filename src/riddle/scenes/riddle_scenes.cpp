@@ -1,0 +1,32 @@
+#include "riddle/scenes/riddle_scenes.h"
+
+#include "frame/scene_loader.h"
+#include "frame/scenes/dialog_pieces.h"
+#include "frame/time_check.h"
+#include "riddle/board_layout.h"
+#include "riddle/guanbtn.h"
+#include "riddle/pagebtn.h"
+#include "riddle/read_puzzle_rid.h"
+
+namespace riddle::scenes {
+
+void registerRiddleScenes(engine::World& world) {
+    // The level screen's dialogs sit under the shared mask panel.
+    if (!world.hasTemplate(frame::scenes::maskPanelPath(Theme::Space)))
+        frame::scenes::registerDialogPieces(world);
+    registerRiddleTemplates(world);
+    for (Theme theme : {Theme::Space, Theme::Ocean})
+        world.registerScene("Game_Rid_" + std::to_string(static_cast<int>(theme)),
+                            [theme](engine::World& w) { buildGameScene(w, theme); });
+}
+
+void openLevelScreen(int level) {
+    ReadPuzzle_Rid::Init();
+    Guanbtn::Gnum = level;
+    Pagebtn::pnum = packOfLevel(level);
+    Pagebtn::level = gridClassOfPack(Pagebtn::pnum);
+    TimeCheck::TimeStart("Level");
+    SceneLoader::LoadScene("Game_Rid");
+}
+
+}  // namespace riddle::scenes

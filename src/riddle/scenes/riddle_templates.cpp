@@ -1,0 +1,279 @@
+// The templates of the Riddle level screen: a letter block, an answer slot, and the tutorial,
+// lottery wheel and shop dialogs, each built in both themes from the theme's look.
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/ui/collider.h"
+#include "engine/ui/particles.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
+#include "frame/circle.h"
+#include "frame/play_sound.h"
+#include "frame/sound_clips.h"
+#include "riddle/ablock.h"
+#include "riddle/choujiang.h"
+#include "riddle/scenes/letter_fit.h"
+#include "riddle/scenes/riddle_look.h"
+#include "riddle/scenes/riddle_scenes.h"
+#include "riddle/scenes/riddle_widgets.h"
+#include "riddle/shangcheng.h"
+#include "riddle/value_obj.h"
+#include "riddle/yindao.h"
+
+namespace riddle::scenes {
+
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+
+std::string themed(const std::string& base, Theme theme) {
+    return base + "_" + std::to_string(static_cast<int>(theme));
+}
+
+// Share of a tile sprite's height taken by its lip (12 of 128 pixels).
+constexpr float kLipShare = 12.f / 128;
+
+void click() {
+    if (PlaySound* sound = PlaySound::Psound.get()) sound->playsound(frame::kClickSound);
+}
+
+Object* buildBlock(engine::World& w, Object* parent, Theme theme) {
+    const RiddleLook& look = riddleLook(theme);
+    Object* root = uiObject(w, "Ablock", parent, {0, 0}, {160, 160});
+    auto* face = root->addComponent<engine::Image>();
+    const engine::SpritePtr normal = tileSprite(look.block, 128, 128, 26, false);
+    const engine::SpritePtr selected = tileSprite(look.blockSelected, 128, 128, 26, false);
+    face->setSprite(normal);
+    face->setRaycastTarget(false);
+    auto* collider = root->addComponent<engine::BoxCollider>();
+    auto* block = root->addComponent<Ablock>();
+    block->image = {normal, selected};
+    block->img = face;
+    block->Rt = &engine::RectTransform::of(*root);
+    block->B2d = collider;
+
+    Object* letter = engine::createUiObject(w, "Text", root);
+    engine::RectTransform& rect = engine::RectTransform::of(*letter);
+    rect.setAnchors({0, kLipShare}, {1, 1});
+    rect.setOffsetMin({0, 0});
+    rect.setOffsetMax({0, 0});
+    auto* text = letter->addComponent<engine::Text>();
+    text->setFontStyle(engine::FontStyle::Bold);
+    text->setAlignment(engine::TextAnchor::MiddleCenter);
+    text->setRaycastTarget(false);
+    letter->addComponent<LetterFit>()->share = 0.58f;
+    block->vtext = text;
+
+    Object* burst = uiObject(w, "Burst", root, {0, 0}, {10, 10});
+    auto* particles = burst->addComponent<engine::ParticleSystem>();
+    particles->setSprite(discSprite(0.6f));
+    particles->setRaycastTarget(false);
+    auto& s = particles->settings;
+    s.playOnAwake = false;
+    s.looping = false;
+    s.duration = 0.1f;
+    s.rateOverTime = 0;
+    s.startLifetime = {0.35f, 0.7f};
+    s.startSpeed = {160, 420};
+    s.startSize = {14, 30};
+    s.startColor = look.burst;
+    s.startColorMax = engine::Color::white();
+    s.gravity = {0, -500};
+    s.maxParticles = 40;
+    s.shapeRadius = 30;
+    s.endSize = 0.2f;
+    s.endColor = engine::Color::white().withAlpha(0);
+    block->liziobj = particles;
+    return root;
+}
+
+Object* buildSlot(engine::World& w, Object* parent, Theme theme) {
+    const RiddleLook& look = riddleLook(theme);
+    Object* root = uiObject(w, "ValueImage", parent, {0, 0}, {128, 128});
+    auto* background = root->addComponent<engine::Image>();
+    const engine::SpritePtr normal = tileSprite(look.slot, 128, 128, 24, false);
+    const engine::SpritePtr lottery = tileSprite(look.slotLottery, 128, 128, 24, false);
+    background->setSprite(normal);
+    background->setRaycastTarget(false);
+    auto* slot = root->addComponent<ValueObj>();
+    slot->Rt = &engine::RectTransform::of(*root);
+    slot->value = background;
+    slot->image = {normal, lottery};
+
+    const TileArt frame{engine::Color::clear(),
+                        engine::Color::clear(),
+                        look.slotGlow,
+                        engine::Color::clear(),
+                        12,
+                        0};
+    engine::Image* glow =
+        picture(w, "Glow", root, {0, 0}, {150, 150}, tileSprite(frame, 150, 150, 32, false));
+    glow->object().setActive(false);
+    slot->kuanyun = &glow->object();
+
+    Object* star = uiObject(w, "Star", root, {46, 46}, {44, 44});
+    engine::Image* starGlow =
+        picture(w, "Glow", star, {0, 0}, {84, 84}, discSprite(1), look.star.withAlpha(0.8f));
+    picture(w, "Star", star, {0, 0}, {36, 36}, discSprite(0.1f), look.star);
+    star->setActive(false);
+    slot->xingpanl = star;
+    slot->xingyun = &starGlow->object();
+
+    slot->text = label(w, "Text", root, {0, 0}, {128, 128}, " ", 80, look.slotText);
+    return root;
+}
+
+// A dialog's root over the whole mask, its body panel and title.
+Object* dialogBody(engine::World& w, Object* root, Theme theme, Vec2 size,
+                   const std::string& title) {
+    const RiddleLook& look = riddleLook(theme);
+    engine::Image* body = panel(w, "Body", root, {0, 0}, size, look.dialog, 40);
+    body->setRaycastTarget(true);
+    label(w, "Title", &body->object(), {0, size.y / 2 - 90}, {size.x - 80, 110}, title, 72,
+          look.dialogTitle);
+    return &body->object();
+}
+
+Object* buildHelp(engine::World& w, Object* parent, Theme theme) {
+    const RiddleLook& look = riddleLook(theme);
+    Object* root = fill(w, "Help_Rid", parent);
+    auto* dialog = root->addComponent<Yindao>();
+    Object* body = dialogBody(w, root, theme, {920, 1180}, "HOW TO PLAY");
+    const char* lines[] = {
+        "Press a block and slide through its neighbours, diagonals too. Let go to check the word.",
+        "A found word flies into its slots and the blocks above it fall. Empty the board to win.",
+        "Stuck? RESET brings every block back; the letters you found stay in the slots.",
+        "HINT shows the next letter of the answers."};
+    // Paragraphs start at even steps whatever their length.
+    float y = 330;
+    for (const char* line : lines) {
+        engine::Text* t = label(w, "Line", body, {0, y}, {780, 180}, line, 40, look.dialogText,
+                                false, engine::TextAnchor::UpperLeft);
+        t->setLineSpacing(1.1f);
+        y -= 190;
+    }
+    engine::Handle<Yindao> self(dialog);
+    button(w, "Close", body, {0, -470}, {420, 130}, look.dialogButton, "GOT IT", 56,
+           look.buttonText, [self] {
+               if (Yindao* d = self.get()) d->Close();
+           });
+    return root;
+}
+
+Object* buildWheel(engine::World& w, Object* parent, Theme theme) {
+    const RiddleLook& look = riddleLook(theme);
+    Object* root = fill(w, "Wheel_Rid", parent);
+    auto* wheel = root->addComponent<choujiang>();
+    engine::Handle<choujiang> self(wheel);
+    Object* body = dialogBody(w, root, theme, {920, 1260}, "LUCKY WHEEL");
+
+    Object* wheelPanel = uiObject(w, "WheelPanel", body, {0, -30}, {900, 1050});
+    wheel->_tran[0] = wheelPanel;
+    picture(w, "Rim", wheelPanel, {0, 110}, {700, 700}, discSprite(0.02f), look.pointer);
+    Object* disc = uiObject(w, "Lunpan", wheelPanel, {0, 110}, {660, 660});
+    wheel->lunpan = disc;
+    const char* prizes[] = {"SALE", "+1", "+2", "+3", "+5", "+10"};
+    for (int k = 0; k < 6; ++k) {
+        // Sector k is centred 60k degrees clockwise from the top, so a turn of 60k brings it under
+        // the pointer.
+        engine::Image* wedge = picture(w, "Sector", disc, {0, 0}, {660, 660}, discSprite(0.02f),
+                                       look.wheel[static_cast<std::size_t>(k)]);
+        wedge->setType(engine::Image::Type::Filled);
+        wedge->setFillMethod(engine::Image::FillMethod::Radial360);
+        wedge->setFillOrigin(2);
+        wedge->setFillClockwise(true);
+        wedge->setFillAmount(1.f / 6);
+        wedge->object().setLocalEulerZ(30.f - 60.f * static_cast<float>(k));
+        const float a = 60.f * static_cast<float>(k) * std::numbers::pi_v<float> / 180;
+        engine::Text* prize = label(w, "Prize", disc, {220 * std::sin(a), 220 * std::cos(a)},
+                                    {200, 90}, prizes[k], k == 0 ? 48 : 64, look.wheelText);
+        prize->object().setLocalEulerZ(-60.f * static_cast<float>(k));
+    }
+    picture(w, "Hub", wheelPanel, {0, 110}, {130, 130}, discSprite(0.05f), look.pointer);
+    engine::Object* pointer = uiObject(w, "Pointer", wheelPanel, {0, 450}, {70, 70});
+    pointer->addComponent<Circle>()->setColor(look.pointer);
+    pointer->setLocalEulerZ(135);
+    engine::Button* spin = button(w, "Spin", wheelPanel, {0, -390}, {400, 130}, look.dialogButton,
+                                  "SPIN", 60, look.buttonText, [self] {
+                                      if (choujiang* d = self.get()) d->Click();
+                                  });
+    wheel->clickbtn = &spin->object();
+
+    engine::Text* prize = label(w, "Prize", body, {0, 80}, {400, 160}, "", 110, look.dialogTitle);
+    prize->object().setActive(false);
+    wheel->yanwei = prize;
+
+    Object* sale = uiObject(w, "SalePanel", body, {0, -30}, {820, 700});
+    wheel->_tran[1] = sale;
+    label(w, "Title", sale, {0, 220}, {760, 140}, "SALE!", 96, look.dialogTitle);
+    label(w, "Text", sale, {0, 40}, {760, 200},
+          "You won a hint sale! Special offers are not open yet.", 46, look.dialogText, false);
+    button(w, "GiveUp", sale, {0, -200}, {400, 130}, look.dialogButton, "OK", 60, look.buttonText,
+           [self] {
+               click();
+               if (choujiang* d = self.get()) d->give();
+           });
+    sale->setLocalScale({0, 0, 1});
+    sale->setActive(false);
+    return root;
+}
+
+Object* buildShop(engine::World& w, Object* parent, Theme theme) {
+    const RiddleLook& look = riddleLook(theme);
+    Object* root = fill(w, "Shop_Rid", parent);
+    auto* shop = root->addComponent<Shangcheng>();
+    engine::Handle<Shangcheng> self(shop);
+    Object* body = dialogBody(w, root, theme, {920, 1220}, "HINT SHOP");
+    for (int n = 0; n < 5; ++n) {
+        const float y = 360 - 170.f * static_cast<float>(n);
+        engine::Image* row = panel(w, "Row", body, {0, y}, {780, 140}, look.tracedPill, 30);
+        label(w, "Hints", &row->object(), {-150, 0}, {420, 120},
+              std::to_string(shop->coin[static_cast<std::size_t>(n)]) + " Hints", 52,
+              look.dialogText, true, engine::TextAnchor::MiddleLeft);
+        button(w, "Buy", &row->object(), {250, 0}, {220, 104}, look.hintButton, "BUY", 48,
+               look.buttonText, [self, n] {
+                   click();
+                   if (Shangcheng* d = self.get()) d->buyAction(n);
+               });
+    }
+    button(w, "Close", body, {0, -500}, {420, 130}, look.dialogButton, "CLOSE", 56, look.buttonText,
+           [self] {
+               click();
+               if (Shangcheng* d = self.get()) d->Close();
+           });
+    return root;
+}
+
+}  // namespace
+
+std::string blockTemplatePath(Theme theme) {
+    return themed("Prefabs/Riddle/Ablock", theme);
+}
+
+std::string slotTemplatePath(Theme theme) {
+    return themed("Prefabs/Riddle/ValueImage", theme);
+}
+
+void registerRiddleTemplates(engine::World& world) {
+    for (Theme theme : {Theme::Space, Theme::Ocean}) {
+        world.registerTemplate(blockTemplatePath(theme), [theme](engine::World& w, Object* p) {
+            return buildBlock(w, p, theme);
+        });
+        world.registerTemplate(slotTemplatePath(theme), [theme](engine::World& w, Object* p) {
+            return buildSlot(w, p, theme);
+        });
+        world.registerTemplate(
+            themed("Dialog/" + std::string(Yindao::kName), theme),
+            [theme](engine::World& w, Object* p) { return buildHelp(w, p, theme); });
+        world.registerTemplate(
+            themed("Dialog/" + std::string(choujiang::kName), theme),
+            [theme](engine::World& w, Object* p) { return buildWheel(w, p, theme); });
+        world.registerTemplate(
+            themed("Dialog/" + std::string(Shangcheng::kName), theme),
+            [theme](engine::World& w, Object* p) { return buildShop(w, p, theme); });
+    }
+}
+
+}  // namespace riddle::scenes

@@ -1,0 +1,150 @@
+#pragma once
+// The Riddle level screen on a headless engine over the real resources: statics as in a fresh
+// process, the sprite table loaded, the level data read, and helpers that trace blocks by
+// dragging across their centres as a finger would.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/device/device_services.h"
+#include "engine/ui/ui.h"
+#include "frame/device_link.h"
+#include "frame/dialog_manager.h"
+#include "frame/game_resources.h"
+#include "frame/scene_loader.h"
+#include "frame/share_class.h"
+#include "harness.h"
+#include "riddle/ablock.h"
+#include "riddle/game_control.h"
+#include "riddle/guanbtn.h"
+#include "riddle/pagebtn.h"
+#include "riddle/read_puzzle_rid.h"
+#include "riddle/scenes/riddle_scenes.h"
+#include "riddle/value_obj.h"
+#include "riddle_data.h"
+
+namespace riddletest {
+
+inline void resetRiddleStatics() {
+    Ablock::AblocKs.clear();
+    Ablock::Drops.clear();
+    Ablock::pressflag = Ablock::startflag = Ablock::isDroping = Ablock::m_sflag = false;
+    Ablock::gamecontrol = nullptr;
+    Ablock::zhepanl = nullptr;
+    GameControl::chouflag = false;
+    GameControl::Instance = nullptr;
+    Guanbtn::Gnum = 0;
+    Pagebtn::pnum = Pagebtn::level = 0;
+    resetRiddleData();
+    ShareClass::theme = Theme::Ocean;
+    ShareClass::isTestMode = false;
+    ShareClass::Pause = false;
+    SceneLoader::CurrentScene = "Splash";
+    DialogManager::CurrentDialog(nullptr);
+    DialogManager::MaskPanel(nullptr);
+    GameResources::ResourcesDic.clear();
+}
+
+inline enginetest::HarnessOptions realResources() {
+    enginetest::HarnessOptions options;
+    options.resourceRoot = appResources();
+    return options;
+}
+
+struct Host : engine::Component {
+    ENGINE_COMPONENT("Host", "Host")
+};
+
+class RiddleScreen {
+public:
+    explicit RiddleScreen(Theme theme = Theme::Ocean) {
+        resetRiddleStatics();
+        ShareClass::theme = theme;
+        device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
+        h.engine().setHook(engine::Engine::Hook::Services, [this] { device->poll(); });
+        link = std::make_unique<frame::DeviceLink>(*device);
+        ui = std::make_unique<engine::Ui>(h.engine());
+        DialogManager::Init();
+        h.world()
+            .createObject("GameData")
+            ->addComponent<Host>()
+            ->startRoutine(GameResources::Init());
+        h.frame();
+        riddle::scenes::registerRiddleScenes(h.world());
+        ReadPuzzle_Rid::Init();
+    }
+    ~RiddleScreen() {
+        // Whatever the scene holds goes while the phone services it may call still exist.
+        h.engine().quit();
+        ui.reset();
+        h.engine().setHook(engine::Engine::Hook::Services, nullptr);
+        link.reset();
+        device.reset();
+        resetRiddleStatics();
+    }
+    RiddleScreen(const RiddleScreen&) = delete;
+    RiddleScreen& operator=(const RiddleScreen&) = delete;
+
+    engine::Preferences& prefs() { return h.engine().prefs(); }
+    // The analytics events sent so far, with their parameters.
+    std::vector<std::string> events() const { return device->journal().flow("analytics", true); }
+    bool sent(const std::string& event) const {
+        for (const std::string& e : events())
+            if (e.rfind("logEvent " + event, 0) == 0) return true;
+        return false;
+    }
+
+    // Opens the level as the level list does, with the tutorial seen unless told otherwise.
+    void open(int level, bool tutorialSeen = true) {
+        if (tutorialSeen) prefs().setInt(GameControl::kTutorialKey, 1);
+        riddle::scenes::openLevelScreen(level);
+        h.frame();
+        h.frame();
+    }
+    // Frames until the board takes traces again (at most `limit` seconds).
+    bool settle(double limit = 5) {
+        for (double t = 0; t < limit; t += enginetest::Harness::kFrame) {
+            GameControl* c = control();
+            if (c && c->initFinish && Ablock::startflag && !Ablock::isDroping &&
+                !GameControl::chouflag && !c->isInvoking("zhengqxialuo") &&
+                !c->isInvoking("Success"))
+                return true;
+            h.frame();
+        }
+        return false;
+    }
+
+    GameControl* control() { return GameControl::Instance.get(); }
+    Ablock* block(int column, int row) {
+        GameControl* c = control();
+        for (const auto& handle : c->keyobj)
+            if (Ablock* b = handle.get(); b && !b->finish &&
+                                          b->position.x == static_cast<float>(column) &&
+                                          b->position.y == static_cast<float>(row))
+                return b;
+        return nullptr;
+    }
+    engine::Vec2 screenPoint(const Ablock& b) const { return ui->screenPointOf(b.object()); }
+    // Drags across the blocks' centres, one frame per block, and lets go on the last.
+    void trace(const std::vector<Ablock*>& path) {
+        std::vector<engine::Vec2> points;
+        for (const Ablock* b : path) points.push_back(screenPoint(*b));
+        h.drag(points);
+    }
+    std::string slots() const {
+        std::string out;
+        for (const std::string& s : GameControl::Instance->C_Value) out += s;
+        return out;
+    }
+
+    enginetest::Harness h{realResources()};
+    std::unique_ptr<engine::DeviceServices> device;
+    std::unique_ptr<frame::DeviceLink> link;
+    std::unique_ptr<engine::Ui> ui;
+};
+
+}  // namespace riddletest

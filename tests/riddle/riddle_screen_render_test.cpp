@@ -1,0 +1,183 @@
+// The level screen drawn offscreen in both themes on boards of every shape: everything the player
+// reads lies whole on the screen and nothing overlaps, the two themes differ, and a held trace,
+// the tutorial, the wheel and the shop are drawn too. The pictures go to the temporary folder
+// for a look.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer.h"
+#include "engine/render/screen_image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/rect_transform.h"
+#include "riddle/scenes/riddle_look.h"
+#include "riddle_screen.h"
+
+namespace {
+
+using engine::Rect;
+using riddletest::RiddleScreen;
+
+struct Shot {
+    Theme theme;
+    int level;
+};
+
+std::string themeName(Theme theme) {
+    return theme == Theme::Space ? "Space" : "Ocean";
+}
+
+class RiddleRender : public ::testing::TestWithParam<Shot> {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    }
+    void SetUp() override {
+        renderer = std::make_unique<engine::Renderer>(screen.h.engine(), *screen.ui, 540, 960);
+        ASSERT_TRUE(renderer->ok());
+        screen.prefs().setInt("finishnum", GetParam().level);
+    }
+
+    // The object's rectangle on the screen, in pixels.
+    Rect onScreen(const engine::Object& o) const {
+        const auto corners =
+            engine::RectTransform::of(const_cast<engine::Object&>(o)).worldCorners();
+        const engine::Camera camera = screen.ui->camera();
+        engine::Vec2 lo = camera.worldToScreen(corners[0]), hi = lo;
+        for (const engine::Vec3& c : corners) {
+            const engine::Vec2 p = camera.worldToScreen(c);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return Rect::fromMinMax(lo, hi);
+    }
+    Rect at(const std::string& path) {
+        const engine::Object* o = screen.h.find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? onScreen(*o) : Rect{};
+    }
+    static bool overlap(const Rect& a, const Rect& b) {
+        // A pixel of touching is not an overlap.
+        return !a.intersect(b).empty() && a.intersect(b).width > 1 && a.intersect(b).height > 1;
+    }
+    static bool inside(const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
+               inner.xMax() <= outer.xMax() + 1 && inner.yMax() <= outer.yMax() + 1;
+    }
+
+    void save(const std::string& name) {
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / "wordgames-riddle";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(engine::saveScreenPng(renderer->capture(),
+                                          dir / (name + "_" + themeName(GetParam().theme) + "_" +
+                                                 std::to_string(GetParam().level) + ".png")));
+    }
+
+    RiddleScreen screen{GetParam().theme};
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+using RiddleBoardRender = RiddleRender;
+using RiddleDialogRender = RiddleRender;
+
+TEST_P(RiddleBoardRender, EverythingFitsTheScreenWithoutOverlaps) {
+    screen.open(GetParam().level);
+    ASSERT_TRUE(screen.settle());
+    screen.h.step(0.5);
+    GameControl& game = *screen.control();
+    const Rect display = Rect::fromMinMax({0, 0}, {540, 960});
+
+    std::vector<std::pair<std::string, Rect>> fixed;
+    for (const char* path :
+         {"Canvas/Header/Back", "Canvas/Header/Help", "Canvas/Header/Shop", "Canvas/Header/Title",
+          "Canvas/Header/Level", "Canvas/Header/TopicFrame", "Canvas/Middle/TracedPill",
+          "Canvas/Middle/GamePanel/BoardFrame", "Canvas/Footer/Reset", "Canvas/Footer/ResetCaption",
+          "Canvas/Footer/Hint"})
+        fixed.emplace_back(path, at(path));
+    std::vector<Rect> slots;
+    for (const auto& slot : game.Valueobj) slots.push_back(onScreen(slot->object()));
+    // The banner advert covers the bottom strip (150 of 1920 units) of every screen.
+    const Rect banner = Rect::fromMinMax({0, 0}, {540, 75});  // y grows upwards
+    for (const auto& [name, rect] : fixed) {
+        EXPECT_TRUE(inside(rect, display)) << name;
+        EXPECT_FALSE(overlap(rect, banner)) << name << " lies under the banner";
+    }
+    for (std::size_t i = 0; i < fixed.size(); ++i)
+        for (std::size_t j = i + 1; j < fixed.size(); ++j)
+            EXPECT_FALSE(overlap(fixed[i].second, fixed[j].second))
+                << fixed[i].first << " and " << fixed[j].first;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_TRUE(inside(slots[i], display)) << "slot " << i;
+        for (const auto& [name, rect] : fixed)
+            EXPECT_FALSE(overlap(slots[i], rect)) << "slot " << i << " and " << name;
+        for (std::size_t j = i + 1; j < slots.size(); ++j)
+            EXPECT_FALSE(overlap(slots[i], slots[j])) << "slots " << i << " and " << j;
+    }
+    const Rect frame = at("Canvas/Middle/GamePanel/BoardFrame");
+    for (const auto& block : game.keyobj) EXPECT_TRUE(inside(onScreen(block->object()), frame));
+
+    // The theme shows in the sky at the top of the screen.
+    const engine::Color sky = renderer->capture().at(270, 2);
+    const engine::Color expected = riddle::scenes::riddleLook(GetParam().theme).skyTop;
+    EXPECT_NEAR(sky.r, expected.r, 0.08f);
+    EXPECT_NEAR(sky.b, expected.b, 0.08f);
+    save("board");
+}
+
+TEST_P(RiddleDialogRender, ATraceAndTheDialogsAreDrawn) {
+    screen.open(GetParam().level);
+    ASSERT_TRUE(screen.settle());
+    GameControl& game = *screen.control();
+    screen.h.input().pointerMove(screen.screenPoint(*screen.block(0, 0)));
+    screen.h.input().pointerDown(screen.screenPoint(*screen.block(0, 0)));
+    screen.h.frame();
+    screen.h.input().pointerMove(screen.screenPoint(*screen.block(1, 1)));
+    screen.h.step(0.3);
+    EXPECT_EQ(game.Textstr.size(), 2u);
+    save("trace");
+    screen.h.input().pointerUp(screen.screenPoint(*screen.block(1, 1)));
+    screen.h.step(0.5);
+
+    // The stuck board's tip shows beside the reset button, clear of the board and the hint.
+    const Rect reset = at("Canvas/Footer/Reset");
+    game.cz->StartAct();
+    screen.h.step(1);
+    const Rect tip = at("Canvas/Footer/Tip");
+    EXPECT_FALSE(overlap(tip, at("Canvas/Middle/GamePanel/BoardFrame")));
+    EXPECT_FALSE(overlap(tip, reset));
+    EXPECT_FALSE(overlap(tip, at("Canvas/Footer/Hint")));
+    save("stuck");
+    game.cz->stopAct();
+
+    for (const char* dialog : {"Riddle/Help_Rid", "Riddle/Wheel_Rid", "Riddle/Shop_Rid"}) {
+        ASSERT_TRUE(DialogManager::Show(dialog)) << dialog;
+        screen.h.step(0.4);
+        const Rect body = onScreen(*DialogManager::CurrentDialog()->object().find("Body"));
+        EXPECT_TRUE(inside(body, Rect::fromMinMax({0, 0}, {540, 960}))) << dialog;
+        save(std::string(dialog).substr(7));
+        DialogManager::CloseCurrent();
+        screen.h.step(0.4);
+    }
+}
+
+std::string shotName(const ::testing::TestParamInfo<Shot>& p) {
+    return themeName(p.param.theme) + std::to_string(p.param.level);
+}
+
+// One level of each grid class, both themes among them.
+INSTANTIATE_TEST_SUITE_P(EveryGridClass, RiddleBoardRender,
+                         ::testing::Values(Shot{Theme::Ocean, 3}, Shot{Theme::Space, 12},
+                                           Shot{Theme::Ocean, 100}, Shot{Theme::Space, 150},
+                                           Shot{Theme::Ocean, 230}, Shot{Theme::Space, 300},
+                                           Shot{Theme::Ocean, 380}, Shot{Theme::Space, 480},
+                                           Shot{Theme::Space, 3}, Shot{Theme::Ocean, 480}),
+                         shotName);
+INSTANTIATE_TEST_SUITE_P(BothThemes, RiddleDialogRender,
+                         ::testing::Values(Shot{Theme::Ocean, 12}, Shot{Theme::Space, 300}),
+                         shotName);
+
+}  // namespace
