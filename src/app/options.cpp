@@ -14,7 +14,8 @@ const char* const kUsage =
     "  --resources DIR        read the game's resources from DIR\n"
     "  --input FILE           play timed pointer and key events from FILE\n"
     "  --screenshot PATH@S    headless: save the screen as a PNG at S seconds\n"
-    "  --riddle-level N       after the start-up, open the Riddle level screen at level N (0-489)\n";
+    "  --riddle-level N       after the start-up, open the Riddle level screen at level N "
+    "(0-489)\n";
 
 namespace {
 

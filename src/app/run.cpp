@@ -20,12 +20,12 @@ constexpr double kDefaultHeadlessSeconds = 5;
 
 // The Riddle level screen instead of the selection, once the splash has set everything up.
 engine::Connection openRiddleLevelAfterStartup(engine::World& world, int level) {
-    return world.onSceneChanged([level, opened = false](const std::string&,
-                                                         const std::string& current) mutable {
-        if (opened || current.rfind("SelectMode", 0) != 0) return;
-        opened = true;
-        riddle::scenes::openLevelScreen(level);
-    });
+    return world.onSceneChanged(
+        [level, opened = false](const std::string&, const std::string& current) mutable {
+            if (opened || current.rfind("SelectMode", 0) != 0) return;
+            opened = true;
+            riddle::scenes::openLevelScreen(level);
+        });
 }
 
 void startGames(engine::Engine& engine) {
