@@ -8,6 +8,7 @@
 #include "frame/device_link.h"
 #include "frame/language_type.h"
 #include "frame/read_puzzle_cro.h"
+#include "frame/text_split.h"
 
 namespace {
 
@@ -74,29 +75,11 @@ const ReadPuzzle_Con::LanguageTable ReadPuzzle_Con::Langue{
     "Russian\\ru_chapters",     "Thailand\\th_chapters"};
 
 std::vector<std::string> ReadPuzzle_Con::splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        if (end > start) lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
+    return frame::splitLines(text);
 }
 
 std::vector<std::string> ReadPuzzle_Con::splitFields(std::string_view line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = line.find('-', start);
-        if (end == std::string_view::npos) {
-            fields.emplace_back(line.substr(start));
-            return fields;
-        }
-        fields.emplace_back(line.substr(start, end - start));
-        start = end + 1;
-    }
+    return frame::split(line, '-');
 }
 
 void ReadPuzzle_Con::Init() {

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/io/text.h"
 #include "frame/device_link.h"
+#include "frame/text_split.h"
 #include "riddle/value_obj.h"
 
 namespace {
@@ -70,29 +71,11 @@ std::size_t letterCount(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> ReadPuzzle_Rid::splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        if (end > start) lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
+    return frame::splitLines(text);
 }
 
 std::vector<std::string> ReadPuzzle_Rid::split(std::string_view text, char separator) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            fields.emplace_back(text.substr(start));
-            return fields;
-        }
-        fields.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    return frame::split(text, separator);
 }
 
 void ReadPuzzle_Rid::Init() {

@@ -3,25 +3,9 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "frame/text_split.h"
 
 namespace search {
-namespace {
-
-std::vector<std::string_view> splitCommas(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t begin = 0;
-    for (;;) {
-        std::size_t comma = line.find(',', begin);
-        if (comma == std::string_view::npos) {
-            fields.push_back(line.substr(begin));
-            return fields;
-        }
-        fields.push_back(line.substr(begin, comma - begin));
-        begin = comma + 1;
-    }
-}
-
-}  // namespace
 
 std::vector<PuzzlePack> parsePackFile(std::string_view text, std::string_view source) {
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -37,7 +21,7 @@ std::vector<PuzzlePack> parsePackFile(std::string_view text, std::string_view so
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.empty()) continue;
 
-        std::vector<std::string_view> fields = splitCommas(line);
+        std::vector<std::string_view> fields = frame::splitViews(line, ',');
         if (fields.size() < 2) {
             engine::log::warning("Search pack file " + std::string(source) + ", line " +
                                  std::to_string(lineNumber) +
