@@ -86,9 +86,11 @@ void ReadPuzzle_Sea::Init(PuzzleLanguage language) {
     _currentPuzzleLanguage = language;
     const std::string fileName = getPuzzleFileName(language);
     _puzzlePackList.clear();
-    if (loadPlayerData(fileName)) {
-        updateRunTimeData();
-        return;
+    switch (loadPlayerData(fileName)) {
+        case PlayerData::Loaded: updateRunTimeData(); return;
+        // The player's file is still there: starting afresh would lose it at the next save.
+        case PlayerData::Unreadable: return;
+        case PlayerData::None: break;
     }
     _puzzlePackList = getPuzzlePacks(fileName);
     // The progress file is made by the first save, not here.
@@ -99,17 +101,25 @@ void ReadPuzzle_Sea::Init(PuzzleLanguage language) {
     }
 }
 
-bool ReadPuzzle_Sea::loadPlayerData(const std::string& fileName) {
+ReadPuzzle_Sea::PlayerData ReadPuzzle_Sea::loadPlayerData(const std::string& fileName) {
     std::optional<fs::path> path = getPlayerDataFilePath(fileName);
-    if (!path) return false;
-    engine::xml::Parsed parsed = engine::xml::load(*path);
-    if (parsed.error.missing) return false;
+    if (!path) return PlayerData::None;
+    std::optional<std::string> text = engine::readFile(*path);
+    if (!text) {
+        std::error_code ec;
+        if (!fs::exists(*path, ec) && !ec) return PlayerData::None;
+        // A read that fails (no free descriptor, an I/O error) says nothing about the content.
+        engine::log::error("Search progress file '" + path->string() +
+                           "' cannot be read; it is left as it is and no packs are loaded");
+        return PlayerData::Unreadable;
+    }
+    engine::xml::Parsed parsed = engine::xml::parse(*text);
 
     std::string problem;
     if (parsed) {
         if (std::optional<Glimmerash> data = search::fromProgressXml(*parsed.document, problem)) {
             _puzzlePackList = std::move(data->PuzzlePacks);
-            return true;
+            return PlayerData::Loaded;
         }
     } else {
         problem = parsed.error.describe();
@@ -127,7 +137,7 @@ bool ReadPuzzle_Sea::loadPlayerData(const std::string& fileName) {
         engine::log::warning("Search progress file '" + path->string() + "' is damaged (" +
                              problem + "); it is kept as '" + keep.string() +
                              "' and its packs start from the pack file");
-    return false;
+    return PlayerData::None;
 }
 
 std::vector<PuzzlePack> ReadPuzzle_Sea::getPuzzlePacks(const std::string& fileName) const {
@@ -181,6 +191,13 @@ void ReadPuzzle_Sea::saveBestTime(int groupIndex, int childIndex, int gameTime) 
 bool ReadPuzzle_Sea::saveToFile() {
     std::optional<fs::path> path = getPlayerDataFilePath(getPuzzleFileName(_currentPuzzleLanguage));
     if (!path) return false;
+    // No packs loaded (an unreadable progress or pack file): writing would replace the player's
+    // file with one that holds nothing.
+    if (_puzzlePackList.empty()) {
+        engine::log::warning("Search progress file '" + path->string() +
+                             "' is not written: no packs are loaded");
+        return false;
+    }
     Glimmerash data;
     data.PuzzlePacks = _puzzlePackList;
     if (!engine::xml::save(search::toProgressXml(data), *path)) {

@@ -16,7 +16,8 @@ class ReadPuzzle_Sea : public Singleton<ReadPuzzle_Sea> {
 
 public:
     // Makes the language current and loads its packs: from its progress file when that exists
-    // (a damaged one is set aside, logged, and the packs start afresh), else from its pack file.
+    // (a damaged one is set aside, logged, and the packs start afresh; one that cannot be read is
+    // left alone and no packs are loaded), else from its pack file.
     void Init(PuzzleLanguage language);
     // The one-time import of the earlier edition's best times, guarded by the stored flag
     // "transferGameData"; it may leave another language loaded, so callers Init afterwards.
@@ -61,7 +62,10 @@ protected:
 private:
     void updateRunTimeData();
     std::vector<PuzzlePack> getPuzzlePacks(const std::string& fileName) const;
-    bool loadPlayerData(const std::string& fileName);
+    enum class PlayerData { None, Loaded, Unreadable };
+    // None: no progress file (or a damaged one, set aside); Unreadable: it exists but could not
+    // be read, and is left untouched.
+    PlayerData loadPlayerData(const std::string& fileName);
 
     PuzzleLanguage _currentPuzzleLanguage = PuzzleLanguage::English;
     std::vector<PuzzlePack> _puzzlePackList;
