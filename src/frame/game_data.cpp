@@ -332,11 +332,12 @@ void GameData::keepDownload(bool success, std::string_view text) {
             "stays");
         return;
     }
-    // A reply that is no configuration (an error page with a good status) must not replace a
-    // good copy: the copy is what the next start applies.
-    if (!hasStrategies(text)) {
+    // A reply that is no configuration (an error page with a good status, or Strategies that do
+    // not map) must not replace a good copy: the copy is what the next start applies.
+    frame::ServerConfig* holder = serverConfig_.get();
+    if (holder ? !holder->Apply(text, "the configuration server") : !hasStrategies(text)) {
         engine::log::warning(
-            "GameData: the configuration server's reply has no Strategies; the "
+            "GameData: the configuration server's reply is no usable configuration; the "
             "stored copy stays");
         return;
     }

@@ -73,6 +73,8 @@ void SlectGame::update() {
 }
 
 void SlectGame::showQuit(bool show) {
+    // A dialog still shrinking away would hide the mask under the prompt when it lands.
+    if (show) engine::Engine::current()->tweens().completeAll();
     if (engine::Object* quit = Quitpanl.get()) quit->setActive(show);
     if (engine::Object* mask = zhengPanl.get()) mask->setActive(show);
 }

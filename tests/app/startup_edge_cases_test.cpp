@@ -1,0 +1,77 @@
+// A download that does not map, and a back key pressed while a dialog closes.
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/files.h"
+#include "frame/game_data.h"
+#include "services/new_celue.h"
+#include "startup_world.h"
+#include "test_server.h"
+#include "ui_input.h"
+
+namespace {
+
+using apptest::StartupWorld;
+using engine::testing::CannedServer;
+
+constexpr const char* kGoodCopy =
+    R"({"Strategies": {"InitialCoins": 345, "Video": {"PayCountry": ["\"BR\""]}}})";
+
+std::string httpOk(const std::string& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+std::string hostOf(const std::string& url) {
+    return url.substr(0, url.find('/', std::string("http://").size()));
+}
+
+// A reply that has a Strategies object whose members do not map (a field of the wrong type)
+// is no configuration either: the good copy kept from an earlier start must stay and be applied.
+TEST(StartupEdgeCases, ADownloadThatDoesNotMapKeepsTheEarlierCopy) {
+    CannedServer serving(httpOk(R"({"Strategies": {"InitialCoins": "lots"}})"));
+    StartupWorld w(hostOf(serving.url()));
+    ASSERT_TRUE(engine::writeFileAtomic(w.configCopy(), kGoodCopy));
+    w.prefs().setInt("Totalcoin", 5);
+    w.start();
+    ASSERT_TRUE(w.runUntilSelect());
+    EXPECT_EQ(engine::readFile(w.configCopy()).value_or(""), kGoodCopy);
+    ASSERT_TRUE(NewCelue::single);
+    EXPECT_EQ(NewCelue::single->config.Strategies.InitialCoins, 345);
+}
+
+std::string refusingHost() {
+    int port = 0;
+    ::close(engine::testing::listenOnLoopback(port));
+    return engine::testing::loopbackUrl(port, "");
+}
+
+struct Selecting : StartupWorld {
+    Selecting() : StartupWorld(refusingHost()) {
+        prefs().setInt("Totalcoin", 5);
+        prefs().setInt(UpdatePanel::kRemindVersionKey, 3);
+        start();
+        EXPECT_TRUE(runUntilSelect());
+    }
+    void tap(const std::string& path) { enginetest::tap(h, *ui, path); }
+    bool shown(const std::string& path) { return h.find(path) != nullptr; }
+};
+
+// The back key while a dialog is still shrinking away: the quit prompt it opens comes with its
+// mask, which the closing dialog must not hide afterwards.
+TEST(StartupEdgeCases, TheQuitPromptOpenedWhileADialogClosesKeepsItsMask) {
+    Selecting s;
+    s.tap("Canvas/ThemeButton");
+    s.h.step(0.5);
+    s.tap("Canvas/MaskPanel/ThemeChange/OK");  // the same theme: the tweened close
+    s.h.input().backKey();
+    s.h.frame();
+    s.h.step(0.5);
+    EXPECT_TRUE(s.shown("Canvas/Quitpanl"));
+    EXPECT_TRUE(s.shown("Canvas/MaskPanel"));
+}
+
+}  // namespace
