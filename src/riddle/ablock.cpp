@@ -22,6 +22,11 @@ bool maskShowing() {
     return mask && mask->activeInHierarchy();
 }
 
+bool answerInFlight() {
+    const GameControl* control = GameControl::Instance.get();
+    return control && control->answerInFlight();
+}
+
 void refreshLabel() {
     if (GameControl* control = GameControl::Instance.get()) control->genxingText();
 }
@@ -66,7 +71,8 @@ void Ablock::select() {
 }
 
 void Ablock::panduan() {
-    if (!pressflag || finish || maskShowing() || !startflag || GameControl::chouflag || isDroping)
+    if (!pressflag || finish || maskShowing() || !startflag || GameControl::chouflag || isDroping ||
+        answerInFlight())
         return;
     if (PlaySound* sound = PlaySound::Psound.get()) sound->playsound(frame::kLetterSound);
     if (AblocKs.empty()) {

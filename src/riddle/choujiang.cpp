@@ -1,7 +1,10 @@
 #include "riddle/choujiang.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/tween/object_tweens.h"
+#include "frame/dialog_manager.h"
 #include "riddle/game_control.h"
 #include "services/flurry_manager.h"
 #include "services/jinbi.h"
@@ -102,6 +105,7 @@ engine::Routine choujiang::spin() {
         engine::tweenLocalRotate(tweens(), *disc, static_cast<float>(1800 + 60 * num + wobble), 3,
                                  engine::RotateMode::FastBeyond360)
             .setEase(engine::Ease::InOutCirc);
+    if (num >= 1) unpaidPrize_ = hint[static_cast<std::size_t>(num - 1)];
     co_await engine::seconds(4);
     if (num >= 1) {
         co_await addhint();
@@ -123,10 +127,7 @@ engine::Routine choujiang::addhint() {
     label->object().setActive(true);
     engine::tweenMove(tweens(), label->object(), hposition, 2);
     co_await engine::seconds(2);
-    if (jinbi* balance = jinbi::single.get())
-        balance->Setcoin(prize);
-    else
-        jinbi::addcoin(prize);
+    payPrize();
     if (engine::Text* shown = yanwei.get()) shown->object().setActive(false);
     co_await engine::seconds(0.3f);
     if (engine::Text* shown = yanwei.get()) shown->object().setPosition(home);
@@ -134,24 +135,38 @@ engine::Routine choujiang::addhint() {
     Close();
 }
 
+void choujiang::payPrize() {
+    const int prize = std::exchange(unpaidPrize_, 0);
+    if (prize <= 0) return;
+    if (jinbi* balance = jinbi::single.get())
+        balance->Setcoin(prize);
+    else
+        jinbi::addcoin(prize);
+}
+
 void choujiang::give() {
+    // A second tap while the sale shrinks.
+    if (resumed_) return;
     Doaction(false, 1);
     resumed_ = true;
     invoke("give", 0.3f, [this] {
-        Close();
+        // The back key may have closed the wheel meanwhile.
+        if (DialogManager::CurrentDialog() == this) Close();
         resumeLevel();
     });
 }
 
 void choujiang::AfterClose() {
     Dialog::AfterClose();
+    // Left by the back key while the prize was still spinning or flying.
+    payPrize();
     if (isHint) {
         if (engine::Object* disc = lunpan.get()) disc->setLocalEulerZ(0);
         isHint = false;
-        resumeLevel();
-        return;
     }
-    // Closed by the back key before any result resumed the level.
-    if (!resumed_) resumeLevel();
-    resumed_ = false;
+    // Once per opening, however the wheel was left: a second resume would judge the same answer
+    // again (and win an emptied level twice).
+    if (resumed_) return;
+    resumed_ = true;
+    resumeLevel();
 }

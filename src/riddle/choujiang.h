@@ -52,6 +52,9 @@ private:
     engine::Routine pulse();
     engine::Routine spin();
     engine::Routine addhint();
-    // The level was resumed by a way out other than the close itself.
+    // The level was resumed (or is about to be) since this opening.
     bool resumed_ = false;
+    // Hints drawn and not yet paid: closing the wheel before they land still pays them.
+    int unpaidPrize_ = 0;
+    void payPrize();
 };

@@ -128,6 +128,9 @@ public:
     void zhengqxialuo();
     // Resumes after the fall, the wheel or the sale offer.
     void SPaction();
+    // A found answer is on its way into the slots (its fall has not begun); its blocks are still
+    // the traced path, so no new trace starts and no release is judged until then.
+    bool answerInFlight() const { return isInvoking("zhengqxialuo"); }
     void chouj();
 
     // --- hints

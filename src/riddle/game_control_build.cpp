@@ -183,12 +183,22 @@ void GameControl::valueset() {
     } else if (prefs().hasKey(kSavedSlotsKey)) {
         const std::vector<std::string> saved =
             ReadPuzzle_Rid::split(prefs().getString(kSavedSlotsKey), ',');
-        // Letters that are not this level's solution come from another level's visit.
+        // Letters that are not this level's solution come from another level's visit. In grid
+        // class 0 every answer lands on the first slots, so a slot may hold any answer's letter.
+        auto belongs = [&](int k, const std::string& entry) {
+            if (entry == " " || entry == letter(k)) return true;
+            if (level != 0) return false;
+            const auto at = static_cast<std::size_t>(k);
+            for (const std::string& answer : word) {
+                const std::u32string letters = engine::culture::toCodePoints(answer);
+                if (at < letters.size() && engine::culture::toUtf8(letters.substr(at, 1)) == entry)
+                    return true;
+            }
+            return false;
+        };
         bool fits = static_cast<int>(saved.size()) == Anum;
-        for (int k = 0; fits && k < Anum; ++k) {
-            const std::string& entry = saved[static_cast<std::size_t>(k)];
-            fits = entry == " " || entry == letter(k);
-        }
+        for (int k = 0; fits && k < Anum; ++k)
+            fits = belongs(k, saved[static_cast<std::size_t>(k)]);
         if (fits)
             shown = saved;
         else

@@ -41,7 +41,7 @@ void GameControl::genxingText() {
 }
 
 void GameControl::panduan() {
-    if (Ablock::isDroping) return;
+    if (Ablock::isDroping || answerInFlight()) return;
     int offset = 0;
     for (std::size_t i = 0; i < word.size(); ++i) {
         if (word[i] == Textstr) {
@@ -181,7 +181,7 @@ void GameControl::Reatset() {
     if (!initFinish) return;
     // A found answer still flying or falling, or its lottery wheel still due, would land on the
     // rebuilt board.
-    if (isInvoking("zhengqxialuo") || Ablock::isDroping || chouflag) return;
+    if (answerInFlight() || Ablock::isDroping || chouflag) return;
     choulf = ReadPuzzle_Rid::ischoul(guan);
     setEvent.raise();
     if (Chongzhi* reset = cz.get()) reset->stopAct();

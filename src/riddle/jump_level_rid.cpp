@@ -23,6 +23,9 @@ void JumpLevel_Rid::Confirm() {
 }
 
 void JumpLevel_Rid::AddHints() {
-    auto& prefs = engine::Engine::current()->prefs();
-    prefs.setInt(jinbi::kBalanceKey, prefs.getInt(jinbi::kBalanceKey, 0) + 100);
+    // Through the balance the screen holds, or its next change would write back the old figure.
+    if (jinbi* balance = jinbi::single.get())
+        balance->Setcoin(100);
+    else
+        jinbi::addcoin(100);
 }
