@@ -1,5 +1,7 @@
 #include "services/space_freepanl.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/io/dates.h"
 #include "engine/io/format.h"
@@ -25,9 +27,13 @@ void space_Freepanl::free() {
 
 engine::Routine space_Freepanl::countdown(int seconds) {
     videoTouchable = false;
-    for (int n = seconds; n > 0; --n) {
+    // Each tick is measured from the end, not from the last tick: waits end on frame boundaries,
+    // and an hour of one-second waits would otherwise run a minute long.
+    const double end = world().time().time + seconds;
+    for (double left = seconds; left > 1e-6; left = end - world().time().time) {
+        const int n = static_cast<int>(std::ceil(left - 1e-6));
         freet = engine::culture::format("{0:00}:{1:00}:{2:00}", n / 3600, (n % 3600) / 60, n % 60);
-        co_await engine::seconds(1);
+        co_await engine::seconds(static_cast<float>(left - (n - 1)));
     }
     freet = "Watch a video";
     videoTouchable = true;

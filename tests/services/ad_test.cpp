@@ -155,6 +155,9 @@ TEST(AdService, RewardReportedTwiceBeforeAFramePaysOnce) {
         ad->configclient->rewardListener->OnFinishWithReward.raise();
     });
     library.join();
+    // The stand-in's own video would report its reward when its countdown ends: it is closed
+    // first, so only the two reports above reach the service.
+    f.device->ads().closeAdvert();
     f.harness.frame();
     f.harness.frame();
     EXPECT_EQ(heard()["RewardFinish"], 1);
@@ -163,9 +166,9 @@ TEST(AdService, RewardReportedTwiceBeforeAFramePaysOnce) {
     // The open free-coins panel starts its hour of waiting from the payout.
     EXPECT_FALSE(panel->videoTouchable);
     EXPECT_EQ(panel->freet, "00:59:59");
-    f.harness.step(3540);  // each of its one-second waits ends on a frame boundary
+    f.harness.step(3590);
     EXPECT_FALSE(panel->videoTouchable);
-    f.harness.step(120);
+    f.harness.step(15);  // the hour, not an hour and a frame a second
     EXPECT_TRUE(panel->videoTouchable);
 }
 
