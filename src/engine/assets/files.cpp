@@ -38,8 +38,10 @@ std::filesystem::path tempPathFor(const std::filesystem::path& path) {
     // Unique within the process and across processes, so two writers never share a temp file.
     static std::atomic<unsigned> counter{0};
     // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) on "." + std::string.
+    // The target's name is cut short so the temporary name fits where the target's own does
+    // (255 bytes on most file systems); uniqueness comes from the suffix.
     std::string name = ".";
-    name += path.filename().string();
+    name += path.filename().string().substr(0, 200);
     name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
     return path.parent_path() / name;
 }

@@ -13,14 +13,18 @@
 namespace engine {
 namespace {
 
-Audio* g_current = nullptr;
+// Live audio objects, oldest first: they may end in any order.
+std::vector<Audio*>& liveAudio() {
+    static std::vector<Audio*> live;
+    return live;
+}
 constexpr int kFirstChannels = 16;
 constexpr std::array<std::string_view, 2> kClipExtensions{"wav", "ogg"};
 
 }  // namespace
 
-Audio::Audio(Engine& engine, AudioOptions options) : engine_(engine), previous_(g_current) {
-    g_current = this;
+Audio::Audio(Engine& engine, AudioOptions options) : engine_(engine) {
+    liveAudio().push_back(this);
     // A plain hint: SDL_AUDIODRIVER in the environment still wins, and the hint is dropped once
     // the driver is chosen so a later window run gets the sound card.
     if (options.silent) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -47,11 +51,11 @@ Audio::~Audio() {
         Mix_CloseAudio();
     }
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (g_current == this) g_current = previous_;
+    std::erase(liveAudio(), this);
 }
 
 Audio* Audio::current() {
-    return g_current;
+    return liveAudio().empty() ? nullptr : liveAudio().back();
 }
 
 Mix_Chunk* Audio::clip(const std::string& path, bool& exists) {

@@ -55,7 +55,6 @@ private:
     int channels_ = 0;
     std::map<std::string, Mix_Chunk*, std::less<>> clips_;  // null for a known miss
     std::vector<PlayedClip> journal_;
-    Audio* previous_ = nullptr;
 };
 
 }  // namespace engine

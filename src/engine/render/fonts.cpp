@@ -89,7 +89,8 @@ std::shared_ptr<Fonts> Fonts::shared() {
 }
 
 Fonts::~Fonts() {
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    for (auto& [key, font] : open_)
+        if (font) TTF_CloseFont(font);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -112,7 +113,7 @@ void Fonts::locate(FcConfig* config, std::size_t i, const FaceSource& source) {
 
 TTF_Font* Fonts::font(FontFace which, int pixelSize, FontStyle style) {
     std::size_t i = index(which);
-    if (!faces_[i].bytes || !ttfReady_) return nullptr;
+    if (!faces_[i].bytes || faces_[i].unusable || !ttfReady_) return nullptr;
     if (pixelSize < 1) pixelSize = 1;
     auto key = std::make_tuple(i, pixelSize, style);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
@@ -120,9 +121,16 @@ TTF_Font* Fonts::font(FontFace which, int pixelSize, FontStyle style) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     TTF_Font* f = TTF_OpenFontIndexRW(rw, 1, pixelSize, faces_[i].index);
     if (!f) {
-        log::error("engine: cannot open the font '" + faces_[i].path.string() +
-                   "': " + TTF_GetError());
-        faces_[i].bytes = nullptr;
+        log::error("engine: cannot open the font '" + faces_[i].path.string() + "' at " +
+                   std::to_string(pixelSize) + " pixels: " + TTF_GetError());
+        // A size FreeType refuses (a label zoomed far up) says nothing of the others: only a
+        // face that will not open at an ordinary size is given up. Its bytes stay, since the
+        // sizes already open read their glyphs from them.
+        open_.emplace(key, nullptr);
+        if (pixelSize == kCoverageSize)
+            faces_[i].unusable = true;
+        else
+            font(which, kCoverageSize);
         return nullptr;
     }
     // Light hinting keeps advances close to linear in the size, so a width measured at the

@@ -44,7 +44,9 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    bool available(FontFace face) const { return faces_[index(face)].bytes != nullptr; }
+    bool available(FontFace face) const {
+        return faces_[index(face)].bytes != nullptr && !faces_[index(face)].unusable;
+    }
     const std::filesystem::path& file(FontFace face) const { return faces_[index(face)].path; }
 
     // The face at a pixel size; null when the face is missing. Bold and italic are drawn by
@@ -61,6 +63,7 @@ private:
         std::filesystem::path path;
         int index = 0;
         std::shared_ptr<std::vector<std::uint8_t>> bytes;  // FreeType reads the face from here
+        bool unusable = false;                             // the file does not open as a font
     };
     static std::size_t index(FontFace f) { return static_cast<std::size_t>(f); }
     void locate(FcConfig* config, std::size_t i, const FaceSource& source);

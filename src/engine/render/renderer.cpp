@@ -16,12 +16,15 @@
 namespace engine {
 namespace {
 
-Renderer* g_current = nullptr;
+// Live renderers, oldest first: they may end in any order, so "the previous one" is not enough.
+std::vector<Renderer*>& liveRenderers() {
+    static std::vector<Renderer*> live;
+    return live;
+}
 
 }  // namespace
 
-Renderer::Renderer(Engine& engine, Ui& ui, int width, int height)
-    : engine_(engine), ui_(ui), previous_(g_current) {
+Renderer::Renderer(Engine& engine, Ui& ui, int width, int height) : engine_(engine), ui_(ui) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
                                               SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -31,7 +34,7 @@ Renderer::Renderer(Engine& engine, Ui& ui, int width, int height)
 }
 
 Renderer::Renderer(Engine& engine, Ui& ui, SDL_Window* window)
-    : engine_(engine), ui_(ui), window_(window), previous_(g_current) {
+    : engine_(engine), ui_(ui), window_(window) {
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_)
@@ -40,7 +43,7 @@ Renderer::Renderer(Engine& engine, Ui& ui, SDL_Window* window)
 }
 
 void Renderer::init() {
-    g_current = this;
+    liveRenderers().push_back(this);
     fonts_ = Fonts::shared();
     measurer_ = std::make_unique<FontMeasurer>(fonts_);
     ui_.setTextMeasurer(measurer_.get());
@@ -59,11 +62,11 @@ Renderer::~Renderer() {
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
-    if (g_current == this) g_current = previous_;
+    std::erase(liveRenderers(), this);
 }
 
 Renderer* Renderer::current() {
-    return g_current;
+    return liveRenderers().empty() ? nullptr : liveRenderers().back();
 }
 
 Vec2 Renderer::size() const {
@@ -214,9 +217,10 @@ void Renderer::drawText(const DrawCommand& command) {
                 const RunTexture& glyphs =
                     textures_->run(faceRun.face, px, layout->style, faceRun.script, faceRun.text);
                 if (!glyphs.texture) continue;
-                float w = static_cast<float>(glyphs.width) / ps;
-                float top = line.baseline + static_cast<float>(glyphs.ascent) / ps;
-                float bottom = top - static_cast<float>(glyphs.height) / ps;
+                const float toUnits = glyphs.scale / ps;
+                float w = static_cast<float>(glyphs.width) * toUnits;
+                float top = line.baseline + static_cast<float>(glyphs.ascent) * toUnits;
+                float bottom = top - static_cast<float>(glyphs.height) * toUnits;
                 PixelQuad quad{toPixel(left, bottom), toPixel(left, top), toPixel(left + w, top),
                                toPixel(left + w, bottom)};
                 painter_->drawImage(

@@ -80,7 +80,6 @@ private:
     std::vector<SDL_Vertex> batch_;
     Color background_ = Color::black();
     std::size_t commandsDrawn_ = 0;
-    Renderer* previous_ = nullptr;
 };
 
 // The screen of the current renderer; empty, with a log line, when there is none.

@@ -1,5 +1,7 @@
 #include "engine/render/textures.h"
 
+#include <algorithm>
+
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
@@ -58,7 +60,9 @@ const RunTexture& Textures::run(FontFace face, int pixelSize, FontStyle style,
     auto it = runs_.find(key_);
     if (it == runs_.end()) {
         RunEntry e;
-        TTF_Font* font = fonts_.font(face, pixelSize, style);
+        const int drawnSize = std::clamp(pixelSize, 1, kMaxRunPixelSize);
+        e.run.scale = static_cast<float>(pixelSize) / static_cast<float>(drawnSize);
+        TTF_Font* font = fonts_.font(face, drawnSize, style);
         if (font && !utf8.empty()) {
             TTF_SetFontScriptName(font, script.c_str());
             SDL_Surface* s =

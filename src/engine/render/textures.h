@@ -21,7 +21,12 @@ struct RunTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     int ascent = 0;  // pixels from the texture's top to the baseline
+    // Requested pixels per texture pixel: above kMaxRunPixelSize glyphs are drawn at that size
+    // and stretched, as a label zoomed far up would otherwise take gigabytes.
+    float scale = 1;
 };
+
+inline constexpr int kMaxRunPixelSize = 1024;
 
 class Textures {
 public:

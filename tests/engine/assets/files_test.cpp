@@ -101,6 +101,15 @@ TEST(Files, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     }
 }
 
+TEST(Files, ANameNearTheFileSystemsLimitIsWritten) {
+    testing::TempFolder folder;
+    // 255 bytes is the longest name most file systems take; the temporary file must fit too.
+    const fs::path file = folder.path() / std::string(255, 'n');
+    ASSERT_TRUE(writeFileAtomic(file, std::string_view("contents")));
+    EXPECT_EQ(readFile(file), "contents");
+    EXPECT_EQ(fileNames(folder.path()).size(), 1u);
+}
+
 TEST(Files, ReadFileReportsFailuresButNotAbsence) {
     testing::TempFolder folder;
     LogCapture log;

@@ -64,6 +64,15 @@ protected:
     std::unique_ptr<enginetest::Harness> harness_;
 };
 
+TEST_F(AudioTest, TheCurrentAudioIsAlwaysALiveOne) {
+    auto first = std::make_unique<Audio>(harness_->engine(), AudioOptions{true});
+    auto second = std::make_unique<Audio>(harness_->engine(), AudioOptions{true});
+    first.reset();
+    EXPECT_EQ(Audio::current(), second.get());
+    second.reset();
+    EXPECT_EQ(Audio::current(), nullptr);
+}
+
 TEST_F(AudioTest, ClipsOverlapAndAreJournaled) {
     Audio audio(harness_->engine(), {true});
     ASSERT_TRUE(audio.deviceOpen());

@@ -8,8 +8,10 @@
 #include "demo_scene.h"
 #include "engine/render/audio.h"
 #include "engine/render/font_measurer.h"
+#include "engine/render/fonts.h"
 #include "engine/render/renderer.h"
 #include "engine/render/runners.h"
+#include "engine/render/textures.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -163,11 +165,47 @@ TEST_F(RenderTest, ABrokenPictureIsLoggedAndDrawnEmpty) {
         harness_->log().contains(LogLevel::Error, "cannot read the image 'Sprites/broken'"));
 }
 
+TEST_F(RenderTest, TheCurrentRendererIsAlwaysALiveOne) {
+    // Two screens whose renderers end in the order they were made.
+    enginetest::Harness other({root_});
+    Ui otherUi(other.engine());
+    auto second = std::make_unique<Renderer>(other.engine(), otherUi, 100, 100);
+    EXPECT_EQ(Renderer::current(), second.get());
+    renderer_.reset();
+    EXPECT_EQ(Renderer::current(), second.get());
+    second.reset();
+    EXPECT_EQ(Renderer::current(), nullptr);
+    EXPECT_TRUE(captureScreen().empty());
+}
+
 }  // namespace
 }  // namespace engine
 
 namespace engine {
 namespace {
+
+TEST(Textures, AHugeRunIsDrawnSmallerAndStretched) {
+    rendertest::useDummyDrivers();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    {
+        auto fonts = Fonts::shared();
+        Textures textures(sdl, *fonts);
+        // A label zoomed to 16000 pixels would otherwise raster a 24000 x 22000 texture.
+        const int px = 16000;
+        const RunTexture& run = textures.run(FontFace::Latin, px, FontStyle::Normal, "Latn", "Wo");
+        ASSERT_NE(run.texture, nullptr);
+        int w = 0, h = 0;
+        SDL_QueryTexture(run.texture, nullptr, nullptr, &w, &h);
+        EXPECT_LE(h, 4096) << "past what GPUs take as a texture";
+        FontMeasurer measurer(fonts);
+        const float measured = measurer.lineWidth("Wo", {"", FontStyle::Normal, px});
+        EXPECT_NEAR(static_cast<float>(run.width) * run.scale, measured, measured * 0.02f);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
 
 TEST(HeadlessRunner, StepsAndTakesScreenshotsOnTime) {
     rendertest::useDummyDrivers();

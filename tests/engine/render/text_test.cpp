@@ -1,5 +1,7 @@
 #include "engine/io/text.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,28 @@ TEST(Fonts, AMissingFontIsLoggedAndItsTextIsLeftOut) {
     EXPECT_EQ(drawn, "abc");
     EXPECT_TRUE(log.contains(LogLevel::Warning, "no font has a glyph for U+0E2A"));
     EXPECT_FLOAT_EQ(m.lineWidth("abcสวัสดี", kBody), m.lineWidth("abc", kBody));
+}
+
+TEST(Fonts, ASizeTheFontCannotTakeLeavesTheFaceForOtherSizes) {
+    LogCapture log;
+    auto fonts = std::make_shared<Fonts>();
+    // FreeType refuses sizes past 65535 pixels (a label zoomed far up).
+    EXPECT_EQ(fonts->font(FontFace::Latin, 1 << 20), nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "cannot open the font"));
+    EXPECT_TRUE(fonts->available(FontFace::Latin));
+    EXPECT_NE(fonts->font(FontFace::Latin, 40), nullptr);
+    FontMeasurer m(fonts);
+    EXPECT_GT(m.lineWidth("Word", kBody), 40);
+
+    // A file that is no font at all is still given up.
+    const auto notAFont = std::filesystem::temp_directory_path() / "wordgames-not-a-font.ttf";
+    std::ofstream(notAFont) << "not a font";
+    FaceSources sources = notoFaces();
+    sources[static_cast<std::size_t>(FontFace::Thai)].file = notAFont;
+    Fonts broken(sources);
+    EXPECT_EQ(broken.font(FontFace::Thai, 40), nullptr);
+    EXPECT_FALSE(broken.available(FontFace::Thai));
+    std::filesystem::remove(notAFont);
 }
 
 }  // namespace
