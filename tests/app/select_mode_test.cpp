@@ -186,9 +186,8 @@ TEST(SelectModeTest, TheBackKeyClosesTheDialogElseTogglesTheQuitPrompt) {
 
 TEST(SelectModeTest, TheNewVersionPromptShowsOncePerProcessAndUpToItsCount) {
     // The built-in configuration with three reminders for this version (0.1).
-    std::string config = engine::readFile(enginetest::fixturesDir().parent_path().parent_path() /
-                                          "resources" / "Config" / "search_test.json")
-                             .value_or("");
+    std::string config =
+        engine::readFile(enginetest::appResourceDir() / "Config" / "search_test.json").value_or("");
     const std::string none = R"("RemindVersion": "0")";
     ASSERT_NE(config.find(none), std::string::npos);
     config.replace(config.find(none), none.size(), R"("RemindVersion": "1")");

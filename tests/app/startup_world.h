@@ -44,7 +44,7 @@ namespace apptest {
 
 inline enginetest::HarnessOptions appResources() {
     enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::fixturesDir().parent_path().parent_path() / "resources";
+    options.resourceRoot = enginetest::appResourceDir();
     return options;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 enginetest::HarnessOptions realResources() {
     enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::fixturesDir().parent_path().parent_path() / "resources";
+    options.resourceRoot = enginetest::appResourceDir();
     return options;
 }
 

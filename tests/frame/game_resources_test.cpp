@@ -43,7 +43,7 @@ protected:
 
 TEST_F(GameResourcesTest, TheGeneratedSheetsLoadWithinTheFirstFrameThenInitEnds) {
     enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::fixturesDir().parent_path().parent_path() / "resources";
+    options.resourceRoot = enginetest::appResourceDir();
     enginetest::Harness h{options};
     engine::Ui ui{h.engine()};
 

@@ -21,7 +21,7 @@ namespace {
 
 enginetest::HarnessOptions appResources() {
     enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::fixturesDir().parent_path().parent_path() / "resources";
+    options.resourceRoot = enginetest::appResourceDir();
     return options;
 }
 

@@ -29,7 +29,7 @@ void useLanguage(vx_LanguageType language) {
 TEST(ReadPuzzleCroTest, EveryLanguageLoadsItsPlayableLevels) {
     FrameStateGuard guard;
     enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::fixturesDir().parent_path().parent_path() / "resources";
+    options.resourceRoot = enginetest::appResourceDir();
     enginetest::Harness h{options};
     useLanguage(vx_LanguageType::US);
     ReadPuzzle_Cro* reader = ReadPuzzle_Cro::Instance();

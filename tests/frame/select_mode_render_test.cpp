@@ -47,7 +47,7 @@ protected:
     }
     static enginetest::HarnessOptions appResources() {
         enginetest::HarnessOptions options;
-        options.resourceRoot = enginetest::fixturesDir().parent_path().parent_path() / "resources";
+        options.resourceRoot = enginetest::appResourceDir();
         return options;
     }
 

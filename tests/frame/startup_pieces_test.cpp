@@ -139,7 +139,7 @@ TEST(JumpToConnectTest, ATouchPutsTheShakeOffAndTheIconsTakeTurns) {
 TEST(PreloadTest, TheSelectionMakesItsThemeDialogAheadOfUseAtScaleZero) {
     FrameStateGuard guard;
     enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::fixturesDir().parent_path().parent_path() / "resources";
+    options.resourceRoot = enginetest::appResourceDir();
     enginetest::Harness h(options);
     engine::Ui ui(h.engine());
     frame::scenes::registerDialogPieces(h.world());

@@ -52,7 +52,7 @@ using Model::Data::vx_UpdateConfig;
 
 enginetest::HarnessOptions generatedResources() {
     enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::fixturesDir().parent_path().parent_path() / "resources";
+    options.resourceRoot = enginetest::appResourceDir();
     return options;
 }
 

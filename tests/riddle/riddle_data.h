@@ -35,7 +35,7 @@ struct RiddleDataGuard {
 
 // The app's generated resources.
 inline std::filesystem::path appResources() {
-    return enginetest::fixturesDir().parent_path().parent_path() / "resources";
+    return enginetest::appResourceDir();
 }
 
 // Writes one of the level files ("puzzle", "themes", "pailie", "chouj") under a resource root.

@@ -333,7 +333,7 @@ namespace {
 // The generated packs of the app package, in every language.
 TEST(ReadPuzzleSeaResourcesTest, EveryLanguageLoadsItsOwnPacksCleanly) {
     enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::fixturesDir().parent_path().parent_path() / "resources";
+    options.resourceRoot = enginetest::appResourceDir();
     enginetest::Harness h(options);
     ReadPuzzle_Sea& store = *ReadPuzzle_Sea::Instance();
     std::set<std::string> firstPacks;

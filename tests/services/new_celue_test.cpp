@@ -51,7 +51,7 @@ protected:
 
 TEST_F(NewCelueTest, TheShippedFallbackIsACompleteDocument) {
     enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::fixturesDir().parent_path().parent_path() / "resources";
+    options.resourceRoot = enginetest::appResourceDir();
     enginetest::Harness shipped{options};
     std::optional<std::string> text = shipped.engine().resources().loadText("Config/search_test");
     ASSERT_TRUE(text);

@@ -11,8 +11,7 @@ namespace {
 
 TEST(SaleBannerLabel, ShowsTheSalePictureAndTextOfTheConnectLanguageEachTimeItShows) {
     // The app's own texts.
-    enginetest::Harness h{
-        {.resourceRoot = enginetest::fixturesDir().parent_path().parent_path() / "resources"}};
+    enginetest::Harness h{{.resourceRoot = enginetest::appResourceDir()}};
     Language::sp_LanguageService::DropInstance();
     ShareClass::languageNow(1);  // German
     auto sprite = std::make_shared<engine::Sprite>();

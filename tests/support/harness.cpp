@@ -10,6 +10,10 @@ std::filesystem::path fixturesDir() {
     return WG_TEST_FIXTURES;
 }
 
+std::filesystem::path appResourceDir() {
+    return fixturesDir().parent_path().parent_path() / "resources";
+}
+
 std::filesystem::path makeTempDir(std::string_view prefix) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();

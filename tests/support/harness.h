@@ -67,6 +67,9 @@ private:
 // The folder of small data files the tests share.
 std::filesystem::path fixturesDir();
 
+// The app's own generated resources (the repository's resources/ folder).
+std::filesystem::path appResourceDir();
+
 // A fresh empty folder under the system's temporary folder, removed by the caller.
 std::filesystem::path makeTempDir(std::string_view prefix);
 
