@@ -6,9 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "cross/model/read_puzzle_cro.h"
+#include "cross/model/vx_game_data_manager.h"
 #include "engine/engine.h"
-#include "frame/read_puzzle_cro.h"
-#include "frame/vx_game_data_manager.h"
 
 namespace {
 

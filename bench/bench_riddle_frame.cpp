@@ -9,9 +9,9 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
-#include "frame/dialog_manager.h"
-#include "frame/game_resources.h"
-#include "frame/share_class.h"
+#include "frame/dialogs/dialog_manager.h"
+#include "frame/state/game_resources.h"
+#include "frame/state/share_class.h"
 #include "riddle/ablock.h"
 #include "riddle/game_control.h"
 #include "riddle/scenes/riddle_scenes.h"

@@ -24,8 +24,8 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
-#include "frame/device_link.h"
-#include "frame/slect_game.h"
+#include "frame/startup/slect_game.h"
+#include "frame/state/device_link.h"
 
 namespace {
 

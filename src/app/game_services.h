@@ -4,7 +4,7 @@
 // each game's preparation before its home scene; and the start-up scene's service objects.
 
 #include "engine/core/world.h"
-#include "frame/app_services.h"
+#include "frame/state/app_services.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 #include "engine/input/input_script.h"
 #include "engine/render/runners.h"
 #include "engine/ui/ui.h"
-#include "frame/device_link.h"
+#include "frame/state/device_link.h"
 #include "riddle/scenes/riddle_scenes.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/share_class.h"
+#include "frame/state/share_class.h"
 
 class L10N {
 public:

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "cross/model/read_puzzle_cro.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "frame/device_link.h"
-#include "frame/language_type.h"
-#include "frame/read_puzzle_cro.h"
-#include "frame/text_split.h"
+#include "frame/state/device_link.h"
+#include "frame/state/language_type.h"
+#include "frame/util/text_split.h"
 
 namespace {
 

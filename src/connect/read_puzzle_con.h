@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "frame/share_class.h"
+#include "frame/state/share_class.h"
 
 class ReadPuzzle_Con {
 public:

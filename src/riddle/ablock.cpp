@@ -6,9 +6,9 @@
 #include "engine/engine.h"
 #include "engine/io/text.h"
 #include "engine/tween/object_tweens.h"
-#include "frame/play_sound.h"
-#include "frame/share_class.h"
-#include "frame/sound_clips.h"
+#include "frame/sound/play_sound.h"
+#include "frame/sound/sound_clips.h"
+#include "frame/state/share_class.h"
 #include "riddle/game_control.h"
 #include "services/ad.h"
 

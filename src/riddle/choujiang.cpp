@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/tween/object_tweens.h"
-#include "frame/dialog_manager.h"
+#include "frame/dialogs/dialog_manager.h"
 #include "riddle/game_control.h"
 #include "services/flurry_manager.h"
 #include "services/jinbi.h"

@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
-#include "frame/dialog.h"
+#include "frame/dialogs/dialog.h"
 
 class choujiang : public Dialog {
     ENGINE_COMPONENT("choujiang", "choujiang")

@@ -22,7 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "frame/callback_list.h"
+#include "frame/events/callback_list.h"
 #include "riddle/ablock.h"
 #include "riddle/chongzhi.h"
 #include "riddle/isstuck.h"

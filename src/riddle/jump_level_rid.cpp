@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/format.h"
-#include "frame/share_class.h"
+#include "frame/state/share_class.h"
 #include "services/jinbi.h"
 
 void JumpLevel_Rid::start() {

@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/text.h"
-#include "frame/device_link.h"
-#include "frame/text_split.h"
+#include "frame/state/device_link.h"
+#include "frame/util/text_split.h"
 #include "riddle/value_obj.h"
 
 namespace {

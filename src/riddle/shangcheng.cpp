@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "frame/share_class.h"
+#include "frame/state/share_class.h"
 #include "services/flurry_manager.h"
 #include "services/quendle_in_apps_integration.h"
 

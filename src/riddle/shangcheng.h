@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "frame/dialog.h"
+#include "frame/dialogs/dialog.h"
 
 class Shangcheng : public Dialog {
     ENGINE_COMPONENT("Shangcheng", "Shangcheng")

@@ -1,9 +1,9 @@
 #include "riddle/yindao.h"
 
 #include "engine/engine.h"
-#include "frame/dialog_manager.h"
-#include "frame/play_sound.h"
-#include "frame/sound_clips.h"
+#include "frame/dialogs/dialog_manager.h"
+#include "frame/sound/play_sound.h"
+#include "frame/sound/sound_clips.h"
 #include "riddle/game_control.h"
 #include "services/flurry_manager.h"
 

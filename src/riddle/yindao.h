@@ -3,7 +3,7 @@
 // hint. It opens by itself before the very first level, which it starts when it closes, and from
 // the level screen's help button. Closing destroys it.
 
-#include "frame/dialog.h"
+#include "frame/dialogs/dialog.h"
 
 class Yindao : public Dialog {
     ENGINE_COMPONENT("Yindao", "Yindao")

@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/engine.h"
 #include "engine/tween/object_tweens.h"
-#include "frame/dialog_animation_tool.h"
+#include "frame/dialogs/dialog_animation_tool.h"
 #include "search/game_prsenter.h"
 #include "services/ad.h"
 

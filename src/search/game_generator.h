@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/language_type.h"
+#include "frame/state/language_type.h"
 #include "search/character_store.h"
 
 // The letters of a square grid, addressed (x = row, y = column); the code point 0 marks an empty

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "frame/text_split.h"
+#include "frame/util/text_split.h"
 
 namespace search {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/language_type.h"
-#include "frame/singleton.h"
+#include "frame/state/language_type.h"
+#include "frame/util/singleton.h"
 #include "search/puzzle_pack.h"
 
 class ReadPuzzle_Sea : public Singleton<ReadPuzzle_Sea> {

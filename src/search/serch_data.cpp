@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "frame/common_util.h"
-#include "frame/keepsake_plus.h"
+#include "frame/state/keepsake_plus.h"
+#include "search/common_util.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <optional>
 
+#include "cross/model/vx_play_pref_constant.h"
+#include "cross/model/vx_share_class.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/dates.h"
-#include "frame/device_link.h"
-#include "frame/event_manager.h"
-#include "frame/share_class.h"
-#include "frame/vx_play_pref_constant.h"
-#include "frame/vx_share_class.h"
+#include "frame/events/event_manager.h"
+#include "frame/state/device_link.h"
+#include "frame/state/share_class.h"
 #include "services/config_utility_client.h"
 #include "services/freepanl.h"
 #include "services/jinbi.h"

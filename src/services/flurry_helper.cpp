@@ -1,7 +1,7 @@
 #include "services/flurry_helper.h"
 
 #include "engine/engine.h"
-#include "frame/device_link.h"
+#include "frame/state/device_link.h"
 
 FlurryHelper::FlurryHelper() : FlurryHelper(Setup{}) {}
 

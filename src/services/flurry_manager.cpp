@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/format.h"
-#include "frame/device_link.h"
-#include "frame/share_class.h"
+#include "frame/state/device_link.h"
+#include "frame/state/share_class.h"
 
 namespace {
 

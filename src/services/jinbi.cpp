@@ -1,8 +1,8 @@
 #include "services/jinbi.h"
 
 #include "engine/engine.h"
-#include "frame/play_sound.h"
-#include "frame/share_class.h"
+#include "frame/sound/play_sound.h"
+#include "frame/state/share_class.h"
 #include "services/ad.h"
 
 namespace {

@@ -6,16 +6,16 @@
 #include <sstream>
 #include <vector>
 
+#include "cross/model/vx_game_data_manager.h"
+#include "cross/model/vx_play_pref_constant.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/device/device_services.h"
 #include "engine/engine.h"
 #include "engine/io/dates.h"
-#include "frame/device_link.h"
-#include "frame/play_sound.h"
-#include "frame/share_class.h"
-#include "frame/vx_game_data_manager.h"
-#include "frame/vx_play_pref_constant.h"
+#include "frame/sound/play_sound.h"
+#include "frame/state/device_link.h"
+#include "frame/state/share_class.h"
 #include "services/ad.h"
 #include "services/jinbi.h"
 #include "services/scjinbi.h"

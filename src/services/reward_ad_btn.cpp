@@ -1,7 +1,7 @@
 #include "services/reward_ad_btn.h"
 
 #include "engine/core/object.h"
-#include "frame/event_manager.h"
+#include "frame/events/event_manager.h"
 #include "services/ad.h"
 
 void RewardAdBtn::awake() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/share_class.h"
+#include "frame/state/share_class.h"
 
 void rewardVedioCoinText::start() {
     if (engine::Text* text = coinText.get())

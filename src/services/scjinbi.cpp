@@ -1,7 +1,7 @@
 #include "services/scjinbi.h"
 
 #include "engine/engine.h"
-#include "frame/play_sound.h"
+#include "frame/sound/play_sound.h"
 #include "services/ad.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/engine.h"
-#include "frame/device_link.h"
+#include "frame/state/device_link.h"
 
 namespace Server::Data {
 namespace {

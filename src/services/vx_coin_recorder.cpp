@@ -1,7 +1,7 @@
 #include "services/vx_coin_recorder.h"
 
-#include "frame/vx_game_data_manager.h"
-#include "frame/vx_sound_manager.h"
+#include "cross/model/vx_game_data_manager.h"
+#include "cross/model/vx_sound_manager.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/files.h"
-#include "frame/dialog_manager.h"
+#include "frame/dialogs/dialog_manager.h"
 #include "frame/scenes/startup_scenes.h"
-#include "frame/update_panel.h"
+#include "frame/startup/update_panel.h"
 #include "search/read_puzzle_sea.h"
 #include "startup_world.h"
 #include "test_server.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/files.h"
-#include "frame/game_data.h"
+#include "frame/startup/game_data.h"
 #include "services/new_celue.h"
 #include "startup_world.h"
 #include "test_server.h"

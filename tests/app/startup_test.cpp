@@ -10,8 +10,8 @@
 
 #include "engine/assets/files.h"
 #include "engine/device/android.h"
-#include "frame/game_data.h"
-#include "frame/share_class.h"
+#include "frame/startup/game_data.h"
+#include "frame/state/share_class.h"
 #include "services/new_celue.h"
 #include "startup_world.h"
 #include "test_server.h"

@@ -15,8 +15,8 @@
 #include "engine/core/component.h"
 #include "engine/device/device_services.h"
 #include "engine/io/zip.h"
-#include "frame/device_link.h"
 #include "frame/language/sp_language_service.h"
+#include "frame/state/device_link.h"
 #include "harness.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/settings.h"
-#include "frame/device_link.h"
+#include "frame/state/device_link.h"
 #include "riddle/isstuck.h"
 #include "riddle_data.h"
 

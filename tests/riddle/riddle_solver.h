@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/io/text.h"
-#include "frame/dialog_manager.h"
+#include "frame/dialogs/dialog_manager.h"
 #include "riddle_screen.h"
 
 namespace riddletest {

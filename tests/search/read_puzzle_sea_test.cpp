@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/files.h"
-#include "frame/keepsake_plus.h"
+#include "frame/state/keepsake_plus.h"
 #include "harness.h"
 #include "search/earlier_edition.h"
 #include "search/serch_data.h"

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "cross/model/vx_share_class.h"
 #include "engine/core/component.h"
 #include "engine/device/device_services.h"
-#include "frame/device_link.h"
-#include "frame/event_manager.h"
-#include "frame/share_class.h"
-#include "frame/vx_share_class.h"
+#include "frame/events/event_manager.h"
+#include "frame/state/device_link.h"
+#include "frame/state/share_class.h"
 #include "harness.h"
 #include "services/ad.h"
 

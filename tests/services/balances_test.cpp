@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/share_class.h"
+#include "frame/state/share_class.h"
 #include "harness.h"
 #include "services/jinbi.h"
 #include "services/scjinbi.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "cross/model/vx_play_pref_constant.h"
 #include "engine/device/device_services.h"
-#include "frame/device_link.h"
-#include "frame/vx_play_pref_constant.h"
+#include "frame/state/device_link.h"
 #include "harness.h"
 #include "services/flurry_helper.h"
 

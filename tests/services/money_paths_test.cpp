@@ -6,7 +6,7 @@
 
 #include "ad_fixture.h"
 #include "engine/device/device_services.h"
-#include "frame/device_link.h"
+#include "frame/state/device_link.h"
 #include "harness.h"
 #include "services/ad.h"
 #include "services/flurry_manager.h"

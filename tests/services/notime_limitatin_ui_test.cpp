@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/l10n_sprite.h"
+#include "frame/language/l10n_sprite.h"
 #include "frame/language/sp_language_service.h"
-#include "frame/share_class.h"
+#include "frame/state/share_class.h"
 #include "harness.h"
 
 namespace {

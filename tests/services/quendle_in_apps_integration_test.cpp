@@ -10,8 +10,8 @@
 
 #include "engine/device/device_services.h"
 #include "engine/io/dates.h"
-#include "frame/device_link.h"
-#include "frame/share_class.h"
+#include "frame/state/device_link.h"
+#include "frame/state/share_class.h"
 #include "harness.h"
 #include "services/ad.h"
 #include "services/spesale.h"

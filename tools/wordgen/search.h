@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/language_type.h"
+#include "frame/state/language_type.h"
 #include "wordgen/languages.h"
 #include "wordgen/lexicon.h"
 #include "wordgen/meanings.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "cross/model/read_puzzle_cro.h"
+#include "cross/model/vx_game_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/io/dates.h"
-#include "frame/read_puzzle_cro.h"
-#include "frame/vx_game_data_manager.h"
 #include "wordgen/game_engine.h"
 #include "wordgen/validate_parts.h"
 

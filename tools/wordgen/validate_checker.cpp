@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "frame/zip_compress.h"
+#include "frame/util/zip_compress.h"
 #include "wordgen/lexicon.h"
 #include "wordgen/text.h"
 #include "wordgen/validate_parts.h"

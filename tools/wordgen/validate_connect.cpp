@@ -5,7 +5,7 @@
 #include <set>
 
 #include "connect/read_puzzle_con.h"
-#include "frame/share_class.h"
+#include "frame/state/share_class.h"
 #include "wordgen/connect.h"
 #include "wordgen/text.h"
 #include "wordgen/validate_parts.h"

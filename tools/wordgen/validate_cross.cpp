@@ -6,10 +6,10 @@
 #include <set>
 
 #include "connect/read_puzzle_con.h"
+#include "cross/model/read_puzzle_cro.h"
+#include "cross/model/vx_game_data_manager.h"
+#include "cross/model/vx_level_resource_path.h"
 #include "engine/io/json.h"
-#include "frame/read_puzzle_cro.h"
-#include "frame/vx_game_data_manager.h"
-#include "frame/vx_level_resource_path.h"
 #include "wordgen/layout.h"
 #include "wordgen/text.h"
 #include "wordgen/validate_parts.h"

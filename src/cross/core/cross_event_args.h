@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "cross/model/puzzle_item.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "frame/puzzle_item.h"
 
 // What kind of letter a board cell holds.
 enum class CharType { Default = 0, vx_Special = 1, FlyBonus = 2 };

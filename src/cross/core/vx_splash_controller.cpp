@@ -1,12 +1,12 @@
 #include "cross/core/vx_splash_controller.h"
 
-#include "cross/screens/vx_word_meaning_model.h"
+#include "cross/model/read_puzzle_cro.h"
+#include "cross/model/vx_bonus_word_model.h"
+#include "cross/model/vx_game_data_manager.h"
+#include "cross/model/vx_game_strady.h"
+#include "cross/model/vx_word_meaning_model.h"
 #include "engine/core/routine.h"
-#include "frame/read_puzzle_cro.h"
-#include "frame/vx_bonus_word_model.h"
-#include "frame/vx_dialog_manager.h"
-#include "frame/vx_game_data_manager.h"
-#include "frame/vx_game_strady.h"
+#include "frame/dialogs/vx_dialog_manager.h"
 
 namespace {
 

@@ -13,18 +13,12 @@
 namespace engine {
 namespace {
 
-// Live audio objects, oldest first: they may end in any order.
-std::vector<Audio*>& liveAudio() {
-    static std::vector<Audio*> live;
-    return live;
-}
 constexpr int kFirstChannels = 16;
 constexpr std::array<std::string_view, 2> kClipExtensions{"wav", "ogg"};
 
 }  // namespace
 
 Audio::Audio(Engine& engine, AudioOptions options) : engine_(engine) {
-    liveAudio().push_back(this);
     // A plain hint: SDL_AUDIODRIVER in the environment still wins, and the hint is dropped once
     // the driver is chosen so a later window run gets the sound card.
     if (options.silent) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -51,11 +45,11 @@ Audio::~Audio() {
         Mix_CloseAudio();
     }
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    std::erase(liveAudio(), this);
 }
 
 Audio* Audio::current() {
-    return liveAudio().empty() ? nullptr : liveAudio().back();
+    // Only the renderer makes outputs today; a scripted output in a test is not an Audio.
+    return dynamic_cast<Audio*>(SoundOutput::current());
 }
 
 Mix_Chunk* Audio::clip(const std::string& path, bool& exists) {

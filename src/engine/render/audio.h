@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/sound_output.h"
+
 struct Mix_Chunk;
 
 namespace engine {
@@ -25,12 +27,10 @@ struct AudioOptions {
     bool silent = false;
 };
 
-class Audio {
+class Audio final : public SoundOutput {
 public:
     explicit Audio(Engine& engine, AudioOptions options = {});
-    ~Audio();
-    Audio(const Audio&) = delete;
-    Audio& operator=(const Audio&) = delete;
+    ~Audio() override;
 
     // The audio the games play through: the most recently made one that still lives.
     static Audio* current();
@@ -39,7 +39,7 @@ public:
 
     // Plays the clip at the resource path (a .wav or .ogg file) from its start, over whatever
     // else is playing. False, with a log line, when the clip is missing or undecodable.
-    bool play(std::string_view path, float volume = 1);
+    bool play(std::string_view path, float volume = 1) override;
     void stopAll();
     int playingCount() const;
 

@@ -1,17 +1,16 @@
 #pragma once
 // Labels that show a text of a language file and re-read it when their game's language changes:
-// sp_LanguageText (Connect, on ShareClass::changeEvent), LanguageText (the shared service, on the
-// Cross language's Model::vx_GameDataManager::changeEvent) and LanguageText_Sea (Search, on
-// UserSettingModel::LanguageChange). LanuageDynamicText reads its key once.
+// the shared base, and sp_LanguageText (Connect, on ShareClass::changeEvent). The Cross and Search
+// labels (LanguageText, LanguageText_Sea) live with the models whose language they follow.
+// LanuageDynamicText reads its key once.
 
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/ui/text.h"
-#include "frame/del_send_msg.h"
+#include "frame/events/del_send_msg.h"
 #include "frame/language/language_service.h"
-#include "frame/language/language_service_sea.h"
 #include "frame/language/sp_language_service.h"
 
 namespace Language {
@@ -54,23 +53,6 @@ class sp_LanguageText final : public LanguageLabel<sp_LanguageService> {
 
 protected:
     void subscribe() override;
-    void unsubscribe() override;
-};
-
-class LanguageText final : public LanguageLabel<LanguageService> {
-    ENGINE_COMPONENT("LanguageText", "Language.LanguageText")
-
-protected:
-    void subscribe() override;
-    void unsubscribe() override;
-};
-
-class LanguageText_Sea final : public LanguageLabel<LanguageService_Sea> {
-    ENGINE_COMPONENT("LanguageText_Sea", "Language.LanguageText_Sea")
-
-protected:
-    void subscribe() override;
-    // Only while the Search settings can still be had: not while the app quits.
     void unsubscribe() override;
 };
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/color.h"
-#include "frame/theme.h"
+#include "frame/state/theme.h"
 
 namespace frame::scenes {
 

@@ -7,15 +7,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui.h"
-#include "frame/canvas_match.h"
-#include "frame/play_sound.h"
-#include "frame/preload.h"
+#include "frame/dialogs/preload.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_art.h"
 #include "frame/scenes/startup_scenes.h"
-#include "frame/slect_game.h"
-#include "frame/sound_clips.h"
-#include "frame/test_hooks.h"
+#include "frame/sound/play_sound.h"
+#include "frame/sound/sound_clips.h"
+#include "frame/startup/slect_game.h"
+#include "frame/widgets/canvas_match.h"
+#include "frame/widgets/test_hooks.h"
 
 namespace frame::scenes {
 

@@ -3,10 +3,10 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
-#include "frame/canvas_match.h"
-#include "frame/game_data.h"
 #include "frame/scenes/startup_art.h"
 #include "frame/scenes/startup_scenes.h"
+#include "frame/startup/game_data.h"
+#include "frame/widgets/canvas_match.h"
 
 namespace frame::scenes {
 

@@ -16,8 +16,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "frame/app_services.h"
-#include "frame/theme.h"
+#include "frame/state/app_services.h"
+#include "frame/state/theme.h"
 
 namespace frame::scenes {
 

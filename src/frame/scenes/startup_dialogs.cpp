@@ -3,11 +3,11 @@
 // lead straight into Connect or Cross.
 
 #include "engine/ui/ui.h"
-#include "frame/jump_to_connect.h"
 #include "frame/scenes/startup_art.h"
 #include "frame/scenes/startup_scenes.h"
-#include "frame/theme_change.h"
-#include "frame/update_panel.h"
+#include "frame/startup/jump_to_connect.h"
+#include "frame/startup/theme_change.h"
+#include "frame/startup/update_panel.h"
 
 namespace frame::scenes {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "frame/theme.h"
+#include "frame/state/theme.h"
 
 namespace frame::scenes {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "engine/ui/color.h"
-#include "frame/theme.h"
+#include "frame/state/theme.h"
 #include "riddle/scenes/riddle_art.h"
 
 namespace riddle::scenes {

@@ -1,8 +1,8 @@
 #include "riddle/scenes/riddle_scenes.h"
 
-#include "frame/scene_loader.h"
 #include "frame/scenes/dialog_pieces.h"
-#include "frame/time_check.h"
+#include "frame/startup/scene_loader.h"
+#include "frame/util/time_check.h"
 #include "riddle/board_layout.h"
 #include "riddle/guanbtn.h"
 #include "riddle/pagebtn.h"

@@ -1,0 +1,378 @@
+// The paying-user class the super-hint price depends on.
+
+#include "cross/model/vx_game_strady.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/device/device_services.h"
+#include "frame/state/device_link.h"
+#include "frame_state_reset.h"
+
+namespace {
+
+TEST(GameStrady, WillingPayUserNeedsAPayingCountryBelowTheFreeLevelsAndDays) {
+    struct Case {
+        const char* country;
+        int latestLevel;
+        const char* firstIn;  // "" = not stored
+        bool payer;
+    } cases[] = {
+        {"us", 5, "12/30/2025", true},    // 2 days in, level 5
+        {"US", 5, "12/30/2025", true},    // the code is compared in lower case
+        {"cn", 5, "12/30/2025", false},   // not a paying country
+        {"us", 10, "12/30/2025", false},  // at the free-level limit
+        {"us", 5, "12/29/2025", false},   // 3 whole days: at the free-day limit
+        {"", 5, "12/30/2025", false},     // no SIM: the code is "null"
+    };
+    for (const Case& c : cases) {
+        resetFrameState();
+        enginetest::Harness h{frameFixtures()};  // the clock reads 1/1/2026
+        auto device = engine::DeviceServices::scripted(h.engine());
+        frame::DeviceLink link{*device};
+        device->android().profile().country = c.country;
+        if (*c.firstIn) h.engine().prefs().setString("first_in_time", c.firstIn);
+        h.engine().prefs().setInt("us_latest_level", c.latestLevel);
+        Model::Data::StrategyBean strategy;
+        strategy.pay_or_nopay = {3, 10, {"us", "gb"}};
+        strategy.pay_user.super_hint_price = 30;
+        strategy.nopay_user.super_hint_price = 50;
+        Model::vx_GameStrady* strady = Model::vx_GameStrady::Instance();
+        strady->_strategy(strategy);
+        EXPECT_EQ(strady->IsWillingPayUser(), c.payer) << c.country << " " << c.latestLevel;
+        EXPECT_EQ(strady->GetUser().super_hint_price, c.payer ? 30 : 50);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using Model::Data::StrategyBean;
+using Model::Data::vx_UpdateConfig;
+
+enginetest::HarnessOptions generatedResources() {
+    enginetest::HarnessOptions options;
+    options.resourceRoot = enginetest::appResourceDir();
+    return options;
+}
+
+// A fresh process with the network country `country` and the app's own resources.
+struct StradyWorld {
+    explicit StradyWorld(const char* country, enginetest::HarnessOptions options = frameFixtures())
+        : h((resetFrameState(), options)),
+          device(engine::DeviceServices::scripted(h.engine())),
+          link(*device) {
+        device->android().profile().country = country;
+    }
+    Model::vx_GameStrady& strady() { return *Model::vx_GameStrady::Instance(); }
+
+    enginetest::Harness h;
+    std::unique_ptr<engine::DeviceServices> device;
+    frame::DeviceLink link;
+};
+
+TEST(GameStradyConfig, EveryVariantLoadsWithTheListsTheRulesIndex) {
+    StradyWorld w{"us", generatedResources()};
+    for (const char* path : {"quillMoor/Config/cross_config", "quillMoor/Config/cross_config_moors",
+                             "quillMoor/Config/cross_config_vantry"}) {
+        std::optional<vx_UpdateConfig> config = vx_UpdateConfig::LoadLocalUpdateConfig(path);
+        ASSERT_TRUE(config) << path;
+        const StrategyBean& s = config->strategy;
+        EXPECT_FALSE(s.fillletter_levels.empty()) << path;
+        EXPECT_FALSE(s.lettercnt_levels.empty()) << path;
+        EXPECT_FALSE(s.chapter_beat.empty()) << path;
+        EXPECT_FALSE(s.ufo_levels.empty()) << path;
+        for (const StrategyBean::UserBean* user : {&s.pay_user, &s.nopay_user}) {
+            EXPECT_GE(user->package_reward.size(), 6u) << path;
+            EXPECT_FALSE(user->daily_reward.empty()) << path;
+            EXPECT_FALSE(user->spin_reward.items.empty()) << path;
+            EXPECT_GT(user->hint_price, 0) << path;
+        }
+        EXPECT_FALSE(s.special_sale.special_sale_day.empty()) << path;
+        EXPECT_GT(config->update.current_version, 0) << path;
+    }
+}
+
+TEST(GameStradyConfig, AMissingKeyLeavesAnEmptyObjectAndAMissingFileIsLogged) {
+    auto config = engine::json::read<vx_UpdateConfig>(R"({"strategy":{"facebook_enable":1}})");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->strategy.facebook_enable, 1);
+    EXPECT_TRUE(config->strategy.review.other_show_levels.empty());
+    EXPECT_EQ(config->strategy.pay_user.skip_level.price, 0);
+    EXPECT_TRUE(config->update.anotherapp.empty());
+
+    StradyWorld w{"us"};
+    EXPECT_FALSE(vx_UpdateConfig::LoadLocalUpdateConfig("quillMoor/Config/nothing_here"));
+    EXPECT_TRUE(w.h.log().contains("nothing_here"));
+}
+
+TEST(GameStradyConfig, TheNumberTestGroupIsDecidedOnceAndPicksItsVariant) {
+    struct Case {
+        const char* country;
+        const char* testCountry;
+        bool enteredBefore;
+        bool joins;
+    } cases[] = {
+        {"us", "us", false, true},
+        {"us", "us", true, false},  // played Cross before the test: group 0 for good
+        {"us", "", false, false},   // no test country: nobody joins
+        {"", "null", false, true},  // the code of no network is the text "null"
+        {"de", "us", false, false},
+    };
+    for (const Case& c : cases) {
+        StradyWorld w{c.country, generatedResources()};
+        if (c.enteredBefore) w.h.engine().prefs().setString("first_in_time", "12/30/2025");
+        auto base = vx_UpdateConfig::LoadLocalUpdateConfig("quillMoor/Config/cross_config");
+        ASSERT_TRUE(base);
+        base->strategy.number_test = {1, c.testCountry};
+        w.strady()._strategy(base->strategy);
+        int type = w.h.engine().prefs().getInt("number_test_type", -1);
+        if (c.joins) {
+            EXPECT_GE(type, 0);
+            EXPECT_LE(type, 2);
+            EXPECT_EQ(w.h.engine().prefs().getInt("is_number_test_user", 0), 1);
+            EXPECT_TRUE(w.h.log().contains("[TestNumber]"));
+        } else {
+            EXPECT_EQ(type, 0) << c.country << "/" << c.testCountry;
+        }
+    }
+
+    // A stored group 1 answers from the "moors" strategy; the update part stays the base one.
+    StradyWorld w{"us", generatedResources()};
+    w.h.engine().prefs().setInt("number_test_type", 1);
+    auto base = vx_UpdateConfig::LoadLocalUpdateConfig("quillMoor/Config/cross_config");
+    auto moors = vx_UpdateConfig::LoadLocalUpdateConfig("quillMoor/Config/cross_config_moors");
+    ASSERT_TRUE(base && moors);
+    ASSERT_NE(base->strategy.pay_user.hint_price, moors->strategy.pay_user.hint_price);
+    w.strady().UpdateBean = base->update;
+    w.strady()._strategy(base->strategy);
+    EXPECT_EQ(w.strady()._strategy().pay_user.hint_price, moors->strategy.pay_user.hint_price);
+    EXPECT_EQ(w.strady().UpdateBean.current_version, base->update.current_version);
+}
+
+StrategyBean ruleStrategy() {
+    StrategyBean s;
+    s.pay_or_nopay = {3, 10, {"us"}};
+    s.pay_user.hint_price = 25;
+    s.nopay_user.hint_price = 40;
+    s.pay_user.package_reward = {10, 20, 30, 40, 50, 60};
+    s.nopay_user.package_reward = {5, 7};
+    s.bonus_coin.pay = {10, 3, {2, 4, 6}, {1, 2}};
+    s.bonus_coin.nopay = {1, 2, 3};
+    s.lettercnt_levels = {20, 30};
+    s.fillletter_levels = {8, 12};
+    s.pay_user.letter_count_price = 45;
+    s.review = {15, 5, {"gb"}, {"us", "de"}, {40, 80}};
+    s.special_sale = {"3/14/2026", 2, 1, 2, 3, 4, 5, 6};
+    s.chapter_beat = {1, 1, 2};
+    return s;
+}
+
+TEST(GameStradyRules, PricesAndRewardsFollowTheUserClass) {
+    {
+        StradyWorld w{"us"};
+        w.h.engine().prefs().setString("first_in_time", "12/31/2025");
+        w.h.engine().prefs().setInt("us_latest_level", 5);
+        w.strady()._strategy(ruleStrategy());
+        ASSERT_TRUE(w.strady().IsWillingPayUser());
+        EXPECT_EQ(w.strady().GetHintPrice(), 25);
+        Model::vx_GameDataManager::Instance()->UpdateHintSaleEndTime(30);
+        EXPECT_EQ(w.strady().GetHintPrice(), 12);  // half, rounded down, while the sale runs
+        EXPECT_EQ(w.strady().hintPrice, 25);
+
+        struct Bonus {
+            const char* word;
+            int level;
+            int coins;
+        } bonuses[] = {
+            {"cat", 5, 2},    {"cats", 5, 4},
+            {"castle", 5, 6}, {"castle", 11, 1},  // after level 10 a two-entry list has no class 2
+            {"tea", 11, 1},   {"née", 5, 2},      // three letters, four bytes
+        };
+        for (const Bonus& b : bonuses)
+            EXPECT_EQ(w.strady().GetBonusCoin(b.word, b.level), b.coins) << b.word << b.level;
+
+        struct Pack {
+            int pack, trees, coins;
+        } packs[] = {{0, 2, 10}, {2, 3, 20}, {3, 3, 30}, {11, 4, 40}, {12, 6, 50}, {30, 8, 60}};
+        for (const Pack& p : packs) {
+            int trees = 0, coins = 0;
+            w.strady().GetPackReward(p.pack, trees, coins);
+            EXPECT_EQ(trees, p.trees) << p.pack;
+            EXPECT_EQ(coins, p.coins) << p.pack;
+        }
+        EXPECT_FLOAT_EQ(w.strady().GetDefeatedPeoplePercent(1), 50.0f);
+        EXPECT_FLOAT_EQ(w.strady().GetDefeatedPeoplePercent(-1), 0.0f);
+    }
+    {
+        StradyWorld w{"cn"};  // not a paying country
+        w.strady()._strategy(ruleStrategy());
+        EXPECT_EQ(w.strady().GetHintPrice(), 40);
+        int trees = 0, coins = 0;
+        w.strady().GetPackReward(3, trees, coins);
+        EXPECT_EQ(coins, 5);  // the two-entry list falls back to entry 0
+        EXPECT_EQ(w.strady().GetBonusCoin("castle", 5), 3);
+        EXPECT_EQ(w.strady().GetBonusCoin("castle", 50), 3);
+    }
+    {
+        StradyWorld w{"cn"};  // a buyer pays everywhere
+        w.h.engine().prefs().setInt("us_latest_level", 500);
+        w.h.engine().prefs().setInt("remove_ads", 1);
+        w.strady()._strategy(ruleStrategy());
+        EXPECT_TRUE(w.strady().IsWillingPayUser());
+    }
+}
+
+TEST(GameStradyRules, WordMeaningPriceCountsTheLettersStillHidden) {
+    StradyWorld w{"cn"};
+    StrategyBean s = ruleStrategy();
+    s.nopay_user.word_definition = {30, 8};
+    w.strady()._strategy(s);
+    struct Case {
+        const char* word;
+        int hinted;
+        bool finished;
+        int price;
+    } cases[] = {
+        {"house", 0, false, 40}, {"house", 2, false, 24}, {"house", 5, false, 30},
+        {"house", 1, true, 30},  {"née", 1, false, 16},  // letters, not bytes
+    };
+    for (const Case& c : cases) {
+        PuzzleItem item;
+        item.puzzle = c.word;
+        item.IsFinished = c.finished;
+        item.HintCount(c.hinted);
+        EXPECT_EQ(w.strady().GetWordMeaningCoin(item), c.price) << c.word << c.hinted;
+    }
+}
+
+TEST(GameStradyRules, ReviewTypeByCountryList) {
+    struct Case {
+        const char* country;
+        int level;
+        Model::RateMode mode;
+    } cases[] = {
+        {"us", 15, Model::RateMode::COMMON},  // first-common country at the first level
+        {"it", 15, Model::RateMode::BONUS},  {"gb", 15, Model::RateMode::COMMON_NO_FIVE_STAR},
+        {"it", 5, Model::RateMode::BONUS},  // the added level of other countries
+        {"us", 5, Model::RateMode::NONE},    {"us", 40, Model::RateMode::BONUS},  // listed level
+        {"it", 41, Model::RateMode::NONE},
+    };
+    for (const Case& c : cases) {
+        StradyWorld w{c.country};
+        w.strady()._strategy(ruleStrategy());
+        EXPECT_EQ(w.strady().GetReviewType(c.level), c.mode) << c.country << " " << c.level;
+    }
+}
+
+TEST(GameStradyRules, SaleDaysFollowTheCountryCalendar) {
+    using engine::DateTime;
+    enum Kind { Holiday, Weekend, Default };
+    // The holder's year is that of the harness clock: 2026.
+    struct Case {
+        const char* country;
+        DateTime day;
+        Kind kind;
+    } cases[] = {
+        {"us", {2026, 7, 4}, Holiday},   {"us", {2027, 1, 1}, Holiday},
+        {"us", {2027, 1, 6}, Default},   {"us", {2026, 11, 26}, Holiday},  // last Thursday
+        {"us", {2026, 2, 16}, Holiday},  {"US", {2026, 12, 23}, Holiday},
+        {"de", {2026, 10, 3}, Holiday},  {"de", {2026, 7, 4}, Weekend},  // a Saturday
+        {"fr", {2026, 7, 14}, Holiday},  {"fr", {2026, 7, 15}, Default},
+        {"it", {2026, 3, 14}, Holiday},  // the special sale day
+        {"it", {2026, 12, 25}, Default},
+    };
+    for (const Case& c : cases) {
+        StradyWorld w{c.country};
+        w.strady()._strategy(ruleStrategy());
+        const Model::DaySaleType& got = w.strady().GetDaySaleType(c.day);
+        int upper = c.kind == Holiday ? 4 : c.kind == Weekend ? 6 : 48;
+        EXPECT_EQ(got.SaleIntervalUpperLimit, upper)
+            << c.country << " " << c.day.month << "/" << c.day.day;
+        EXPECT_EQ(&got, &w.strady().GetDaySaleType(c.day));  // made once, then reused
+        EXPECT_EQ(&got == &w.strady().DefaultDaySaleType(), c.kind == Default);
+    }
+    struct Weekday {
+        int month, index, dayOfWeek, expectedDay;
+    } weekdays[] = {{11, -1, 4, 26}, {2, 3, 1, 16}, {9, 1, 1, 7}, {5, -1, 1, 25}, {10, 2, 1, 12}};
+    for (const Weekday& d : weekdays) {
+        DateTime got =
+            Model::vx_GameStrady::GetSpecficWeekDayInMonth(2026, d.month, d.index, d.dayOfWeek);
+        EXPECT_EQ(got.month, d.month);
+        EXPECT_EQ(got.day, d.expectedDay) << d.month << " " << d.index;
+    }
+}
+
+TEST(GameStradyRules, LevelFeaturesAndEmptyListsAreLoggedNotFatal) {
+    StradyWorld w{"us"};
+    w.h.engine().prefs().setInt("us_latest_level", 12);
+    w.strady()._strategy(ruleStrategy());
+    EXPECT_EQ(w.strady().IsShowFillLetter(12), 2);
+    EXPECT_EQ(w.strady().IsShowFillLetter(11), 0);  // not the latest level
+    EXPECT_EQ(w.strady().IsShowLetterLeftCount(20), 2);
+    EXPECT_EQ(w.strady().GetLetterCountPrice(20), 0);
+    EXPECT_EQ(w.strady().GetLetterCountPrice(25), 120);  // tutorial not shown yet
+    EXPECT_TRUE(w.h.log().contains("Unknown error"));
+    Model::vx_GameDataManager::Instance()->SetLetterLeftCountTutorialShowed();
+    EXPECT_EQ(w.strady().IsShowLetterLeftCount(25), 1);
+    EXPECT_EQ(w.strady().IsShowLetterLeftCount(15), 0);
+
+    StrategyBean empty;
+    w.strady()._strategy(empty);
+    EXPECT_EQ(w.strady().IsShowFillLetter(12), 0);
+    EXPECT_EQ(w.strady().IsShowLetterLeftCount(25), 0);
+    int trees = 0, coins = -1;
+    w.strady().GetPackReward(3, trees, coins);
+    EXPECT_EQ(trees, 3);
+    EXPECT_EQ(coins, 0);
+    EXPECT_FLOAT_EQ(w.strady().GetDefeatedPeoplePercent(2), 0.0f);
+    std::vector<Model::Data::vx_RewardData> prizes{Model::Data::vx_RewardData{}};
+    EXPECT_FALSE(w.strady().GetDailyReward(prizes));
+    EXPECT_TRUE(prizes.empty());
+    EXPECT_FALSE(w.strady().GetSpinReward(prizes));
+    for (const char* list : {"fillletter_levels", "lettercnt_levels", "package_reward",
+                             "chapter_beat", "daily_reward", "spin_reward.items"})
+        EXPECT_TRUE(w.h.log().contains(list)) << list;
+}
+
+TEST(GameStradyRules, WheelsDrawFromTheStrategyPrizes) {
+    StradyWorld w{"cn"};
+    StrategyBean s = ruleStrategy();
+    s.nopay_user.daily_reward = {{"coin", 50, 0.5}, {"time", 30, 0.3}, {"hint", 2, 0.2}};
+    w.strady()._strategy(s);
+    std::vector<Model::Data::vx_RewardData> prizes;
+    for (int i = 0; i < 20; ++i) {
+        std::optional<Model::Data::vx_RewardData> prize = w.strady().GetDailyReward(prizes);
+        ASSERT_TRUE(prize);
+        ASSERT_EQ(prizes.size(), 3u);
+        EXPECT_EQ(prizes[1].rewardType, Model::Data::vx_RewardData::RewardType::HINT_SALE_TIME);
+        EXPECT_EQ(prizes[2].Weight(), 20);
+        EXPECT_TRUE(prize->count == 50 || prize->count == 30 || prize->count == 2);
+        int coins = w.strady().GetDailyRewardCoins();  // the other user's rows: 50 to 159
+        EXPECT_GE(coins, 50);
+        EXPECT_LE(coins, 159);
+    }
+}
+
+TEST(GameStradyRules, TestGroupsAreDecidedOnceAndStored) {
+    StradyWorld w{"us"};
+    StrategyBean s = ruleStrategy();
+    s.seven_daily_bonus.enable = 1;
+    s.star_words = {1, "", 25};
+    w.strady()._strategy(s);
+    bool first = w.strady().UseSeventDailyDialog();
+    EXPECT_TRUE(w.h.log().contains("[TestSevenDaily][us]"));
+    s.seven_daily_bonus.enable = 0;
+    w.strady()._strategy(s);
+    EXPECT_EQ(w.strady().UseSeventDailyDialog(), first);  // the stored decision stands
+
+    w.strady().SpecialWordStartMinLevelTestInit();
+    auto* data = Model::vx_GameDataManager::Instance();
+    EXPECT_EQ(data->GetSpecialWordStartMinLevel(), 25);  // no test country: everyone from 25
+    s.star_words.after_level_show = 40;
+    w.strady()._strategy(s);
+    w.strady().SpecialWordStartMinLevelTestInit();
+    EXPECT_EQ(data->GetSpecialWordStartMinLevel(), 25);
+}
+
+}  // namespace

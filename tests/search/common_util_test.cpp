@@ -1,0 +1,30 @@
+// The Search screens' static helpers: the support mail link and the Unix time.
+
+#include <gtest/gtest.h>
+
+#include "engine/device/device_services.h"
+#include "frame/state/device_link.h"
+#include "harness.h"
+#include "search/common_util.h"
+
+namespace {
+
+TEST(CommonUtilTest, MailLinkEscapesBlanksAsPercent20) {
+    EXPECT_EQ(CommonUtil::EscapeURL("Game Support a+b"), "Game%20Support%20a%2Bb");
+    enginetest::Harness h;
+    auto device = engine::DeviceServices::scripted(h.engine());
+    frame::DeviceLink link(*device);
+    CommonUtil::EmailTo("help@example.com", "Game Support", "Edit Your Suggestion");
+    ASSERT_EQ(device->android().openedUrls().size(), 1u);
+    EXPECT_EQ(device->android().openedUrls()[0],
+              "mailto:help@example.com?subject=Game%20Support&body=Edit%20Your%20Suggestion");
+}
+
+TEST(CommonUtilTest, CurrentTimeSecondsFollowsTheWallClock) {
+    enginetest::Harness h;  // 2026-01-01 12:00:00 UTC
+    EXPECT_EQ(CommonUtil::CurrentTimeSeconds(), 1767268800);
+    h.clock().advance(1.999);
+    EXPECT_EQ(CommonUtil::CurrentTimeSeconds(), 1767268801);
+}
+
+}  // namespace
