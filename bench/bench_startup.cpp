@@ -69,7 +69,8 @@ void BM_StartupToSelection(benchmark::State& state) {
             }
             engine::Engine engine({*paths, nullptr});
             auto device = engine::DeviceServices::scripted(engine, engine.settings());
-            engine.setHook(engine::Engine::Hook::Services, [&device] { device->poll(); });
+            engine::Connection servicesHook =
+                engine.connectHook(engine::Engine::Hook::Services, [&device] { device->poll(); });
             frame::DeviceLink link(*device);
             app::GameServices services;
             engine::Ui ui(engine);
@@ -93,7 +94,7 @@ void BM_StartupToSelection(benchmark::State& state) {
             if (!interactive) state.SkipWithError("the mode selection never came");
             state.PauseTiming();
             engine.world().quit();
-            engine.setHook(engine::Engine::Hook::Services, nullptr);
+            servicesHook.disconnect();
         }
         std::filesystem::remove_all(dir);
         state.counters["game_s"] = gameSeconds;

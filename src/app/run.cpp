@@ -68,7 +68,8 @@ int run(const Options& options) {
     std::unique_ptr<engine::DeviceServices> device =
         options.headless ? engine::DeviceServices::scripted(engine, engine.settings())
                          : engine::DeviceServices::desktop(engine, engine.settings());
-    engine.setHook(engine::Engine::Hook::Services, [&device] { device->poll(); });
+    engine::Connection servicesHook =
+        engine.connectHook(engine::Engine::Hook::Services, [&device] { device->poll(); });
     int code = 0;
     {
         frame::DeviceLink link(*device);
@@ -96,7 +97,7 @@ int run(const Options& options) {
         }
         if (!engine.quitting()) engine.quit();
     }
-    engine.setHook(engine::Engine::Hook::Services, nullptr);
+    servicesHook.disconnect();
     device.reset();
     return code;
 }

@@ -36,20 +36,15 @@ Engine* Engine::current() {
     return liveEngines().empty() ? nullptr : liveEngines().back();
 }
 
-void Engine::setHook(Hook hook, std::function<void()> fn) {
-    hooks_[static_cast<std::size_t>(hook)] = std::move(fn);
+Connection Engine::connectHook(Hook hook, std::function<void()> fn) {
+    return hooks_[static_cast<std::size_t>(hook)].connect(std::move(fn));
 }
 
 void Engine::runHook(Hook hook) {
-    auto& fn = hooks_[static_cast<std::size_t>(hook)];
-    if (!fn) return;
-    guarded(
-        [hook] {
-            static constexpr const char* names[] = {"services", "collider events", "UI events",
-                                                    "layout", "render"};
-            return std::string(names[static_cast<std::size_t>(hook)]);
-        },
-        fn);
+    static constexpr const char* names[] = {"services", "collider events", "UI events", "layout",
+                                            "render"};
+    const auto i = static_cast<std::size_t>(hook);
+    hooks_[i].emitAs(names[i]);
 }
 
 void Engine::step(float dt) {

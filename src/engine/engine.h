@@ -10,6 +10,7 @@
 
 #include "engine/assets/paths.h"
 #include "engine/assets/resources.h"
+#include "engine/core/signal.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/io/http.h"
@@ -43,9 +44,11 @@ public:
     const Resources& resources() const { return resources_; }
     const Paths& paths() const { return config_.paths; }
 
-    // Places in the frame where the other engine layers plug in.
+    // Places in the frame where the other engine layers plug in. Each place takes any number of
+    // listeners, called in the order they connected; each owner holds its connection, so it
+    // disconnects only what it connected.
     enum class Hook { Services, ColliderEvents, UiEvents, Layout, Render, Count };
-    void setHook(Hook hook, std::function<void()> fn);
+    [[nodiscard]] Connection connectHook(Hook hook, std::function<void()> fn);
 
     // One frame, in this order:
     //  1. game time moves on;
@@ -83,7 +86,7 @@ private:
     Settings settings_;
     http::Client http_;
     std::unique_ptr<Preferences> prefs_;
-    std::array<std::function<void()>, static_cast<std::size_t>(Hook::Count)> hooks_;
+    std::array<Signal<>, static_cast<std::size_t>(Hook::Count)> hooks_;
 };
 
 }  // namespace engine

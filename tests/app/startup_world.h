@@ -132,6 +132,7 @@ struct StartupWorld {
 
     enginetest::Harness h;
     std::unique_ptr<engine::DeviceServices> device;
+    engine::Connection servicesHook;
     std::unique_ptr<frame::DeviceLink> link;
     std::unique_ptr<app::GameServices> services;
     std::unique_ptr<engine::Ui> ui;
@@ -139,7 +140,8 @@ struct StartupWorld {
 private:
     void makeServices() {
         device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
-        h.engine().setHook(engine::Engine::Hook::Services, [this] { device->poll(); });
+        servicesHook =
+            h.engine().connectHook(engine::Engine::Hook::Services, [this] { device->poll(); });
         link = std::make_unique<frame::DeviceLink>(*device);
         services = std::make_unique<app::GameServices>();
         ui = std::make_unique<engine::Ui>(h.engine());
@@ -148,7 +150,7 @@ private:
         // The objects that talk to the phone services go before them.
         ui.reset();
         h.world().quit();
-        h.engine().setHook(engine::Engine::Hook::Services, nullptr);
+        servicesHook.disconnect();
         services.reset();
         link.reset();
         device.reset();

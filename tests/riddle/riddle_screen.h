@@ -65,7 +65,8 @@ public:
         resetRiddleStatics();
         ShareClass::theme = theme;
         device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
-        h.engine().setHook(engine::Engine::Hook::Services, [this] { device->poll(); });
+        servicesHook =
+            h.engine().connectHook(engine::Engine::Hook::Services, [this] { device->poll(); });
         link = std::make_unique<frame::DeviceLink>(*device);
         ui = std::make_unique<engine::Ui>(h.engine());
         DialogManager::Init();
@@ -81,7 +82,7 @@ public:
         // Whatever the scene holds goes while the phone services it may call still exist.
         h.engine().quit();
         ui.reset();
-        h.engine().setHook(engine::Engine::Hook::Services, nullptr);
+        servicesHook.disconnect();
         link.reset();
         device.reset();
         resetRiddleStatics();
@@ -143,6 +144,7 @@ public:
 
     enginetest::Harness h{realResources()};
     std::unique_ptr<engine::DeviceServices> device;
+    engine::Connection servicesHook;
     std::unique_ptr<frame::DeviceLink> link;
     std::unique_ptr<engine::Ui> ui;
 };

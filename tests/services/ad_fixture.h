@@ -42,7 +42,8 @@ struct AdFixture {
         AD::rewardType = RewardType::Default;
         heard().clear();
         device = engine::DeviceServices::scripted(harness.engine());
-        harness.engine().setHook(engine::Engine::Hook::Services, [this] { device->poll(); });
+        servicesHook = harness.engine().connectHook(engine::Engine::Hook::Services,
+                                                    [this] { device->poll(); });
         link = std::make_unique<frame::DeviceLink>(*device);
         EventManager::StartListening("RewardFinish", EventCallback(&onFinish));
         EventManager::StartListening("RewardLoadSuccess", EventCallback(&onLoad));
@@ -99,6 +100,7 @@ struct AdFixture {
     int coversMade = 0;
     enginetest::Harness harness;
     std::unique_ptr<engine::DeviceServices> device;
+    engine::Connection servicesHook;
     std::unique_ptr<frame::DeviceLink> link;
 };
 

@@ -25,7 +25,8 @@ protected:
             << R"(", "attributionTokens": {"15": "tok015", "30": "tok030"}}})";
         h.restart();
         device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
-        h.engine().setHook(engine::Engine::Hook::Services, [this] { device->poll(); });
+        servicesHook =
+            h.engine().connectHook(engine::Engine::Hook::Services, [this] { device->poll(); });
         link = std::make_unique<frame::DeviceLink>(*device);
         resetStatics();
     }
@@ -52,6 +53,7 @@ protected:
 
     enginetest::Harness h;
     std::unique_ptr<engine::DeviceServices> device;
+    engine::Connection servicesHook;
     std::unique_ptr<frame::DeviceLink> link;
 };
 

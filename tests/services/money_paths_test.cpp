@@ -87,7 +87,8 @@ TEST(MoneyPaths, ConnectVideoRewardAddsToTheStoredBalance) {
 TEST(MoneyPaths, PendingCrossPurchaseStaysCrossAfterALaterConnectPurchase) {
     enginetest::Harness h;
     auto device = engine::DeviceServices::scripted(h.engine());
-    h.engine().setHook(engine::Engine::Hook::Services, [&] { device->poll(); });
+    engine::Connection servicesHook =
+        h.engine().connectHook(engine::Engine::Hook::Services, [&] { device->poll(); });
     auto link = std::make_unique<frame::DeviceLink>(*device);
     h.world().createObject("IAP")->addComponent<QuendleInAppsIntegration>();
     h.frame();
@@ -106,7 +107,7 @@ TEST(MoneyPaths, PendingCrossPurchaseStaysCrossAfterALaterConnectPurchase) {
     device.reset();
     h.restart();
     device = engine::DeviceServices::scripted(h.engine());
-    h.engine().setHook(engine::Engine::Hook::Services, [&] { device->poll(); });
+    servicesHook = h.engine().connectHook(engine::Engine::Hook::Services, [&] { device->poll(); });
     link = std::make_unique<frame::DeviceLink>(*device);
     h.world().createObject("IAP")->addComponent<QuendleInAppsIntegration>();
     h.frame();

@@ -97,12 +97,14 @@ struct App {
     enginetest::Harness harness;
     engine::Settings settings;
     std::unique_ptr<engine::DeviceServices> device;
+    engine::Connection servicesHook;
     std::unique_ptr<frame::DeviceLink> link;
 
 private:
     void start() {
         device = engine::DeviceServices::scripted(harness.engine(), settings);
-        harness.engine().setHook(engine::Engine::Hook::Services, [this] { device->poll(); });
+        servicesHook = harness.engine().connectHook(engine::Engine::Hook::Services,
+                                                    [this] { device->poll(); });
         link = std::make_unique<frame::DeviceLink>(*device);
         device->analytics().startSession({}, engine::Secret("KEY"));
         harness.world().createObject("IAP")->addComponent<Iap>();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/state/language_type.h"
+#include "frame/state/shared_keys.h"
 
 class vx_PlayPrefConstant {
 public:
@@ -18,12 +19,12 @@ public:
     static constexpr const char* KEY_NEW_BONUS_STRAGDY = "new_bonus_stragdy";
     static constexpr const char* KEY_HINT_SALE_END_TIME = "hint_sale_end_time";
     // The one remove-ads state of the whole app (0 none, 1 purchased, 2 ad-free), shared.
-    static constexpr const char* KEY_NO_AD = "remove_ads";
+    static constexpr const char* KEY_NO_AD = frame::keys::RemoveAds;
     static constexpr const char* KEY_SALE_ITEM_INDEX = "sales_item_index";
     static constexpr const char* KEY_NO_HINT_TIMES = "no_hint_times";
     static constexpr const char* KEY_OPEN_SHOP = "open_shop";
-    static constexpr const char* KEY_SOUND = "Sound";
-    static constexpr const char* KEY_RATED = "rted";
+    static constexpr const char* KEY_SOUND = frame::keys::Sound;
+    static constexpr const char* KEY_RATED = frame::keys::Rated;
     static constexpr const char* KEY_CURRENT_LEVEL_USED_HINT_COUNT =
         "current_level_used_hint_count";
     static constexpr const char* KEY_SUPER_HINT_USED_COUNT = "super_hint_used_count";
@@ -53,7 +54,7 @@ public:
     static constexpr const char* KEY_DAILY_REWARD_TIME = "daily_reward_time";
     static constexpr const char* KEY_RATE_LEVEL = "rate_level";
     static constexpr const char* KEY_VERSION = "version";
-    static constexpr const char* KEY_LANGUAGE_TYPE = "language_type";
+    static constexpr const char* KEY_LANGUAGE_TYPE = frame::keys::LanguageType;
     static constexpr const char* KEY_LAST_FILL_LETTER_LEVEL = "key_last_fill_letter_level";
 
     // Per-language keys; NONE (-1) stands for the current Cross language.

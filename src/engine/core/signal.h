@@ -47,10 +47,12 @@ public:
     }
 
     // Listeners added during the call are not called; removed ones are skipped.
-    void emit(Args... args) const {
+    void emit(Args... args) const { emitAs("a signal listener", args...); }
+    // The same, naming the listeners in the log line of one that throws.
+    void emitAs(const char* what, Args... args) const {
         auto snapshot = *slots_;
         for (const auto& s : snapshot)
-            if (s->live) guarded([] { return "a signal listener"; }, [&] { s->fn(args...); });
+            if (s->live) guarded([what] { return std::string(what); }, [&] { s->fn(args...); });
     }
     std::size_t size() const { return slots_->size(); }
 

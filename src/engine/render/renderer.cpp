@@ -52,11 +52,11 @@ void Renderer::init() {
         textures_ = std::make_unique<Textures>(renderer_, *fonts_);
         engine_.input().setScreenSize(size());
     }
-    engine_.setHook(Engine::Hook::Render, [this] { drawFrame(); });
+    renderHook_ = engine_.connectHook(Engine::Hook::Render, [this] { drawFrame(); });
 }
 
 Renderer::~Renderer() {
-    engine_.setHook(Engine::Hook::Render, nullptr);
+    renderHook_.disconnect();
     ui_.setTextMeasurer(nullptr);
     textures_.reset();
     painter_.reset();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/signal.h"
 #include "engine/render/screen_image.h"
 #include "engine/ui/color.h"
 #include "engine/ui/draw_list.h"
@@ -69,6 +70,7 @@ private:
 
     Engine& engine_;
     Ui& ui_;
+    Connection renderHook_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

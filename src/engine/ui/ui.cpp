@@ -50,15 +50,14 @@ Ui::Ui(Engine& engine)
         if (c->enabled()) canvases_.push_back(c);
     for (Collider* c : engine.world().findObjectsOfType<Collider>())
         if (c->enabled()) colliderList_.push_back(c);
-    engine.setHook(Engine::Hook::ColliderEvents, [this] { dispatchColliderEvents(); });
-    engine.setHook(Engine::Hook::UiEvents, [this] { dispatchUiEvents(); });
-    engine.setHook(Engine::Hook::Layout, [this] { layout(); });
+    hooks_[0] =
+        engine.connectHook(Engine::Hook::ColliderEvents, [this] { dispatchColliderEvents(); });
+    hooks_[1] = engine.connectHook(Engine::Hook::UiEvents, [this] { dispatchUiEvents(); });
+    hooks_[2] = engine.connectHook(Engine::Hook::Layout, [this] { layout(); });
 }
 
 Ui::~Ui() {
-    engine_->setHook(Engine::Hook::ColliderEvents, {});
-    engine_->setHook(Engine::Hook::UiEvents, {});
-    engine_->setHook(Engine::Hook::Layout, {});
+    for (Connection& c : hooks_) c.disconnect();
     std::erase(living(), this);
 }
 

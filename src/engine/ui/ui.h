@@ -8,12 +8,14 @@
 //   ui.setTextMeasurer(&fontMeasurer);
 //   ui.buildDrawList(list);           // in the renderer, after layout
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/signal.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/events.h"
@@ -103,6 +105,7 @@ private:
     void walkRaycastTargets(Object& o, Vec3 world, bool blocks, Fn&& fn, int& depth) const;
 
     Engine* engine_;
+    std::array<Connection, 3> hooks_;  // collider events, UI events, layout
     TextMeasurer* measurer_ = nullptr;
     std::unique_ptr<SpriteLibrary> sprites_;
     std::unique_ptr<PointerState> pointer_;

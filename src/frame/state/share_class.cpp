@@ -1,12 +1,12 @@
 #include "frame/state/share_class.h"
 
-#include "cross/model/vx_play_pref_constant.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "frame/language/sp_language_service.h"
 #include "frame/sound/play_sound.h"
 #include "frame/sound/sound_clips.h"
 #include "frame/state/device_link.h"
+#include "frame/state/shared_keys.h"
 #include "frame/util/rt_util.h"
 
 const ShareClass::LanguageTable ShareClass::languestr{
@@ -108,7 +108,7 @@ int ShareClass::Packnum() {
 
 bool ShareClass::IsRemoveAD() {
     engine::Engine* e = engine::Engine::current();
-    return e && e->prefs().getInt(vx_PlayPrefConstant::KEY_NO_AD, 0) > 0;
+    return e && e->prefs().getInt(frame::keys::RemoveAds, 0) > 0;
 }
 
 void ShareClass::rate() {

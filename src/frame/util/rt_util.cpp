@@ -1,10 +1,10 @@
 #include "frame/util/rt_util.h"
 
-#include "cross/model/vx_play_pref_constant.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "frame/state/app_links.h"
 #include "frame/state/device_link.h"
+#include "frame/state/shared_keys.h"
 #include "frame/util/vx_common_util.h"
 
 namespace {
@@ -25,7 +25,7 @@ bool RtUtil::doRate() {
         kxUtil::vx_CommonUtil::GetPackageName(), android->isPackageInstalled(kStoreApp));
     android->openUrl(page);
     engine::Preferences& prefs = engine::Engine::current()->prefs();
-    prefs.setInt(vx_PlayPrefConstant::KEY_RATED, 1);
+    prefs.setInt(frame::keys::Rated, 1);
     prefs.save();
     return true;
 }

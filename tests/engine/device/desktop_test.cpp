@@ -17,7 +17,8 @@ TEST(DeviceDesktop, OutcomesComeFromTheSettings) {
     })"));
     ASSERT_TRUE(settings);
     auto device = engine::DeviceServices::desktop(h.engine(), *settings);
-    h.engine().setHook(engine::Engine::Hook::Services, [&] { device->poll(); });
+    engine::Connection servicesHook =
+        h.engine().connectHook(engine::Engine::Hook::Services, [&] { device->poll(); });
     EXPECT_TRUE(h.log().contains(engine::LogLevel::Error, "store.purchaseOutcome 'maybe'"));
 
     std::atomic<int> failures{0};

@@ -47,12 +47,14 @@ struct DeviceFixture {
     enginetest::Harness harness;
     engine::Settings settings;
     std::unique_ptr<engine::DeviceServices> device;
+    engine::Connection servicesHook;
     std::vector<std::string> focusCalls;
 
 private:
     void start() {
         device = engine::DeviceServices::scripted(harness.engine(), settings);
-        harness.engine().setHook(engine::Engine::Hook::Services, [this] { device->poll(); });
+        servicesHook = harness.engine().connectHook(engine::Engine::Hook::Services,
+                                                    [this] { device->poll(); });
         harness.world().createObject("Focus")->addComponent<FocusRecorder>(&focusCalls);
     }
 };

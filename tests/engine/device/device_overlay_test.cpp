@@ -56,7 +56,8 @@ protected:
         auto config = engine::DeviceServicesConfig::scripted(h.engine().settings(), h.dataDir());
         config.toasts = true;
         device = std::make_unique<engine::DeviceServices>(h.engine(), std::move(config));
-        h.engine().setHook(engine::Engine::Hook::Services, [this] { device->poll(); });
+        servicesHook =
+            h.engine().connectHook(engine::Engine::Hook::Services, [this] { device->poll(); });
         ui = std::make_unique<engine::Ui>(h.engine());
         buildGame();
         overlay = std::make_unique<engine::DeviceOverlay>(*ui, *device);
@@ -65,7 +66,7 @@ protected:
     ~OverlayTest() override {
         overlay.reset();
         ui.reset();
-        h.engine().setHook(engine::Engine::Hook::Services, nullptr);
+        servicesHook.disconnect();
         device.reset();
     }
 
@@ -117,6 +118,7 @@ protected:
 
     enginetest::Harness h;
     std::unique_ptr<engine::DeviceServices> device;
+    engine::Connection servicesHook;
     std::unique_ptr<engine::Ui> ui;
     std::unique_ptr<engine::DeviceOverlay> overlay;
     StoreListener listener;

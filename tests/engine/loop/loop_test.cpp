@@ -24,12 +24,13 @@ TEST(FrameTest, PassesRunInTheDocumentedOrder) {
     Journal j;  // outlives the engine, whose quit callbacks still write to it
     Harness h;
     Engine& e = h.engine();
+    std::vector<engine::Connection> hooks;
     for (auto [hook, name] : {std::pair{Engine::Hook::Services, "services"},
                               {Engine::Hook::ColliderEvents, "colliders"},
                               {Engine::Hook::UiEvents, "ui"},
                               {Engine::Hook::Layout, "layout"},
                               {Engine::Hook::Render, "render"}}) {
-        e.setHook(hook, [&j, name = std::string(name)] { j.push_back(name); });
+        hooks.push_back(e.connectHook(hook, [&j, name = std::string(name)] { j.push_back(name); }));
     }
     auto* r = h.world().createObject("A")->addComponent<Recorder>(&j, "a");
     r->invokeRepeating("tick", 0, 0, [&] { j.push_back("delayed call"); });
@@ -118,6 +119,28 @@ TEST(FrameTest, InjectedPressAndReleaseAreSeenOnSeparateFrames) {
     h.frame();
     h.frame();
     EXPECT_THAT(seen, ElementsAre("down", "up", "back"));
+}
+
+// Two layers on one place: each runs, in the order it connected, and an owner that goes takes
+// only its own listener with it (a second UI once cleared the renderer's hooks, and the reverse).
+TEST(FrameTest, HooksTakeManyListenersAndEachOwnerDisconnectsItsOwn) {
+    Journal j;
+    Harness h;
+    engine::Connection first =
+        h.engine().connectHook(Engine::Hook::Layout, [&] { j.push_back("first"); });
+    {
+        engine::Connection second =
+            h.engine().connectHook(Engine::Hook::Layout, [&] { j.push_back("second"); });
+        h.frame();
+        EXPECT_THAT(j, ElementsAre("first", "second"));
+    }
+    j.clear();
+    h.frame();
+    EXPECT_THAT(j, ElementsAre("first"));
+    first.disconnect();
+    j.clear();
+    h.frame();
+    EXPECT_TRUE(j.empty());
 }
 
 }  // namespace
