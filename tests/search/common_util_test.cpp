@@ -1,11 +1,12 @@
 // The Search screens' static helpers: the support mail link and the Unix time.
 
+#include "search/common_util.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/device/device_services.h"
 #include "frame/state/device_link.h"
 #include "harness.h"
-#include "search/common_util.h"
 
 namespace {
 

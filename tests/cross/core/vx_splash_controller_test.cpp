@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "frame_state_reset.h"
 #include "cross/model/read_puzzle_cro.h"
 #include "cross/model/vx_bonus_word_model.h"
 #include "cross/model/vx_game_strady.h"
 #include "cross/model/vx_word_meaning_model.h"
+#include "frame_state_reset.h"
 
 namespace {
 

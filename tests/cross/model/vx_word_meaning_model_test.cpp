@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame_state_reset.h"
 #include "engine/assets/files.h"
+#include "frame_state_reset.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "cross/model/text/language_image.h"
 #include "cross/model/text/language_text.h"
 #include "cross/model/text/multi_key_language_text.h"
-#include "search/model/language_text_sea.h"
 #include "cross/model/text/vx_language_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/ui.h"
 #include "frame/language/language_texts.h"
 #include "frame_state_reset.h"
+#include "search/model/language_text_sea.h"
 #include "search/model/user_setting_model.h"
 
 namespace {
