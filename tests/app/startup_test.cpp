@@ -89,6 +89,10 @@ TEST(StartupTest, FirstStartWithoutAnAnswerAppliesTheBuiltInConfiguration) {
         EXPECT_EQ(ShareClass::SimRegionStr, "US");
         EXPECT_EQ(w.prefs().getInt("PurchaseType"), 1);
         EXPECT_EQ(ShareClass::EncourageVedioReward, 20);
+        // The Cross seven-day sign-in, settled against the shipped strategy, which runs the test
+        // in every country: a first run joins it.
+        EXPECT_NE(w.prefs().getInt("use_sevent_daily_dialog_for_sign_in", -1), -1);
+        EXPECT_EQ(w.prefs().getInt("is_sevent_daily_dialog_test_user", -1), 1);
     }
 }
 
