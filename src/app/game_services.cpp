@@ -19,6 +19,7 @@
 #include "services/jinbi.h"
 #include "services/new_celue.h"
 #include "services/quendle_in_apps_integration.h"
+#include "services/scenes/ad_cover_recipe.h"
 
 namespace app {
 
@@ -131,6 +132,7 @@ void addLiveServices(engine::World& world) {
 
 void registerFrameScenes(engine::World& world) {
     frame::scenes::registerDialogPieces(world);
+    services::scenes::registerAdCover(world);
     frame::scenes::registerLanguageDialog(world);
     frame::scenes::registerStartupScenes(world, &addLiveServices);
 }
