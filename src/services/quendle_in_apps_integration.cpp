@@ -230,18 +230,12 @@ void QuendleInAppsIntegration::onInitializeFailed(engine::InitializationFailureR
 // --- buying
 
 void QuendleInAppsIntegration::BuyProductID(int n) {
-    // Kept in the store, so a purchase that completes after a restart still goes to its family.
     const int family = AD::currentGameNotCross ? 0 : 1;
-    prefs().setInt(kGameCrossKey, family);
     buyid = n;
     if (n < 0 || n >= kProductCount) {
-        prefs().save();
         engine::log::error("BuyProductID: FAIL. No product at index " + std::to_string(n));
         return;
     }
-    // Per product too: a later purchase must not move an unfinished one to its own family.
-    prefs().setInt(familyKey(iapids[n]), family);
-    prefs().save();
     const std::string id = kProductIDConsumableArray[n];
     try {
         if (!IsInitialized()) {
@@ -251,6 +245,16 @@ void QuendleInAppsIntegration::BuyProductID(int n) {
         std::optional<engine::Product> product = m_StoreController->productWithId(id);
         if (product && product->availableToPurchase) {
             engine::log::info("Purchasing product asychronously: '" + product->id + "'");
+            // The family is recorded only for a purchase the store starts, and kept in the
+            // store, so a purchase that completes after a restart still goes to its family; a
+            // start that never happened must not move an unfinished one to another game.
+            const std::string perProduct = familyKey(iapids[n]);
+            familyBefore_[iapids[n]] = prefs().hasKey(perProduct)
+                                           ? std::optional<int>(prefs().getInt(perProduct, 0))
+                                           : std::nullopt;
+            prefs().setInt(kGameCrossKey, family);
+            prefs().setInt(perProduct, family);
+            prefs().save();
             m_StoreController->initiatePurchase(product->id);
         } else {
             engine::log::info(
@@ -279,6 +283,17 @@ void QuendleInAppsIntegration::onPurchaseFailed(const engine::Product& product,
                                                 engine::PurchaseFailureReason reason) {
     engine::log::info("OnPurchaseFailed: FAIL. Product: '" + product.storeSpecificId +
                       "', PurchaseFailureReason: " + engine::toString(reason));
+    // A purchase that failed or was cancelled credits nothing: the record of its product goes
+    // back to what it held before, the family of a purchase of it still pending from earlier.
+    auto before = familyBefore_.find(product.id);
+    if (before == familyBefore_.end()) return;
+    const std::string perProduct = familyKey(product.id);
+    if (before->second)
+        prefs().setInt(perProduct, *before->second);
+    else
+        prefs().deleteKey(perProduct);
+    prefs().save();
+    familyBefore_.erase(before);
 }
 
 // --- crediting
@@ -313,6 +328,7 @@ engine::ProcessingResult QuendleInAppsIntegration::processPurchase(const engine:
     const int family = prefs().hasKey(perProduct) ? prefs().getInt(perProduct, 0)
                                                   : prefs().getInt(kGameCrossKey, 0);
     prefs().deleteKey(perProduct);
+    familyBefore_.erase(iapids[buyid]);
     if (family == 1)
         creditCross(product.transactionId);
     else

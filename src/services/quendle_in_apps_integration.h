@@ -8,6 +8,8 @@
 //   if (auto* iap = QuendleInAppsIntegration::THIS.get()) iap->BuyProductID(11);
 
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -74,4 +76,6 @@ private:
 
     // The store this instance listens to; detached when it goes.
     engine::Store* listeningTo_ = nullptr;
+    // Per product id started in this run: its family record before the start (none: absent).
+    std::map<std::string, std::optional<int>> familyBefore_;
 };
