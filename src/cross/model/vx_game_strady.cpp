@@ -172,6 +172,16 @@ bool contains(const std::vector<T>& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// The network country as the rules compare it: "null" (no network country) is in no country list
+// and is no test's country, even one written "null".
+bool sameCountry(const std::string& ruleCountry, const std::string& code) {
+    return code != "null" && ruleCountry == code;
+}
+
+bool inCountries(const std::vector<std::string>& list, const std::string& code) {
+    return code != "null" && contains(list, code);
+}
+
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -212,8 +222,8 @@ void vx_GameStrady::_strategy(Data::StrategyBean value) {
     int type = data->GetNumberTestType();
     if (type == -1) {
         type = 0;
-        if (strategy.number_test.enable == 1 && strategy.number_test.country == _isoCountryCode &&
-            data->IsFirstIn()) {
+        if (strategy.number_test.enable == 1 &&
+            sameCountry(strategy.number_test.country, _isoCountryCode) && data->IsFirstIn()) {
             type = std::uniform_int_distribution<int>(0, 2)(generator());
             data->SetIsNumberTestUser();
             kxUtil::vx_CommonUtil::FlurryAndLog(
@@ -232,7 +242,7 @@ void vx_GameStrady::_strategy(Data::StrategyBean value) {
 }
 
 bool vx_GameStrady::IsWillingPayCountry() const {
-    return contains(strategy.pay_or_nopay.pay_country, lower(_isoCountryCode));
+    return inCountries(strategy.pay_or_nopay.pay_country, lower(_isoCountryCode));
 }
 
 bool vx_GameStrady::IsWillingPayUser() const {
@@ -487,7 +497,8 @@ bool vx_GameStrady::AttractUserClickRewardVideo() const {
     const Data::WatchAndDownload& offer = strategy.watch_and_download;
     if (offer.enable != 1) return false;
     if ((IsWillingPayUser() ? offer.iap_enable : offer.noiap_enable) != 1) return false;
-    if (!offer.country.empty() && offer.country != kxUtil::vx_CommonUtil::GetISOCountryCode())
+    if (!offer.country.empty() &&
+        !sameCountry(offer.country, kxUtil::vx_CommonUtil::GetISOCountryCode()))
         return false;
     return unitDraw() < offer.prob;
 }
@@ -513,7 +524,7 @@ void vx_GameStrady::SpecialWordStartMinLevelTestInit() {
         level = 0;
     } else if (test.country.empty()) {
         level = test.after_level_show;
-    } else if (test.country == kxUtil::vx_CommonUtil::GetISOCountryCode()) {
+    } else if (sameCountry(test.country, kxUtil::vx_CommonUtil::GetISOCountryCode())) {
         bool off = unitDraw() < 0.5;
         group = off ? 1 : 2;
         level = off ? 0 : test.after_level_show;
@@ -532,7 +543,7 @@ bool vx_GameStrady::UseSeventDailyDialog() {
     const Data::SeventDailyBonus& test = strategy.seven_daily_bonus;
     std::string code = kxUtil::vx_CommonUtil::GetISOCountryCode();
     bool decision = false, testUser = false;
-    if (test.enable == 1 && (test.country.empty() || test.country == code)) {
+    if (test.enable == 1 && (test.country.empty() || sameCountry(test.country, code))) {
         decision = unitDraw() < 0.5;
         testUser = data->IsFirstIn();
     }
@@ -549,7 +560,8 @@ int vx_GameStrady::GetRewardVideoInterval() const {
     int normal = GetUser().reward_video.show_time_interval * 60;
     const Data::NoTimeReward& rule = strategy.no_time_reward;
     if (rule.enable != 1) return normal;
-    if (!rule.country.empty() && rule.country != kxUtil::vx_CommonUtil::GetISOCountryCode())
+    if (!rule.country.empty() &&
+        !sameCountry(rule.country, kxUtil::vx_CommonUtil::GetISOCountryCode()))
         return normal;
     bool pays = IsWillingPayUser();
     if (rule.enable_pay == 1 && pays) return 0;
@@ -571,11 +583,11 @@ float vx_GameStrady::GetDefeatedPeoplePercent(int latestFinishedChapter) const {
 }
 
 bool vx_GameStrady::IsOnlyShowCommonRate() const {
-    return contains(strategy.review.only_common_country, _isoCountryCode);
+    return inCountries(strategy.review.only_common_country, _isoCountryCode);
 }
 
 bool vx_GameStrady::IsFirstCommonRateCountry() const {
-    return contains(strategy.review.first_common_country, _isoCountryCode);
+    return inCountries(strategy.review.first_common_country, _isoCountryCode);
 }
 
 RateMode vx_GameStrady::GetReviewType(int level) const {

@@ -116,7 +116,7 @@ TEST(GameStradyConfig, TheNumberTestGroupIsDecidedOnceAndPicksItsVariant) {
         {"us", "us", false, true},
         {"us", "us", true, false},  // played Cross before the test: group 0 for good
         {"us", "", false, false},   // no test country: nobody joins
-        {"", "null", false, true},  // the code of no network is the text "null"
+        {"", "null", false, false},  // no network country ("null") is no test's country
         {"de", "us", false, false},
     };
     for (const Case& c : cases) {
