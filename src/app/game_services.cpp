@@ -56,6 +56,11 @@ int storedInt(const char* key) {
     return engine::Engine::current()->prefs().getInt(key, 0);
 }
 
+// Connect 1, Search 2, Riddle 0; the Cross choice leaves it as it was.
+void setAdGameFamily(int family) {
+    if (AD* ad = AD::ad.get()) ad->gameid = family;
+}
+
 }  // namespace
 
 GameServices::GameServices() {
@@ -92,6 +97,7 @@ void GameServices::prepareGame(frame::GameMode mode) {
             ReadPuzzle_Con::Init();
             AD::currentGameNotCross = true;
             AD::isSpaceGame = true;
+            setAdGameFamily(1);
             break;
         case frame::GameMode::Cross:
             L10NSprite::Init(storedInt(kCrossLanguageKey));
@@ -108,12 +114,14 @@ void GameServices::prepareGame(frame::GameMode mode) {
             jinbi::isSerch = true;
             AD::currentGameNotCross = true;
             puzzles->Init(language);
+            setAdGameFamily(2);
             break;
         }
         case frame::GameMode::Riddle:
             ReadPuzzle_Rid::Init();
             jinbi::isSerch = false;
             AD::currentGameNotCross = true;
+            setAdGameFamily(0);
             break;
     }
 }

@@ -53,7 +53,11 @@ struct Choice {
     const char* home;
     const char* event;
     std::function<bool()> prepared;
+    int gameid;  // the advert service's game family after the choice
 };
+
+// A game family no choice writes.
+constexpr int kEarlier = 7;
 
 TEST(SelectModeTest, ChoosingAGameStoresItPreparesItReportsItAndLoadsItsHome) {
     const Choice cases[] = {
@@ -61,22 +65,26 @@ TEST(SelectModeTest, ChoosingAGameStoresItPreparesItReportsItAndLoadsItsHome) {
          [] {
              return ReadPuzzle_Con::isInited && AD::isSpaceGame && AD::currentGameNotCross &&
                     !L10NSprite::LangueSpritedir.empty();
-         }},
+         },
+         1},
+        // Cross leaves the family as it was.
         {"Cross", 1, 1, "Home_Cro_1", "NewThemeGamePlay mode=Cross",
-         [] { return !AD::currentGameNotCross && !L10NSprite::LangueSpritedir.empty(); }},
+         [] { return !AD::currentGameNotCross && !L10NSprite::LangueSpritedir.empty(); }, kEarlier},
         {"Cross", 1, 0, "Home_Cro_0", "OldThemeGamePlay mode=Cross",
-         [] { return !AD::currentGameNotCross; }},
+         [] { return !AD::currentGameNotCross; }, kEarlier},
         {"Search", 2, 1, "Home_Sea_1", "NewThemeGamePlay mode=Search",
          [] {
              ReadPuzzle_Sea* packs = ReadPuzzle_Sea::Instance();
              return jinbi::isSerch && !AD::isSpaceGame && AD::currentGameNotCross && packs &&
                     !packs->PuzzlePackList().empty();
-         }},
+         },
+         2},
         {"Riddle", 3, 1, "Home_Rid_1", "NewThemeGamePlay mode=Riddle",
          [] {
              return ReadPuzzle_Rid::isInited && !ReadPuzzle_Rid::levelword.empty() &&
                     !jinbi::isSerch && AD::currentGameNotCross;
-         }},
+         },
+         0},
     };
     for (const Choice& c : cases) {
         SCOPED_TRACE(std::string(c.card) + " in theme " + std::to_string(c.theme));
@@ -85,7 +93,10 @@ TEST(SelectModeTest, ChoosingAGameStoresItPreparesItReportsItAndLoadsItsHome) {
         AD::isSpaceGame = c.mode != 0;
         AD::currentGameNotCross = c.mode != 1;
         jinbi::isSerch = c.mode != 2;
+        ASSERT_TRUE(AD::ad);
+        AD::ad->gameid = kEarlier;
         s.tap(std::string("Canvas/Games/") + c.card);
+        EXPECT_EQ(AD::ad->gameid, c.gameid);
         EXPECT_EQ(s.prefs().getInt("LastModeSelect", -1), c.mode);
         EXPECT_TRUE(c.prepared());
         auto events = s.events();
