@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/io/dates.h"
 #include "frame/events/event_manager.h"
+#include "frame/startup/game_data.h"
 #include "frame/state/device_link.h"
 #include "frame/state/share_class.h"
 #include "services/config_utility_client.h"
@@ -102,7 +103,8 @@ void AD::update() {
     if (rewardLoaded.exchange(false)) EventManager::TriggerEvent("RewardLoadSuccess");
     if (rewardShown_.exchange(false)) EventManager::TriggerEvent("RewardShow");
     if (int shows = adShows_.exchange(0); shows > 0) {
-        prefs().setInt(kAdDisplayCountKey, prefs().getInt(kAdDisplayCountKey, 0) + shows);
+        // Through the start-up's cache, which the attribution report reads too.
+        GameData::CompleteAdDisplayCount(GameData::CompleteAdDisplayCount() + shows);
         prefs().save();
     }
 }

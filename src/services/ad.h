@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "frame/startup/game_data.h"
 #include "services/i_config_utility_client.h"
 
 enum class RewardType {
@@ -26,7 +27,7 @@ class AD : public engine::Component {
 
 public:
     static constexpr const char* kFreeTimeKey = "Freetime";
-    static constexpr const char* kAdDisplayCountKey = "Complete_AdDisplay_Count";
+    static constexpr const char* kAdDisplayCountKey = GameData::kCompleteAdDisplayCountKey;
     static constexpr const char* kCoverTemplate = "Blueprints/ADCover";
     static constexpr float kCoverSeconds = 2.0f;
 

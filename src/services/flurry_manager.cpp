@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/format.h"
+#include "frame/startup/game_data.h"
 #include "frame/state/device_link.h"
 #include "frame/state/share_class.h"
 
@@ -86,10 +87,11 @@ void FlurryManager::AdjustReport(int levelIndex) {
         if (m.levelIndex == levelIndex) milestone = &m;
     if (!milestone) return;
 
-    int ads = prefs().getInt(kCompleteAdDisplayCountKey, 0);
-    int levels = prefs().getInt(kCompleteLevelCountKey, 0);
-    prefs().setInt(kCompleteLevelCountKey, 0);
-    prefs().setInt(kCompleteAdDisplayCountKey, 0);
+    // Through the start-up's counters, whose cache the advert service keeps up to date.
+    int ads = GameData::CompleteAdDisplayCount();
+    int levels = GameData::CompleteLevelCount();
+    GameData::CompleteLevelCount(0);
+    GameData::CompleteAdDisplayCount(0);
 
     bool adsEnough = ads > milestone->adsAbove;
     bool levelsEnough = levels > milestone->levelsAbove;

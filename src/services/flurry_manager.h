@@ -7,13 +7,14 @@
 #include <string>
 
 #include "engine/device/analytics.h"
+#include "frame/startup/game_data.h"
 
 class FlurryManager {
 public:
     using Dictionary = engine::EventParameters;
 
-    static constexpr const char* kCompleteLevelCountKey = "Complete_Level_Count";
-    static constexpr const char* kCompleteAdDisplayCountKey = "Complete_AdDisplay_Count";
+    static constexpr const char* kCompleteLevelCountKey = GameData::kCompleteLevelCountKey;
+    static constexpr const char* kCompleteAdDisplayCountKey = GameData::kCompleteAdDisplayCountKey;
     static constexpr const char* kMilestoneKeyFormat = "ADjust_Level_Complete_{0}";
 
     // Set once, from the second service's own thread, when it reports ready.

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/device/device_services.h"
 #include "frame/events/event_manager.h"
+#include "frame/startup/game_data.h"
 #include "frame/state/device_link.h"
 #include "frame/state/share_class.h"
 #include "harness.h"
@@ -40,6 +41,8 @@ struct AdFixture {
         AD::rewardFinish = false;
         AD::rewardLoaded = false;
         AD::rewardType = RewardType::Default;
+        // Read once per process; each fixture is one.
+        GameData::_CompleteAdDisplayCount = -1;
         heard().clear();
         device = engine::DeviceServices::scripted(harness.engine());
         servicesHook = harness.engine().connectHook(engine::Engine::Hook::Services,

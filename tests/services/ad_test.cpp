@@ -104,6 +104,8 @@ TEST(AdService, CallbacksOnlySetFlagsUntilTheNextFrame) {
     jinbi::addcoin(0);
     const int hints = f.pref(jinbi::kBalanceKey);
     const int shows = f.pref(AD::kAdDisplayCountKey);
+    // The start-up's cached count, read before the show, follows it.
+    EXPECT_EQ(GameData::CompleteAdDisplayCount(), shows);
 
     ad->ShowReward(RewardType::Default);
     EXPECT_TRUE(ShareClass::isSuccessAd);
@@ -135,6 +137,7 @@ TEST(AdService, CallbacksOnlySetFlagsUntilTheNextFrame) {
     EXPECT_EQ(heard()["RewardFinish"], 1);
     EXPECT_FALSE(AD::rewardFinish);
     EXPECT_EQ(f.pref(AD::kAdDisplayCountKey), shows + 1);
+    EXPECT_EQ(GameData::CompleteAdDisplayCount(), shows + 1);
     EXPECT_EQ(f.pref(jinbi::kBalanceKey), hints + 1);
     EXPECT_EQ(f.harness.engine().prefs().getString(AD::kFreeTimeKey),
               engine::culture::formatDateTime(f.harness.clock().nowLocal(), "yyyy-MM-dd HH:mm:ss"));

@@ -7,6 +7,7 @@
 
 #include "cross/model/vx_play_pref_constant.h"
 #include "engine/device/device_services.h"
+#include "frame/startup/game_data.h"
 #include "frame/state/device_link.h"
 #include "harness.h"
 #include "services/flurry_helper.h"
@@ -38,6 +39,8 @@ protected:
     static void resetStatics() {
         FlurryManager::FirebaseInited = false;
         FlurryManager::currentSearchLevel = nullptr;
+        // The start-up's count of shown adverts is read once per process; each test is one.
+        GameData::_CompleteAdDisplayCount = -1;
     }
 
     // The way the start-up hears of the second service: the flag is set on its pool thread.
@@ -99,8 +102,8 @@ TEST_F(FlurryTest, MilestoneLevelsJudgeAdvertsAndWonLevels) {
     };
     for (const Case& c : cases) {
         prefs().deleteKey("ADjust_Level_Complete_15");
-        prefs().setInt(FlurryManager::kCompleteAdDisplayCountKey, c.ads);
-        prefs().setInt(FlurryManager::kCompleteLevelCountKey, c.levels);
+        GameData::CompleteAdDisplayCount(c.ads);
+        GameData::CompleteLevelCount(c.levels);
         journal().clear();
         FlurryManager::AdjustReport(14);
 
@@ -117,8 +120,8 @@ TEST_F(FlurryTest, MilestoneLevelsJudgeAdvertsAndWonLevels) {
 
 TEST_F(FlurryTest, EachMilestoneReachesAttributionOncePerInstall) {
     for (int round = 0; round < 2; ++round) {
-        prefs().setInt(FlurryManager::kCompleteAdDisplayCountKey, 2);
-        prefs().setInt(FlurryManager::kCompleteLevelCountKey, 13);
+        GameData::CompleteAdDisplayCount(2);
+        GameData::CompleteLevelCount(13);
         FlurryManager::AdjustReport(29);
     }
     EXPECT_EQ(journal().count("analytics", "logEvent"), 2u);
@@ -135,8 +138,8 @@ TEST_F(FlurryTest, EachMilestoneReachesAttributionOncePerInstall) {
 }
 
 TEST_F(FlurryTest, NoReportWithAdvertsRemovedOrOffAMilestone) {
-    prefs().setInt(FlurryManager::kCompleteAdDisplayCountKey, 5);
-    prefs().setInt(FlurryManager::kCompleteLevelCountKey, 20);
+    GameData::CompleteAdDisplayCount(5);
+    GameData::CompleteLevelCount(20);
     FlurryManager::AdjustReport(13);
     prefs().setInt(vx_PlayPrefConstant::KEY_NO_AD, 2);
     FlurryManager::AdjustReport(14);
