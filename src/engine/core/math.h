@@ -49,6 +49,18 @@ struct Affine {
         float cs = std::cos(r), sn = std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y, s.z, t.z};
     }
+    // Rotated about z, then x, then y (in degrees), as a flat thing seen head-on: turning about x
+    // or y foreshortens it, seen by the orthographic camera.
+    static Affine trs(Vec3 t, Vec3 eulerDegrees, Vec3 s) {
+        if (eulerDegrees.x == 0 && eulerDegrees.y == 0) return trs(t, eulerDegrees.z, s);
+        float ca = std::cos(eulerDegrees.x * kDegToRad), sa = std::sin(eulerDegrees.x * kDegToRad);
+        float cb = std::cos(eulerDegrees.y * kDegToRad), sb = std::sin(eulerDegrees.y * kDegToRad);
+        float cg = std::cos(eulerDegrees.z * kDegToRad), sg = std::sin(eulerDegrees.z * kDegToRad);
+        // The upper 2 x 2 of Ry * Rx * Rz: where the plane's x and y axes land on the screen.
+        float r00 = cb * cg + sb * sa * sg, r01 = -cb * sg + sb * sa * cg;
+        float r10 = ca * sg, r11 = ca * cg;
+        return {r00 * s.x, r10 * s.x, r01 * s.y, r11 * s.y, t.x, t.y, s.z, t.z};
+    }
     Vec3 apply(Vec3 p) const {
         return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz};
     }

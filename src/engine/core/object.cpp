@@ -168,10 +168,17 @@ void Object::setLocalEulerZ(float degrees) {
     markTransformDirty();
 }
 
+void Object::setLocalEulerAngles(Vec3 degrees) {
+    localEulerX_ = degrees.x;
+    localEulerY_ = degrees.y;
+    localEulerZ_ = degrees.z;
+    markTransformDirty();
+}
+
 Affine Object::localToWorld() const {
     if (driver_) driver_->resolveTransform();
     if (worldDirty_) {
-        Affine local = Affine::trs(localPosition_, localEulerZ_, localScale_);
+        Affine local = Affine::trs(localPosition_, localEulerAngles(), localScale_);
         worldCache_ = parent_ ? parent_->localToWorld() * local : local;
         worldDirty_ = false;
     }

@@ -72,7 +72,8 @@ public:
     // "Canvas/Panel/Text" from the scene root.
     std::string path() const;
 
-    // Transform: local position (with z), scale (3-D) and rotation about z in degrees.
+    // Transform: local position (with z), scale (3-D) and rotation in degrees: about z, and for a
+    // turn out of the screen's plane about x and y too.
     Vec3 localPosition() const {
         if (driver_) driver_->resolveTransform();
         return localPosition_;
@@ -82,6 +83,8 @@ public:
     void setLocalScale(Vec3 s);
     float localEulerZ() const { return localEulerZ_; }
     void setLocalEulerZ(float degrees);
+    Vec3 localEulerAngles() const { return {localEulerX_, localEulerY_, localEulerZ_}; }
+    void setLocalEulerAngles(Vec3 degrees);
     Vec3 position() const;
     void setPosition(Vec3 world);
     float eulerZ() const;
@@ -148,6 +151,8 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localEulerZ_ = 0;
+    float localEulerX_ = 0;
+    float localEulerY_ = 0;
     mutable Affine worldCache_{};
     mutable bool worldDirty_ = true;
 };

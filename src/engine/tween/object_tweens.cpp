@@ -48,6 +48,22 @@ TweenRef rotate(Tweens& tw, Object& o, float degrees, float d, RotateMode mode, 
     return {};
 }
 
+TweenRef rotate3(Tweens& tw, Object& o, Vec3 degrees, float d, RotateMode mode) {
+    Object* p = &o;
+    std::function<Vec3()> get = [p] { return p->localEulerAngles(); };
+    std::function<void(Vec3)> set = [p](Vec3 v) { p->setLocalEulerAngles(v); };
+    switch (mode) {
+        case RotateMode::Fast:
+            return bind(tw.toAngle(std::move(get), std::move(set), degrees, d), o);
+        case RotateMode::FastBeyond360:
+            return bind(tw.to(std::move(get), std::move(set), degrees, d), o);
+        case RotateMode::WorldAxisAdd:
+        case RotateMode::LocalAxisAdd:
+            return bind(tw.to(std::move(get), std::move(set), degrees, d).setRelative(), o);
+    }
+    return {};
+}
+
 std::function<Vec3()> localPositionOf(Object* p) {
     return [p] { return p->localPosition(); };
 }
@@ -115,6 +131,9 @@ TweenRef tweenLocalRotate(Tweens& tw, Object& o, float degrees, float d, RotateM
 }
 TweenRef tweenRotate(Tweens& tw, Object& o, float degrees, float d, RotateMode mode) {
     return rotate(tw, o, degrees, d, mode, true);
+}
+TweenRef tweenLocalRotate(Tweens& tw, Object& o, Vec3 degrees, float d, RotateMode mode) {
+    return rotate3(tw, o, degrees, d, mode);
 }
 
 TweenRef shakePosition(Tweens& tw, Object& o, float d, float strength, int vibrato,

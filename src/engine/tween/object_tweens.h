@@ -36,6 +36,9 @@ TweenRef tweenLocalRotate(Tweens& tweens, Object& object, float degrees, float d
                           RotateMode mode = RotateMode::Fast);
 TweenRef tweenRotate(Tweens& tweens, Object& object, float degrees, float duration,
                      RotateMode mode = RotateMode::Fast);
+// The local rotation about all three axes, each the way `mode` turns.
+TweenRef tweenLocalRotate(Tweens& tweens, Object& object, Vec3 degrees, float duration,
+                          RotateMode mode = RotateMode::Fast);
 
 // Shakes of the local position (in x and y for a single strength), scale and z rotation; see
 // Tweens::shake. Snapping rounds the positions along the way to whole units.

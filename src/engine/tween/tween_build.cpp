@@ -57,7 +57,11 @@ void Tweens::makeFrom(Slot s, bool relative) {
     n.start = origin;
     n.end = current;
     n.change = current - origin;
-    if (n.shortestAngle) n.change.x = std::remainder(n.change.x, 360.f);
+    if (n.shortestAngle) {
+        n.change.x = std::remainder(n.change.x, 360.f);
+        n.change.y = std::remainder(n.change.y, 360.f);
+        n.change.z = std::remainder(n.change.z, 360.f);
+    }
     n.valuesReady = true;
     write(s, origin);
 }

@@ -48,7 +48,11 @@ bool Tweens::startup(Slot s) {
     if (!n.isPath) {
         if (n.relative) n.end = current + n.end;
         n.change = n.end - n.start;
-        if (n.shortestAngle) n.change.x = std::remainder(n.change.x, 360.f);
+        if (n.shortestAngle) {
+            n.change.x = std::remainder(n.change.x, 360.f);
+            n.change.y = std::remainder(n.change.y, 360.f);
+            n.change.z = std::remainder(n.change.z, 360.f);
+        }
     }
     n.valuesReady = true;
     return true;

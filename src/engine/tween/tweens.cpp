@@ -117,6 +117,13 @@ TweenRef Tweens::toAngle(std::function<float()> get, std::function<void(float)> 
     return t;
 }
 
+TweenRef Tweens::toAngle(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 endDegrees,
+                         float duration) {
+    TweenRef t = to(std::move(get), std::move(set), endDegrees, duration);
+    node(t.index_).shortestAngle = true;
+    return t;
+}
+
 TweenRef Tweens::shake(std::function<Vec3()> get, std::function<void(Vec3)> set, float duration,
                        Vec3 strength, int vibrato, float randomness, bool fadeOut) {
     Slot s = allocate();

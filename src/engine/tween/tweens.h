@@ -39,6 +39,9 @@ public:
     // `endDegrees` as given (350 from 0 turns back by 10 and ends on 350).
     TweenRef toAngle(std::function<float()> get, std::function<void(float)> set, float endDegrees,
                      float duration);
+    // The same on each axis of a rotation.
+    TweenRef toAngle(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 endDegrees,
+                     float duration);
 
     // Shakes around the start value and lands back on it. strength: the largest offset on each
     // axis; vibrato: swings per second; randomness: degrees (0 to 180) each swing may turn away

@@ -25,14 +25,14 @@ void GUIRotateSeqenceAnimation::onDisable() {
     if (startFromZero) {
         engine::Handle<engine::Object> target = &object();
         sq.onKill([target] {
-            if (target) target->setLocalEulerZ(0);
+            if (target) target->setLocalEulerAngles({0, 0, 0});
         });
     }
     sq.kill(false);
 }
 
 engine::TweenRef GUIRotateSeqenceAnimation::rotation(const GUIRotate& step) {
-    engine::TweenRef t = engine::tweenLocalRotate(tweens(), object(), step.rotateValue.z,
+    engine::TweenRef t = engine::tweenLocalRotate(tweens(), object(), step.rotateValue,
                                                   step.duration, step.rotateMode);
     if (step.useEase)
         t.setEase(step.ease);

@@ -1,5 +1,6 @@
 #pragma once
-// A rotation sequence set up in the scene: steps of local rotation about z played in order,
+// A rotation sequence set up in the scene: steps of local rotation in three dimensions (a turn
+// about x or y foreshortens the object on the screen) played in order,
 // optionally looped with a pause, optionally followed by a closing turn, started on start or on
 // every enable after a delay.
 
@@ -15,7 +16,7 @@
 #include "engine/tween/tween_ref.h"
 #include "engine/ui/rect_transform.h"
 
-// One step: turn towards `rotateValue` (only z turns on the canvas) in `duration` seconds.
+// One step: turn towards `rotateValue` (degrees about x, y and z) in `duration` seconds.
 struct GUIRotate {
     engine::Vec3 rotateValue;
     float duration = 0;

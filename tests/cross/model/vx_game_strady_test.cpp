@@ -114,8 +114,8 @@ TEST(GameStradyConfig, TheNumberTestGroupIsDecidedOnceAndPicksItsVariant) {
         bool joins;
     } cases[] = {
         {"us", "us", false, true},
-        {"us", "us", true, false},  // played Cross before the test: group 0 for good
-        {"us", "", false, false},   // no test country: nobody joins
+        {"us", "us", true, false},   // played Cross before the test: group 0 for good
+        {"us", "", false, false},    // no test country: nobody joins
         {"", "null", false, false},  // no network country ("null") is no test's country
         {"de", "us", false, false},
     };

@@ -1,6 +1,8 @@
 // The self-running scene decorations: play-button rings, stars, the pop-in, rotation sequences,
 // the arc flight, the loading indicators and the finger trail.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
@@ -84,7 +86,7 @@ TEST_F(SceneWidgets, RotationPlaysOncePerEnableWhenBothPlayFlagsAreSet) {
     o->setActive(false);
     auto* anim = o->addComponent<GUIRotateSeqenceAnimation>();
     GUIRotate step;
-    step.rotateValue = {0, 0, 90};
+    step.rotateValue = {30, 60, 90};
     step.duration = 0.5f;
     step.rotateMode = engine::RotateMode::LocalAxisAdd;
     step.useEase = true;
@@ -94,18 +96,35 @@ TEST_F(SceneWidgets, RotationPlaysOncePerEnableWhenBothPlayFlagsAreSet) {
     anim->PlayOnStart = true;
     o->setActive(true);
     h.step(1);
-    EXPECT_NEAR(o->localEulerZ(), 90, 1e-3);
+    auto near = [](engine::Vec3 a, engine::Vec3 b) {
+        return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f &&
+               std::abs(a.z - b.z) < 1e-3f;
+    };
+    EXPECT_TRUE(near(o->localEulerAngles(), {30, 60, 90}));
     o->setActive(false);
     o->setActive(true);
     h.step(1);
-    EXPECT_NEAR(o->localEulerZ(), 180, 1e-3);
+    EXPECT_TRUE(near(o->localEulerAngles(), {60, 120, 180}));
 
-    // Disabling with startFromZero kills the turn and resets the angle.
+    // Disabling with startFromZero kills the turn and resets the rotation on every axis.
     anim->startFromZero = true;
     anim->Play();
     h.step(0.25);
     o->setActive(false);
-    EXPECT_EQ(o->localEulerZ(), 0);
+    EXPECT_TRUE(near(o->localEulerAngles(), {0, 0, 0}));
+}
+
+// A turn out of the screen's plane is seen foreshortened: half its width at 60 degrees about y,
+// half its height at 60 degrees about x.
+TEST_F(SceneWidgets, TurningAboutXOrYForeshortensTheObject) {
+    engine::Object* o = make("Card");
+    const engine::Affine flat = o->localToWorld();
+    o->setLocalEulerAngles({0, 60, 0});
+    EXPECT_NEAR(o->localToWorld().a / flat.a, 0.5f, 1e-4);
+    EXPECT_NEAR(o->localToWorld().d / flat.d, 1.f, 1e-4);
+    o->setLocalEulerAngles({60, 0, 0});
+    EXPECT_NEAR(o->localToWorld().a / flat.a, 1.f, 1e-4);
+    EXPECT_NEAR(o->localToWorld().d / flat.d, 0.5f, 1e-4);
 }
 
 TEST_F(SceneWidgets, RotationStopJumpsToTheEndAndTellsTheCaller) {
