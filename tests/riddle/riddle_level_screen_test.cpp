@@ -206,4 +206,24 @@ TEST(RiddleLevelScreen, TheTestPanelShowsOnlyInTestMode) {
     }
 }
 
+// A trace of a dozen letters or more stays on one line inside its pill, in smaller letters, so it
+// never covers the topic picture or the top slots.
+TEST(RiddleLevelScreen, ALongTraceStaysOnOneLineInsideItsPill) {
+    RiddleScreen screen;
+    screen.open(10);
+    ASSERT_TRUE(screen.settle());
+    engine::Text* traced = screen.control()->xianshiText.get();
+    ASSERT_NE(traced, nullptr);
+    const int full = traced->fontSize();
+    for (const char* word : {"ABCDEFGHIJKL", "ABCDEFGHIJKLMNOPQR"}) {
+        SCOPED_TRACE(word);
+        traced->setText(word);
+        EXPECT_EQ(traced->layout().lines.size(), 1u);
+        EXPECT_LE(traced->layout().width, traced->rectTransform().rect().width + 0.5f);
+    }
+    EXPECT_LT(traced->layoutFontSize(), full);
+    traced->setText("COD");
+    EXPECT_EQ(traced->layoutFontSize(), full);
+}
+
 }  // namespace

@@ -135,13 +135,19 @@ void Text::setVerticalOverflow(VerticalOverflow o) {
     setVerticesDirty();
 }
 
+void Text::setBestFit(bool on, int minSize) {
+    bestFit_ = on;
+    bestFitMin_ = std::max(1, minSize);
+    changed();
+}
+
 void Text::populateMesh(Mesh& out) {
     bool effects = false;
     for (MeshEffect* e : object().getComponents<MeshEffect>()) effects = effects || e->enabled();
     if (!effects) return;
     const TextLayout& l = layout();
     TextMeasurer& m = measurer();
-    const FontRequest font{font_, style_, float(fontSize_)};
+    const FontRequest font{font_, style_, l.fontSize};
     const float height = l.metrics.lineHeight * lineSpacing_;
     for (const TextLine& line : l.lines)
         for (const TextRun& run : line.runs) {
@@ -165,7 +171,7 @@ void Text::populateMesh(Mesh& out) {
 float Text::preferredWidth() {
     if (preferredDirty_) {
         TextLayout l;
-        build(l, 0, false, false);
+        build(l, 0, false, false, fontSize_);
         preferredWidth_ = l.width;
         preferredDirty_ = false;
     }
@@ -174,7 +180,8 @@ float Text::preferredWidth() {
 
 float Text::preferredHeight() {
     TextLayout l;
-    build(l, rectTransform().rect().width, hOverflow_ == HorizontalOverflow::Wrap, false);
+    build(l, rectTransform().rect().width, hOverflow_ == HorizontalOverflow::Wrap, false,
+          fontSize_);
     return l.height;
 }
 
@@ -184,7 +191,28 @@ const TextLayout& Text::layout() {
         layoutDirty_ = false;
         layoutSizeVersion_ = size;
         layoutColor_ = color();
-        build(layout_, rectTransform().rect().width, hOverflow_ == HorizontalOverflow::Wrap, true);
+        const float width = rectTransform().rect().width;
+        const bool wrap = hOverflow_ == HorizontalOverflow::Wrap;
+        build(layout_, width, wrap, !bestFit_, fontSize_);
+        if (bestFit_ && !fits(layout_)) {
+            // The largest size that fits, found by halving; the smallest when none does.
+            int lo = std::min(bestFitMin_, fontSize_), hi = fontSize_ - 1;
+            int best = lo;
+            TextLayout trial;
+            while (lo <= hi) {
+                const int mid = (lo + hi) / 2;
+                build(trial, width, wrap, false, mid);
+                if (fits(trial)) {
+                    best = mid;
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
+            }
+            build(layout_, width, wrap, true, best);
+        } else if (bestFit_) {
+            build(layout_, width, wrap, true, fontSize_);
+        }
         ++version_;
     } else if (!(color() == layoutColor_)) {
         // A fade or tint: the lines stay, only the colours change.
@@ -198,9 +226,15 @@ const TextLayout& Text::layout() {
     return layout_;
 }
 
-void Text::build(TextLayout& out, float width, bool wrap, bool truncate) {
+bool Text::fits(const TextLayout& l) {
+    const Rect r = rectTransform().rect();
+    if (hOverflow_ == HorizontalOverflow::Overflow) return l.width <= r.width + 0.5f;
+    return l.height <= r.height + 0.5f;
+}
+
+void Text::build(TextLayout& out, float width, bool wrap, bool truncate, int size) {
     TextMeasurer& m = measurer();
-    const FontRequest font{font_, style_, float(fontSize_)};
+    const FontRequest font{font_, style_, float(size)};
     RichText rich;
     if (richText_) {
         rich = parseRichText(text_);
@@ -213,7 +247,7 @@ void Text::build(TextLayout& out, float width, bool wrap, bool truncate) {
     out = TextLayout{};
     out.font = font_;
     out.style = style_;
-    out.fontSize = float(fontSize_);
+    out.fontSize = float(size);
     out.metrics = m.metrics(font);
     const float lineHeight = out.metrics.lineHeight * lineSpacing_;
 

@@ -95,6 +95,12 @@ public:
     void setHorizontalOverflow(HorizontalOverflow o);
     VerticalOverflow verticalOverflow() const { return vOverflow_; }
     void setVerticalOverflow(VerticalOverflow o);
+    // Best fit: the text is laid out at the largest size from fontSize() down to `minSize` at
+    // which it fits its rectangle (its width when it does not wrap, else its height).
+    bool bestFit() const { return bestFit_; }
+    void setBestFit(bool on, int minSize);
+    // The size the layout uses: fontSize(), or the size best fit chose.
+    int layoutFontSize() { return int(layout().fontSize); }
 
     // The widest line without wrapping, measured with the real font.
     float preferredWidth() override;
@@ -113,7 +119,8 @@ protected:
 private:
     void changed();
     TextMeasurer& measurer() const;
-    void build(TextLayout& out, float width, bool wrap, bool truncate);
+    void build(TextLayout& out, float width, bool wrap, bool truncate, int size);
+    bool fits(const TextLayout& l);
 
     std::string text_;
     std::string font_;
@@ -124,6 +131,8 @@ private:
     bool richText_ = true;
     HorizontalOverflow hOverflow_ = HorizontalOverflow::Wrap;
     VerticalOverflow vOverflow_ = VerticalOverflow::Truncate;
+    bool bestFit_ = false;
+    int bestFitMin_ = 1;
 
     TextLayout layout_;
     std::uint64_t version_ = 0;

@@ -144,6 +144,9 @@ void buildGameScene(engine::World& w, Theme theme) {
     Object* middle = uiObject(w, "Middle", canvas, {0, 0}, {1080, 1920});
     panel(w, "TracedPill", middle, {0, 485}, {620, 104}, look.tracedPill, 48);
     control->xianshiText = label(w, "Traced", middle, {0, 485}, {600, 104}, "", 78, look.traced);
+    // A long trace stays on one line inside its pill, smaller, never over the topic or the slots.
+    control->xianshiText->setHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
+    control->xianshiText->setBestFit(true, 30);
 
     Object* gamePanel = uiObject(w, "GamePanel", middle, kBoardPanel, {0, 0});
     control->GamePanel = gamePanel;

@@ -86,6 +86,35 @@ TEST_F(Labels, WrapsAtSpacesAndBreaksLongWords) {
     }
 }
 
+// Half the font size per code point: 12 letters are 120 wide at 20 in a 100-wide box, 96 at 16.
+TEST_F(Labels, BestFitShrinksToTheLargestSizeThatFitsDownToItsMinimum) {
+    struct Case {
+        const char* text;
+        Text::HorizontalOverflow overflow;
+        int minSize;
+        int size;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"abc", Text::HorizontalOverflow::Overflow, 8, 20, 1},            // fits as it is
+        {"abcdefghijkl", Text::HorizontalOverflow::Overflow, 8, 16, 1},   // one line, smaller
+        {"abcdefghijkl", Text::HorizontalOverflow::Overflow, 18, 18, 1},  // never below the least
+        {"abcdefghijkl abcdefghijkl abcdefghijkl", Text::HorizontalOverflow::Wrap, 4, 13, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        uitest::UiWorld w;
+        auto& rt = w.make("Label", nullptr, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {}, {100, 40}});
+        Text* t = rt.object().addComponent<Text>();
+        t->setFontSize(20);
+        t->setHorizontalOverflow(c.overflow);
+        t->setBestFit(true, c.minSize);
+        t->setText(c.text);
+        EXPECT_EQ(t->layoutFontSize(), c.size);
+        EXPECT_EQ(t->layout().lines.size(), c.lines);
+    }
+}
+
 TEST_F(Labels, AlignsLinesInTheRectangle) {
     struct Case {
         TextAnchor anchor;
