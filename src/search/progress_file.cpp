@@ -89,10 +89,7 @@ std::optional<Glimmerash> fromProgressXml(const pugi::xml_document& document,
                 puzzle.addWord(word.text().get());
             pack.AddPuzzle(std::move(puzzle));
         }
-        if (pack.GetSize() == 0) {
-            problem = "pack '" + pack.Name + "' has no puzzles";
-            return std::nullopt;
-        }
+        // An empty pack is a pack like any other; only a file with no puzzle at all holds nothing.
         puzzleCount += pack.GetSize();
         data.PuzzlePacks.push_back(std::move(pack));
     }

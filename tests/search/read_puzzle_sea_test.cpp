@@ -220,7 +220,7 @@ TEST_F(ReadPuzzleSeaTest, DamagedProgressIsKeptAsideAndItsLanguageStartsAfresh) 
          "<Glimmerash><PuzzlePacks><PuzzlePack CanPlay=\"yes\" Name=\"A\"><Puzzles><Puzzle>"
          "<Name>a1</Name></Puzzle></Puzzles></PuzzlePack></PuzzlePacks></Glimmerash>"},
         {"no packs", "<Glimmerash><PuzzlePacks/></Glimmerash>"},
-        {"empty pack",
+        {"only an empty pack",
          "<Glimmerash><PuzzlePacks><PuzzlePack Name=\"A\"><Puzzles/></PuzzlePack>"
          "</PuzzlePacks></Glimmerash>"},
     };
@@ -247,6 +247,21 @@ TEST_F(ReadPuzzleSeaTest, DamagedProgressIsKeptAsideAndItsLanguageStartsAfresh) 
         store().Init(PuzzleLanguage::French);
         EXPECT_EQ(store().GetBestTime(0, 0), 9);
     }
+}
+
+// An empty pack beside others is no damage: the best times of that language stay.
+TEST_F(ReadPuzzleSeaTest, AnEmptyPackBesideOthersKeepsTheFile) {
+    const fs::path file = progressFile("puzzle_en.pack");
+    ASSERT_TRUE(engine::writeFileAtomic(
+        file, R"(<Glimmerash><PuzzlePacks><PuzzlePack CanPlay="true" Name="A"><Puzzles>
+<Puzzle><Name>a1</Name><Time>5</Time><Words><Word>CAT</Word></Words></Puzzle>
+</Puzzles></PuzzlePack><PuzzlePack Name="B"><Puzzles/></PuzzlePack></PuzzlePacks></Glimmerash>)"));
+    store().Init(PuzzleLanguage::English);
+    EXPECT_FALSE(h.log().contains(engine::LogLevel::Warning, "is damaged"));
+    EXPECT_EQ(store().GetBestTime(0, 0), 5);
+    fs::path kept = file;
+    kept += ".damaged";
+    EXPECT_FALSE(fs::exists(kept));
 }
 
 TEST_F(ReadPuzzleSeaTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptCopy) {
