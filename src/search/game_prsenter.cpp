@@ -113,7 +113,8 @@ void GamePrsenter::autoWin() {
 }
 
 void GamePrsenter::AutoAnswerTest() {
-    if (!gameGenerator.AnswerWords.empty()) OnHintItemClick(gameGenerator.AnswerWords.front());
+    // A test control: the answer shows as a hint would show it, and no hint is taken.
+    if (!gameGenerator.AnswerWords.empty()) revealAnswer(gameGenerator.AnswerWords.front());
 }
 
 // [SECTION] touches
@@ -215,14 +216,22 @@ void GamePrsenter::clearSelection() {
 // [SECTION] hints
 
 void GamePrsenter::OnHintItemClick(const std::string& answer) {
-    if (!playing_) return;
+    if (!revealAnswer(answer)) return;
+    if (jinbi* balance = jinbi::single.get())
+        balance->Setcoin(-1);
+    else
+        engine::log::error("GamePrsenter: no hint balance on this screen; the hint was not taken");
+}
+
+bool GamePrsenter::revealAnswer(std::string answer) {
+    if (!playing_) return false;
     auto& answers = gameGenerator.AnswerWords;
     auto remaining = std::find(answers.begin(), answers.end(), answer);
     const auto position = gameGenerator.GetAnswerPosition(answer);
     if (remaining == answers.end() || !position) {
         engine::log::warning("GamePrsenter: \"" + answer +
                              "\" is no remaining answer; no hint is taken");
-        return;
+        return false;
     }
     const Point start{(*position)[0], (*position)[1]};
     const Point end{(*position)[2], (*position)[3]};
@@ -239,11 +248,7 @@ void GamePrsenter::OnHintItemClick(const std::string& answer) {
     uiGame.updateMovingChars(true);
     uiGame.PlayCoin();
     if (isWin()) onGameWin();
-
-    if (jinbi* balance = jinbi::single.get())
-        balance->Setcoin(-1);
-    else
-        engine::log::error("GamePrsenter: no hint balance on this screen; the hint was not taken");
+    return true;
 }
 
 void GamePrsenter::logEvent(const std::string& name, const engine::EventParameters& parameters) {

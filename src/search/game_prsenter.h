@@ -47,6 +47,9 @@ public:
     const GameGenerator& generator() const { return gameGenerator; }
 
 private:
+    // Shows `answer` as found, as a hint does, and wins when it was the last; false when it is no
+    // remaining answer or no game runs. A copy: the caller's text may be the list entry it erases.
+    bool revealAnswer(std::string answer);
     void onGameWin();
     void clearSelection();
     static void logEvent(const std::string& name, const engine::EventParameters& parameters);

@@ -284,6 +284,19 @@ TEST(GamePrsenterHint, AHintOnTheLastWordWinsAndThenTakesOneHint) {
     EXPECT_EQ(b.balance(), 1);
 }
 
+TEST(GamePrsenterHint, TheTestAnswerRevealsTheFirstRemainingAnswerForFree) {
+    PlayBoard b(6, false);
+    b.h.engine().prefs().setInt(jinbi::kBalanceKey, 2);
+    b.startGame();
+    const Calls answers = b.presenter->AnswerWords();
+    b.presenter->AutoAnswerTest();
+    ASSERT_FALSE(b.foundWords.empty());
+    EXPECT_EQ(b.foundWords.back(), answers[0]);
+    for (Point p : runOf(b.firstCell(answers[0]), b.lastCell(answers[0])))
+        EXPECT_TRUE(b.cell(p).isAnswerState) << p;
+    EXPECT_EQ(b.balance(), 2);
+}
+
 TEST(GamePrsenterStart, APuzzleThatCannotBeReadStartsNoGame) {
     PlayBoard b(6, false);
     SerchData::ChildIndex = 99;
