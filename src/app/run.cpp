@@ -93,7 +93,14 @@ int run(const Options& options) {
             code = runner.run(feed);
         } else {
             engine::WindowRunner runner(engine, ui);
-            code = runner.ok() ? runner.run(feed) : 1;
+            if (runner.ok()) {
+                code = runner.run(feed);
+            } else {
+                std::fprintf(stderr,
+                             "wordgames: no window can be opened (see above); to run without "
+                             "one, pass --headless\n");
+                code = 1;
+            }
         }
         if (!engine.quitting()) engine.quit();
     }

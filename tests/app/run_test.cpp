@@ -15,8 +15,8 @@ struct Result {
     std::string output;
 };
 
-Result runProgram(const std::string& args) {
-    std::string cmd = std::string(WORDGAMES_BIN) + " " + args + " 2>&1";
+Result runProgram(const std::string& args, const std::string& env = "") {
+    std::string cmd = env + std::string(WORDGAMES_BIN) + " " + args + " 2>&1";
     Result r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -53,6 +53,17 @@ TEST_F(RunTest, BadInputScriptIsReportedWithItsLine) {
     Result r = runProgram("--headless --seconds 0.5 --input " + script.string() + common);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("line 2: unknown event 'jump'"), std::string::npos) << r.output;
+}
+
+// With no display the window cannot open; the game says so and points at the headless run,
+// instead of running on with nothing on screen.
+TEST_F(RunTest, NoDisplayEndsTheWindowedRunWithAClearWord) {
+    // Bounded in time, should some display be found after all.
+    Result r =
+        runProgram(common, "timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_NE(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("no window can be opened"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
 }
 
 }  // namespace

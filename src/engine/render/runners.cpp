@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include <SDL.h>
 
@@ -17,6 +18,16 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 constexpr double kTimeEpsilon = 1e-9;
 
+// False for SDL's stand-in drivers, unless the environment named one on purpose.
+bool realDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 }  // namespace
 
 // --- window -------------------------------------------------------------------------------
@@ -24,7 +35,13 @@ constexpr double kTimeEpsilon = 1e-9;
 WindowRunner::WindowRunner(Engine& engine, Ui& ui, WindowOptions options)
     : engine_(engine), ui_(ui), options_(std::move(options)) {
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    if (videoStarted_) {
+    if (videoStarted_ && !realDisplay()) {
+        // With no display SDL falls back to a driver that draws nowhere: the game would run on
+        // with nothing on screen. Asked for by name, such a driver is the caller's choice.
+        log::error(std::string("engine: cannot open a window: no display (SDL's only video "
+                               "driver here is '") +
+                   SDL_GetCurrentVideoDriver() + "'); run with --headless to play without one");
+    } else if (videoStarted_) {
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
