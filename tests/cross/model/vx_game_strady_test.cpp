@@ -2,8 +2,11 @@
 
 #include "cross/model/vx_game_strady.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "cross/model/vx_bonus_word_model.h"
 #include "engine/device/device_services.h"
 #include "frame/state/device_link.h"
 #include "frame_state_reset.h"
@@ -220,6 +223,149 @@ TEST(GameStradyRules, PricesAndRewardsFollowTheUserClass) {
         w.h.engine().prefs().setInt("remove_ads", 1);
         w.strady()._strategy(ruleStrategy());
         EXPECT_TRUE(w.strady().IsWillingPayUser());
+    }
+}
+
+// The rules that read one switch or list each, for a paying player ("us", two days in, level 5)
+// or another ("cn"): one row per branch.
+struct RuleCase {
+    const char* name;
+    bool payer;
+    std::function<void(StrategyBean&, engine::Preferences&)> prepare;
+    std::function<bool(Model::vx_GameStrady&)> holds;
+};
+
+TEST(GameStradyRules, OneSwitchOrListRulesTakeEachBranch) {
+    using Model::vx_GameStrady;
+    auto skip = [](int level, int words, int errors) {
+        return [=](vx_GameStrady& r) {
+            int price = 0;
+            return r.IsShowSkipLevel(level, words, errors, price) && price == 77;
+        };
+    };
+    auto noSkip = [](int level, int words, int errors) {
+        return [=](vx_GameStrady& r) {
+            int price = 0;
+            return !r.IsShowSkipLevel(level, words, errors, price) && price == 77;
+        };
+    };
+    auto skipRule = [](StrategyBean& s, engine::Preferences&) {
+        s.pay_user.skip_level = {5, {2, 3}, 77};
+    };
+    auto latest = [](int level) {
+        return [=](StrategyBean&, engine::Preferences& p) { p.setInt("us_latest_level", level); };
+    };
+    auto interval = [](int enable, const char* country, int pay, int nopay) {
+        return [=](StrategyBean& s, engine::Preferences&) {
+            s.pay_user.reward_video.show_time_interval = 2;
+            s.nopay_user.reward_video.show_time_interval = 2;
+            s.no_time_reward = {enable, pay, nopay, country};
+        };
+    };
+    auto seconds = [](int expected) {
+        return [=](vx_GameStrady& r) { return r.GetRewardVideoInterval() == expected; };
+    };
+    auto offer = [](int enable, int iap, int noiap, const char* country) {
+        return [=](StrategyBean& s, engine::Preferences&) {
+            s.watch_and_download = {enable, iap, noiap, 2, 1.0f, country};
+        };
+    };
+    auto offered = [](vx_GameStrady& r) { return r.AttractUserClickRewardVideo(); };
+    auto notOffered = [](vx_GameStrady& r) { return !r.AttractUserClickRewardVideo(); };
+    auto meaning = [](int coins) {
+        return [=](StrategyBean& s, engine::Preferences& p) {
+            s.completed_definition_reward_video = {0, 100, 1.0f};
+            p.setInt("coin", coins);
+        };
+    };
+    auto spin = [](double prob) {
+        return [=](StrategyBean& s, engine::Preferences&) {
+            s.pay_user.spin_reward.prob_with_video = prob;
+        };
+    };
+    auto none = [](StrategyBean&, engine::Preferences&) {};
+    const RuleCase cases[] = {
+        // skip a level: the price always; shown after a whole multiple of wrong words
+        {"skip at its first level", true, skipRule, noSkip(5, 4, 8)},
+        {"skip after twice the words", true, skipRule, skip(6, 4, 8)},
+        {"skip after three times", true, skipRule, skip(6, 4, 12)},
+        {"no skip between multiples", true, skipRule, noSkip(6, 4, 10)},
+        // the word-definition tutorial
+        {"tutorial on level 6", true, none,
+         [](vx_GameStrady& r) { return r.IsShowWordDefinationTutorial(6, 1); }},
+        {"no tutorial before level 6", true, none,
+         [](vx_GameStrady& r) { return !r.IsShowWordDefinationTutorial(5, 1); }},
+        {"tutorial past level 6", true, latest(7),
+         [](vx_GameStrady& r) { return r.IsShowWordDefinationTutorial(3, 1); }},
+        {"no tutorial for a second word", true, latest(7),
+         [](vx_GameStrady& r) { return !r.IsShowWordDefinationTutorial(6, 2); }},
+        {"no tutorial once shown", true,
+         [](StrategyBean&, engine::Preferences& p) { p.setInt("word_defination_tutorial", 1); },
+         [](vx_GameStrady& r) { return !r.IsShowWordDefinationTutorial(6, 1); }},
+        // free coins from the reward video's level on
+        {"no free coins at the level", false,
+         [](StrategyBean& s, engine::Preferences& p) {
+             s.nopay_user.reward_video.show_from_level = 5;
+             p.setInt("us_latest_level", 5);
+         },
+         [](vx_GameStrady& r) { return !r.IsShowFreeCoin(); }},
+        {"free coins past it", false,
+         [](StrategyBean& s, engine::Preferences& p) {
+             s.nopay_user.reward_video.show_from_level = 5;
+             p.setInt("us_latest_level", 6);
+         },
+         [](vx_GameStrady& r) { return r.IsShowFreeCoin(); }},
+        // the sale popup: its levels and its coin limit
+        {"sale at a listed level, under the coins", false,
+         [](StrategyBean& s, engine::Preferences&) {
+             s.popup_sale_in_game = {100, {3, 7}};
+         },
+         [](vx_GameStrady& r) {
+             return r.IsShowSale(7) && !r.IsShowSale(4) && r.IsShowSaleCoinQualified(99) &&
+                    !r.IsShowSaleCoinQualified(100);
+         }},
+        // a bonus word found before pays the repeat reward
+        {"repeated bonus word", true,
+         [](StrategyBean&, engine::Preferences&) {
+             // Found in an earlier level: counted once saved.
+             Model::vx_BonusWordModel::Instance()->AddBonusWord("cats");
+             Model::vx_BonusWordModel::Instance()->Save();
+         },
+         // Kept in capitals and compared as passed, as the level passes its words.
+         [](vx_GameStrady& r) { return r.GetBonusCoin("CATS", 5) == 3; }},
+        // the spin after a video
+        {"spin always", true, spin(1), [](vx_GameStrady& r) { return r.IsShowSpinReward(); }},
+        {"spin never", true, spin(-1), [](vx_GameStrady& r) { return !r.IsShowSpinReward(); }},
+        // free videos without waiting
+        {"interval as set", true, interval(0, "", 1, 1), seconds(120)},
+        {"no wait for a payer", true, interval(1, "us", 1, 0), seconds(0)},
+        {"another country waits", true, interval(1, "de", 1, 1), seconds(120)},
+        {"no wait for a non-payer", false, interval(1, "", 0, 1), seconds(0)},
+        {"a non-payer waits", false, interval(1, "", 1, 0), seconds(120)},
+        // the watch-and-download offer
+        {"offer for a payer", true, offer(1, 1, 0, ""), offered},
+        {"no offer off", true, offer(0, 1, 1, ""), notOffered},
+        {"no offer for its class", false, offer(1, 1, 0, ""), notOffered},
+        {"no offer elsewhere", true, offer(1, 1, 1, "de"), notOffered},
+        // a word meaning completed by a video
+        {"no meaning video for a payer", true, meaning(50),
+         [](vx_GameStrady& r) { return !r.CanCompleteMeaningByWatchingVideo(); }},
+        {"meaning video under the coins", false, meaning(50),
+         [](vx_GameStrady& r) { return r.CanCompleteMeaningByWatchingVideo(); }},
+        {"no meaning video at the coins", false, meaning(100),
+         [](vx_GameStrady& r) { return !r.CanCompleteMeaningByWatchingVideo(); }},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StradyWorld w{c.payer ? "us" : "cn"};
+        engine::Preferences& prefs = w.h.engine().prefs();
+        prefs.setString("first_in_time", "12/31/2025");
+        prefs.setInt("us_latest_level", 5);
+        StrategyBean s = ruleStrategy();
+        c.prepare(s, prefs);
+        w.strady()._strategy(s);
+        ASSERT_EQ(w.strady().IsWillingPayUser(), c.payer);
+        EXPECT_TRUE(c.holds(w.strady()));
     }
 }
 
