@@ -12,6 +12,7 @@
 #include "engine/device/android.h"
 #include "frame/startup/game_data.h"
 #include "frame/state/share_class.h"
+#include "services/flurry_manager.h"
 #include "services/new_celue.h"
 #include "startup_world.h"
 #include "test_server.h"
@@ -304,6 +305,27 @@ TEST(StartupTest, FifteenDaysAfterInstallThePlayerCountsAsAnUnlikelyPayer) {
         ASSERT_TRUE(w.runUntilSelect());
         EXPECT_EQ(w.prefs().getInt("PurchaseType"), c.purchaseType);
         EXPECT_EQ(w.prefs().getString("installDate"), c.installDate);
+    }
+}
+
+// The start-up asks the second analytics service to check its dependencies; an answer other than
+// "available" is logged with the status the service gave, and the service stays off.
+TEST(StartupTest, TheSecondAnalyticsServiceIsAskedAndItsRealStatusLogged) {
+    for (const char* status : {"available", "unavailable_missing"}) {
+        SCOPED_TRACE(status);
+        StartupWorld w("");
+        w.start();
+        ASSERT_TRUE(w.runUntilSelect());
+        EXPECT_EQ(w.device->journal().count("analytics2", "initialize"), 1u);
+        if (std::string(status) == "available")
+            w.device->secondAnalytics().makeReady();
+        else
+            w.device->secondAnalytics().makeUnavailable(status);
+        EXPECT_EQ(FlurryManager::FirebaseInited.load(), std::string(status) == "available");
+        EXPECT_EQ(w.h.log().contains(engine::LogLevel::Error,
+                                     std::string("(status: ") + status + "); it stays off"),
+                  std::string(status) != "available");
+        FlurryManager::FirebaseInited = false;
     }
 }
 

@@ -45,8 +45,8 @@ protected:
 
     // The way the start-up hears of the second service: the flag is set on its pool thread.
     void secondServiceReady() {
-        device->secondAnalytics().initialize([](bool ready) {
-            if (ready) FlurryManager::FirebaseInited = true;
+        device->secondAnalytics().initialize([](const std::string& status) {
+            if (status == engine::SecondAnalytics::kAvailable) FlurryManager::FirebaseInited = true;
         });
         device->secondAnalytics().makeReady();
     }

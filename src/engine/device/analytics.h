@@ -32,8 +32,10 @@ public:
 class SecondAnalytics {
 public:
     virtual ~SecondAnalytics() = default;
-    // Readiness is reported later, on a pool thread of the service: `onReady` may only set a flag.
-    virtual void initialize(std::function<void(bool ready)> onReady) = 0;
+    // The dependency check's answer comes later, on a pool thread of the service: its status,
+    // "available" when the service is ready. `onAnswer` may only set a flag or log.
+    static constexpr const char* kAvailable = "available";
+    virtual void initialize(std::function<void(const std::string& status)> onAnswer) = 0;
     // Dropped, without queueing, while the service is not ready.
     virtual void logEvent(const std::string& name, const EventParameters& parameters = {}) = 0;
 };

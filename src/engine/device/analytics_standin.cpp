@@ -69,28 +69,35 @@ SecondAnalyticsStandIn::SecondAnalyticsStandIn(const std::filesystem::path& data
       journal_(journal),
       readyDelay_(readyDelay) {}
 
-void SecondAnalyticsStandIn::initialize(std::function<void(bool ready)> onReady) {
+void SecondAnalyticsStandIn::initialize(std::function<void(const std::string& status)> onAnswer) {
     journal_.call("analytics2", "initialize");
     {
         std::lock_guard lock(mutex_);
-        onReady_ = std::move(onReady);
+        onAnswer_ = std::move(onAnswer);
     }
-    if (readyDelay_) pool_.postAfter(*readyDelay_, [this] { reportReady(); });
+    if (readyDelay_) pool_.postAfter(*readyDelay_, [this] { report(kAvailable); });
 }
 
-void SecondAnalyticsStandIn::reportReady() {
-    if (ready_.exchange(true)) return;
-    std::function<void(bool)> onReady;
+void SecondAnalyticsStandIn::report(const std::string& status) {
+    // Answers come on the pool thread only; once ready, the service stays so.
+    if (ready_.load()) return;
+    if (status == kAvailable) ready_ = true;
+    std::function<void(const std::string&)> onAnswer;
     {
         std::lock_guard lock(mutex_);
-        onReady = onReady_;
+        onAnswer = onAnswer_;
     }
-    journal_.callback("analytics2", "onReady", "true");
-    if (onReady) onReady(true);
+    journal_.callback("analytics2", "onReady", status);
+    if (onAnswer) onAnswer(status);
 }
 
 void SecondAnalyticsStandIn::makeReady() {
-    pool_.post([this] { reportReady(); });
+    pool_.post([this] { report(kAvailable); });
+    pool_.flush();
+}
+
+void SecondAnalyticsStandIn::makeUnavailable(const std::string& status) {
+    pool_.post([this, status] { report(status); });
     pool_.flush();
 }
 

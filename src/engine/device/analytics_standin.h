@@ -57,24 +57,27 @@ public:
     SecondAnalyticsStandIn(const std::filesystem::path& dataDir, const WallClock& clock,
                            DeviceJournal& journal,
                            std::optional<std::chrono::milliseconds> readyDelay);
-    void initialize(std::function<void(bool ready)> onReady) override;
+    void initialize(std::function<void(const std::string& status)> onAnswer) override;
     void logEvent(const std::string& name, const EventParameters& parameters = {}) override;
 
     // Reports ready now, on the service's pool thread, and waits until it has.
     void makeReady();
+    // Answers the dependency check with another status ("unavailable_missing", ...): the service
+    // stays off.
+    void makeUnavailable(const std::string& status);
     bool ready() const { return ready_.load(); }
     const std::filesystem::path& file() const { return file_.path(); }
     std::thread::id poolThreadId() const { return pool_.id(); }
 
 private:
-    void reportReady();
+    void report(const std::string& status);
 
     EventFile file_;
     DeviceJournal& journal_;
     std::optional<std::chrono::milliseconds> readyDelay_;
     std::atomic<bool> ready_{false};
     std::mutex mutex_;
-    std::function<void(bool)> onReady_;
+    std::function<void(const std::string&)> onAnswer_;
     WorkerThread pool_{"analytics-pool"};  // last: stops before the rest goes
 };
 

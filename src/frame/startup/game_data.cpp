@@ -144,11 +144,12 @@ void GameData::startSecondAnalytics() {
         return;
     }
     // The answer comes on the service's own thread: it only passes the news on.
-    device->secondAnalytics().initialize([](bool ready) {
-        if (!ready) {
+    device->secondAnalytics().initialize([](const std::string& status) {
+        if (status != engine::SecondAnalytics::kAvailable) {
             engine::log::error(
                 "GameData: the second analytics service's dependencies are not available "
-                "(status: unavailable); it stays off");
+                "(status: " +
+                status + "); it stays off");
             return;
         }
         if (frame::AppServices* services = frame::AppServices::current())

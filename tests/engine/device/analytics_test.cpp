@@ -40,9 +40,9 @@ TEST(DeviceAnalytics, SecondServiceDropsEventsUntilItIsReady) {
     auto& second = f.device->secondAnalytics();
     std::atomic<bool> inited{false};
     std::atomic<std::thread::id> readyThread;
-    second.initialize([&](bool ready) {
+    second.initialize([&](const std::string& status) {
         readyThread = std::this_thread::get_id();
-        inited = ready;
+        inited = status == engine::SecondAnalytics::kAvailable;
     });
     second.logEvent("AdjustStatus", {{"levelcomplete15", "yes"}});
     EXPECT_EQ(f.journal().flow("analytics2", true),
