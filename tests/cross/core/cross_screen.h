@@ -162,6 +162,9 @@ private:
         ui = std::make_unique<engine::Ui>(h.engine());
         cross::scenes::registerCrossScenes(h.world());
         Model::vx_GameDataManager* manager = Model::vx_GameDataManager::Instance();
+        // As the Cross home's first visit leaves it; before it every load of the level data takes
+        // the system's language again.
+        if (manager->IsFirstIn()) manager->SetFirstIn("1/1/2026");
         manager->languageType(vx_LanguageType::US);
         manager->SetHelpShowed();
         ReadPuzzle_Cro::Instance();
