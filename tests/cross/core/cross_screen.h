@@ -12,6 +12,7 @@
 #include "cross/core/vx_game_controller.h"
 #include "cross/core/vx_hint_buttons.h"
 #include "cross/core/vx_letter_btn.h"
+#include "cross/core/vx_lines.h"
 #include "cross/core/vx_tishi.h"
 #include "cross/model/read_puzzle_cro.h"
 #include "cross/model/vx_game_data_manager.h"
