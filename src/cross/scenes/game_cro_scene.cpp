@@ -100,7 +100,7 @@ void buildHeader(engine::World& w, Object* canvas, vx_GameController& control,
                     if (vx_PauseAnds* p = c.pause.get()) p->Opentn();
                 }));
     engine::RectTransform::of(*top->find("Pause")).setAnchors({0, 0.5f}, {0, 0.5f});
-    control.title = label(uiObject(w, "Title", top, {0, 0}, {560, 110}), "", 64, look.header,
+    control.title = label(uiObject(w, "Title", top, {0, 0}, {400, 110}), "", 64, look.header,
                           engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     Object* coins = uiObject(w, "Coins", top, {-190, 0}, {260, 96}, {1, 0.5f}, {1, 0.5f});
     plateImage(w, coins, look.display, {}, 0, 44);
@@ -189,7 +189,11 @@ void buildWheel(engine::World& w, Object* canvas, Object* controlObject, vx_Game
     roundButton(w, "Shuffle", canvas, {-kSideButtonX, kWheelY + 170}, look, "MIX",
                 on(h, [](vx_GameController& c) { c.shuffle(); }));
     Object* bonus = roundButton(w, "BonusWords", canvas, {-kSideButtonX, kWheelY - 170}, look,
-                                "+", on(h, [](vx_GameController& c) { c.OnEWordBtnClick(); }));
+                                "BONUS", on(h, [](vx_GameController& c) { c.OnEWordBtnClick(); }));
+    Object* badge = uiObject(w, "Count", bonus, {42, 42}, {52, 52});
+    frame::scenes::image(badge, art::disc(), look.star);
+    label(fill(w, "Text", badge), "", 30, look.panel, engine::TextAnchor::MiddleCenter,
+          engine::FontStyle::Bold);
     control.Ewordtran = bonus;
     Object* tests = uiObject(w, "TestObjs", canvas, {kSideButtonX, kWheelY - 170}, {120, 120});
     tests->addComponent<TestObjs>();
@@ -231,24 +235,9 @@ void buildPanels(engine::World& w, Object* canvas, vx_GameController& control,
     ep->body = bonusPanel;
     ep->button = control.Ewordtran;
     if (engine::Object* b = control.Ewordtran.get())
-        ep->countText = b->find("Text")->getComponent<engine::Text>();
+        ep->countText = b->find("Count/Text")->getComponent<engine::Text>();
     // The component lives beside the panel so that its delayed rows run while the panel is shut.
     control.ep = ep;
-
-    Object* complete = fill(w, "LevelCompleted", dialogs);
-    complete->setActive(false);
-    auto* dialog = complete->addComponent<vx_LevelCompletedDialog>();
-    Object* body = uiObject(w, "Content", complete, {0, 60}, {820, 720});
-    plateImage(w, body, look.panel, look.panelEdge, 6, 44)->setRaycastTarget(true);
-    dialog->content = body;
-    dialog->heading = panelText(w, "Title", body, {0, 240}, {740, 120}, "", 72, look,
-                                engine::FontStyle::Bold);
-    dialog->details = panelText(w, "Details", body, {0, 30}, {740, 260}, "", 46, look);
-    engine::Handle<vx_LevelCompletedDialog> d(dialog);
-    textButton(w, "Next", body, {0, -240}, {440, 130}, look, "Next", [d] {
-        if (vx_LevelCompletedDialog* c = d.get()) c->OnNextButtonClick();
-    });
-    control.levelCompletedDialog = dialog;
 
     Object* hint = panel(w, "HintTutorial", dialogs, {800, 420}, look);
     auto* hyd = hint->addComponent<vx_HintTutorial>();
@@ -273,6 +262,22 @@ void buildPanels(engine::World& w, Object* canvas, vx_GameController& control,
         if (vx_SuperHintTutorial* t = st.get()) t->HideTutorial();
     });
     control.superHintTutorial = superTutorial;
+
+    // Over the tutorials: a tutorial a found word opened stays under the win's dialog.
+    Object* complete = fill(w, "LevelCompleted", dialogs);
+    complete->setActive(false);
+    auto* dialog = complete->addComponent<vx_LevelCompletedDialog>();
+    Object* body = uiObject(w, "Content", complete, {0, 60}, {820, 720});
+    plateImage(w, body, look.panel, look.panelEdge, 6, 44)->setRaycastTarget(true);
+    dialog->content = body;
+    dialog->heading = panelText(w, "Title", body, {0, 240}, {740, 120}, "", 72, look,
+                                engine::FontStyle::Bold);
+    dialog->details = panelText(w, "Details", body, {0, 30}, {740, 260}, "", 46, look);
+    engine::Handle<vx_LevelCompletedDialog> d(dialog);
+    textButton(w, "Next", body, {0, -240}, {440, 130}, look, "Next", [d] {
+        if (vx_LevelCompletedDialog* c = d.get()) c->OnNextButtonClick();
+    });
+    control.levelCompletedDialog = dialog;
 
     Object* praise = uiObject(w, "Praise", canvas, {0, 200}, {700, 140});
     auto* guli = praise->addComponent<vx_guli>();

@@ -46,7 +46,7 @@ void vx_Epanl::init(LevelItem& levelItem) {
     _levelItem = &levelItem;
     _rows.clear();
     if (engine::Text* list = rows.get()) list->setText("");
-    if (engine::Text* count = countText.get()) count->setText("");
+    if (engine::Text* count = countText.get()) count->setText("0");
     Model::vx_GameDataManager* data = Model::vx_GameDataManager::Instance();
     if (!data || vx_ShareClass::level != data->GetLatestLevel()) {
         if (engine::Object* b = button.get()) b->setActive(false);
@@ -95,7 +95,7 @@ void vx_Epanl::addRow(const std::string& word) {
 void vx_Epanl::clear() {
     _rows.clear();
     if (engine::Text* list = rows.get()) list->setText("");
-    if (engine::Text* count = countText.get()) count->setText("");
+    if (engine::Text* count = countText.get()) count->setText("0");
     cancelInvoke("row");
     engine::Engine::current()->prefs().deleteKey(
         vx_PlayPrefConstant::KEY_BONUS_WORD_FOUND(vx_LanguageType::NONE));
