@@ -4,6 +4,9 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "app/game_services.h"
@@ -89,19 +92,21 @@ BENCHMARK(BM_FrameWithTraceHeld)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// What "--cross-level N" does after the start-up, frame by frame and unpaced as the headless run
-// is: the hand-off from the mode selection to the level screen until the wheel's letters stand
-// and take swipes. The tweens on the way (the wheel's 0.8 s growth) are game time, which costs
-// no wall time here; "game_s" says how much of it there was.
+// What "--cross-level N" does after the start-up: the hand-off from the mode selection to the
+// level screen until the wheel's letters stand and take swipes, with the offscreen renderer
+// drawing every frame as the window does. A window paces frames at 60 Hz, so the tweens on the
+// way (the wheel's 0.8 s growth, "game_s") take their own time anyway; what the player waits
+// beyond them is the work that does not fit in its frame: the time measured is the call that
+// starts the load plus, for every frame, what it takes beyond 1/60 s.
 void BM_CrossLevelToFirstInteractiveFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::LogCapture quiet;
     for (auto _ : state) {
-        state.PauseTiming();
         const auto dir = std::filesystem::temp_directory_path() / "bench_cross_handoff";
         std::filesystem::remove_all(dir);
-        double gameSeconds = 0;
+        double gameSeconds = 0, beyond = 0, wall = 0, worst = 0;
         bool interactive = false;
         {
             engine::PathOverrides overrides;
@@ -122,27 +127,34 @@ void BM_CrossLevelToFirstInteractiveFrame(benchmark::State& state) {
                 engine.step(kFrame);
             engine.step(kFrame);
             const double before = engine.world().time().time;
-            state.ResumeTiming();
+            const auto start = Clock::now();
             cross::scenes::openLevelScreen(CrossScreenEngine::largestLevel());
+            beyond = std::chrono::duration<double>(Clock::now() - start).count();
             for (int i = 0; i < 600 && !interactive; ++i) {
+                const auto t0 = Clock::now();
                 engine.step(kFrame);
+                const double w = std::chrono::duration<double>(Clock::now() - t0).count();
+                beyond += std::max(0.0, w - kFrame);
+                worst = std::max(worst, w);
                 const vx_GameController* control = vx_GameController::gam.get();
                 interactive = control && !control->_letterBtnList.empty();
             }
-            state.PauseTiming();
+            wall = std::chrono::duration<double>(Clock::now() - start).count();
             gameSeconds = engine.world().time().time - before;
             engine.world().quit();
             engine.setHook(engine::Engine::Hook::Services, nullptr);
         }
         std::filesystem::remove_all(dir);
         if (!interactive) return state.SkipWithError("the level screen never took swipes");
+        state.SetIterationTime(beyond);
         state.counters["game_s"] = gameSeconds;
-        state.ResumeTiming();
+        state.counters["unpaced_wall_ms"] = wall * 1000;
+        state.counters["worst_frame_ms"] = worst * 1000;
     }
 }
 BENCHMARK(BM_CrossLevelToFirstInteractiveFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->UseRealTime();
+    ->UseManualTime();
 
 }  // namespace
