@@ -43,6 +43,9 @@ void vx_GameBoard::Init(LevelItem& level) {
         if (vx_GameBoard* board = self.get()) board->OnGameGridItemClick(sender, args);
     };
     setValues(level);
+    // Hidden first: they are destroyed only at the frame's end, and the layout, which skips
+    // hidden children, then places the new cells where they will stay.
+    for (engine::Object* child : object().children()) child->setActive(false);
     world().destroyChildren(&object());
     specialPuzzleItem = level.GetSpecialPuzzleItem();
 

@@ -133,6 +133,9 @@ void vx_GameController::initGame() {
     if (vx_Epanl* panel = ep.get()) panel->init(*_levelItem);
     vx_GameBoard* board = gameBoard.get();
     if (board) {
+        // A marker still under a cell would go with the cells the build removes.
+        if (auto* marker = _uiWordFlyBonus.get(); marker && marker->object().isChildOf(&board->object()))
+            marker->object().setParent(board->object().parent(), true);
         board->Init(*_levelItem);
         engine::Handle<vx_GameController> self(this);
         board->SpecialHandler = [self](vx_GameBoard* sender, const SpecialWordEventArgs& args) {

@@ -16,6 +16,7 @@
 #include "cross/core/vx_tishi.h"
 #include "cross/model/read_puzzle_cro.h"
 #include "cross/model/vx_game_data_manager.h"
+#include "cross/model/vx_game_strady.h"
 #include "cross/model/vx_play_pref_constant.h"
 #include "cross/model/vx_share_class.h"
 #include "cross/scenes/cross_scenes.h"
@@ -168,6 +169,10 @@ private:
         if (manager->IsFirstIn()) manager->SetFirstIn("1/1/2026");
         manager->languageType(vx_LanguageType::US);
         manager->SetHelpShowed();
+        // The strategy file, as the start-up applies it.
+        std::optional<Model::Data::vx_UpdateConfig> config =
+            Model::Data::vx_UpdateConfig::LoadLocalUpdateConfig("quillMoor/Config/cross_config");
+        if (config) Model::vx_GameStrady::Instance()->_strategy(std::move(config->strategy));
         ReadPuzzle_Cro::Instance();
     }
     void detach() {

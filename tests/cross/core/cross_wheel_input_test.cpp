@@ -148,4 +148,33 @@ TEST(CrossWheelInput, TheTestControlShowsAndSolvesOnlyInTestMode) {
     }
 }
 
+TEST(CrossWheelInput, TheFlyBonusMarkerOutlivesTheCellsOfItsLevel) {
+    CrossScreen s;
+    s.data().SetHintTutorialShowed();
+    s.data().SetFlyBonusTutorialShowed();
+    // Level 16 carries the fly bonus in the strategy file.
+    s.data().SetLatestLevel(16);
+    vx_ShareClass::level = 16;
+    SceneLoader::LoadScene("Game_Cro");
+    s.h.frame();
+    s.h.frame();
+    auto* first = s.control()->_uiWordFlyBonus.get();
+    ASSERT_NE(first, nullptr);
+    // The level set up again before its cells have swept in, with the marker still on a cell.
+    ASSERT_TRUE(first->object().isChildOf(&s.board().object()));
+    vx_ShareClass::level = 15;
+    s.control()->next();
+    s.settle();
+    auto* marker = s.control()->_uiWordFlyBonus.get();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NE(marker->object().localScale().x, 0);
+    // It sits on the board's fly-bonus cell.
+    const engine::Vec3 p = marker->object().position();
+    bool onCell = false;
+    for (vx_GameGridItem* cell : s.board().allCells())
+        onCell = onCell || (cell->charType() == CharType::FlyBonus &&
+                            (cell->object().position() - p).length() < 1e-3f);
+    EXPECT_TRUE(onCell);
+}
+
 }  // namespace
