@@ -2,20 +2,19 @@
 // level, one frame (input, the buttons' touch handling, the controller, routines, tweens and
 // layout, no drawing) while the player holds a trace, and the way in through "--cross-level".
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include "app/game_services.h"
 #include "cross_screen_engine.h"
 #include "engine/core/log.h"
 #include "engine/device/device_services.h"
+#include "engine/io/text.h"
 #include "engine/render/renderer.h"
 #include "frame/state/device_link.h"
-#include "engine/io/text.h"
 
 namespace {
 

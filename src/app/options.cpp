@@ -18,7 +18,8 @@ const char* const kUsage =
     "  --riddle-level N       after the start-up, open the Riddle level screen at level N "
     "(0-489)\n"
     "  --cross-level N        after the start-up, open the Cross level screen at level N of the\n"
-    "                         current Cross language (1 or more; beyond its last level, the last)\n";
+    "                         current Cross language (1 or more; beyond its last level, the "
+    "last)\n";
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/game_services.h"
+#include "cross/scenes/cross_scenes.h"
 #include "engine/assets/files.h"
 #include "engine/device/device_overlay.h"
 #include "engine/device/device_services.h"
@@ -11,7 +12,6 @@
 #include "engine/render/runners.h"
 #include "engine/ui/ui.h"
 #include "frame/state/device_link.h"
-#include "cross/scenes/cross_scenes.h"
 #include "riddle/scenes/riddle_scenes.h"
 
 namespace app {

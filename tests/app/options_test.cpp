@@ -34,11 +34,10 @@ TEST(OptionsTest, BadArgumentsGiveAClearMessage) {
 
 TEST(OptionsTest, GoodArguments) {
     std::string error;
-    auto o =
-        app::parseOptions({"--headless", "--seconds", "2.5", "--data-dir", "/tmp/d", "--screenshot",
-                           "a@b.png@1.5", "--input", "in.txt", "--riddle-level", "489",
-                           "--cross-level", "1955"},
-                          error);
+    auto o = app::parseOptions(
+        {"--headless", "--seconds", "2.5", "--data-dir", "/tmp/d", "--screenshot", "a@b.png@1.5",
+         "--input", "in.txt", "--riddle-level", "489", "--cross-level", "1955"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_DOUBLE_EQ(*o->seconds, 2.5);

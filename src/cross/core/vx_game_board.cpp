@@ -49,8 +49,8 @@ void vx_GameBoard::Init(LevelItem& level) {
     world().destroyChildren(&object());
     specialPuzzleItem = level.GetSpecialPuzzleItem();
 
-    CellSize = std::min({GetCellSize(_rootwidth, _column), GetCellSize(_rootheight, _row),
-                         MaxCellSize});
+    CellSize =
+        std::min({GetCellSize(_rootwidth, _column), GetCellSize(_rootheight, _row), MaxCellSize});
     const float spacing = CellSize * CELL_INTERVAL_WEIGHT;
     const float columns = static_cast<float>(_column);
     const float rows = static_cast<float>(_row);
@@ -62,8 +62,8 @@ void vx_GameBoard::Init(LevelItem& level) {
         grid->setConstraintCount(std::max(1, _column));
     }
     if (engine::RectTransform* rect = _rectTransform.get())
-        rect->setSizeDelta({columns * CellSize + (columns - 1) * spacing,
-                            rows * CellSize + (rows - 1) * spacing});
+        rect->setSizeDelta(
+            {columns * CellSize + (columns - 1) * spacing, rows * CellSize + (rows - 1) * spacing});
 
     _dictionary.clear();
     for (int i = 0; i < _row; ++i) {
@@ -206,9 +206,9 @@ engine::Object* vx_GameBoard::UpdateWordFlyBonus() {
     if (hidden.empty()) return nullptr;
     std::vector<vx_GameGridItem*> candidates;
     for (vx_GameGridItem* cell : hidden) {
-        const bool star = std::any_of(_specialGameGridItemList.begin(),
-                                      _specialGameGridItemList.end(),
-                                      [cell](const Cell& s) { return s.get() == cell; });
+        const bool star =
+            std::any_of(_specialGameGridItemList.begin(), _specialGameGridItemList.end(),
+                        [cell](const Cell& s) { return s.get() == cell; });
         if (!star) candidates.push_back(cell);
     }
     if (candidates.empty()) candidates = hidden;
@@ -233,13 +233,14 @@ void vx_GameBoard::OnSpecialLetterShowed(vx_GameGridItem* sender, const CharType
         const std::vector<vx_GameGridItem*> cells = cellsOf(specialPuzzleItem);
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (cells[i] != sender) continue;
-            SpecialHandler(this, SpecialWordEventArgs(specialPuzzleItem, &sender->object(),
-                                                      static_cast<int>(i), args.charType,
-                                                      args.HintFound));
+            SpecialHandler(
+                this, SpecialWordEventArgs(specialPuzzleItem, &sender->object(),
+                                           static_cast<int>(i), args.charType, args.HintFound));
             return;
         }
     } else if (args.charType == CharType::FlyBonus) {
-        SpecialHandler(this, SpecialWordEventArgs(&sender->object(), args.charType, args.HintFound));
+        SpecialHandler(this,
+                       SpecialWordEventArgs(&sender->object(), args.charType, args.HintFound));
     }
 }
 
@@ -287,7 +288,8 @@ engine::Routine vx_GameBoard::ShowPuzzleFound(PuzzleItem* word) {
     if (const auto* list = cellList(word)) cells = *list;
     for (const Cell& c : cells) {
         if (build != _buildCount) co_return;
-        if (vx_GameGridItem* cell = c.get()) SetItemState(*cell, vx_GameGridItem::state_found, false);
+        if (vx_GameGridItem* cell = c.get())
+            SetItemState(*cell, vx_GameGridItem::state_found, false);
         co_await engine::seconds(0.1f);
     }
     if (build == _buildCount) UpdatePuzzleHintCount();
@@ -309,7 +311,8 @@ std::vector<vx_GameGridItem*> vx_GameBoard::GetTargetLetterPositions(char32_t le
 std::vector<PuzzleItem*> vx_GameBoard::GetPuzzleByGrid(const vx_GameGridItem* cell) const {
     std::vector<PuzzleItem*> out;
     for (const auto& [word, cells] : _dictionary)
-        if (std::any_of(cells.begin(), cells.end(), [cell](const Cell& c) { return c.get() == cell; }))
+        if (std::any_of(cells.begin(), cells.end(),
+                        [cell](const Cell& c) { return c.get() == cell; }))
             out.push_back(word);
     return out;
 }
@@ -457,10 +460,9 @@ void vx_GameBoard::ShowLastUnfinishedPuzzle(PuzzleItem* word) {
         flag->object().setParent(&o, false);
         flag->Resize();
         engine::SequenceRef s = tweens().sequence();
-        s.append(engine::tweenLocalRotate(tweens(), flag->object(), 0, 4.0f)
-                     .onComplete([heldFlag] {
-                         if (vx_UILetterFlag* f = heldFlag.get()) f->SetImageAplha(1);
-                     }))
+        s.append(engine::tweenLocalRotate(tweens(), flag->object(), 0, 4.0f).onComplete([heldFlag] {
+             if (vx_UILetterFlag* f = heldFlag.get()) f->SetImageAplha(1);
+         }))
             .append(engine::tweenLocalMoveX(tweens(), o, p.x - 10, 0.2f).setDelay(0.2f))
             .append(engine::tweenLocalMoveX(tweens(), o, p.x + 10, 0.2f).onComplete([heldFlag] {
                 if (vx_UILetterFlag* f = heldFlag.get()) f->DoFade(0.2f);

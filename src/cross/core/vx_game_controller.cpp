@@ -2,9 +2,10 @@
 // level chosen and built, its saved play restored, the wheel grown, the back key, and the saving
 // when the app pauses or the screen goes.
 
+#include "cross/core/vx_game_controller.h"
+
 #include <algorithm>
 
-#include "cross/core/vx_game_controller.h"
 #include "cross/core/vx_tishi.h"
 #include "cross/model/read_puzzle_cro.h"
 #include "cross/model/text/vx_language_service.h"
@@ -57,7 +58,8 @@ void vx_GameController::awake() {
                                  EventCallback(this, &vx_GameController::OnRewardFinished));
     EventManager::StartListening("RewardLoadSuccess",
                                  EventCallback(this, &vx_GameController::HandleRewardVideoShowed));
-    if (Model::vx_UpdateModel* update = Model::vx_UpdateModel::Instance()) update->OnGameSceneLoaded();
+    if (Model::vx_UpdateModel* update = Model::vx_UpdateModel::Instance())
+        update->OnGameSceneLoaded();
     vx_ShareClass::dialogBackground(zhepanl ? &zhepanl->object() : nullptr);
     vx_ShareClass::scen = "Game";
     if (vx_xsText* display = xText.get()) {
@@ -96,7 +98,8 @@ void vx_GameController::start() {
     }
     if (quillMoor::UI::vx_UIRewardVideo* video = RewardVideoUI.get()) video->RefreshButton();
     if (engine::Text* price = fillLetterPriceText.get())
-        price->setText(std::to_string(Model::vx_GameStrady::Instance()->GetUser().fill_letter_price));
+        price->setText(
+            std::to_string(Model::vx_GameStrady::Instance()->GetUser().fill_letter_price));
     TimeCheck::TimeStop("Game");
 }
 
@@ -120,8 +123,8 @@ void vx_GameController::initGame() {
     if (vx_xsText* display = xText.get()) display->Clear();
     vx_LetterBtn::fingerEnable = true;
     if (engine::Text* heading = title.get())
-        heading->setText(Language::vx_LanguageService::Instance().GetStringByKey("Level", "") + " " +
-                         std::to_string(vx_ShareClass::level));
+        heading->setText(Language::vx_LanguageService::Instance().GetStringByKey("Level", "") +
+                         " " + std::to_string(vx_ShareClass::level));
 
     _levelItem = reader().ReadLevel(vx_ShareClass::level);
     if (!_levelItem) {
@@ -134,7 +137,8 @@ void vx_GameController::initGame() {
     vx_GameBoard* board = gameBoard.get();
     if (board) {
         // A marker still under a cell would go with the cells the build removes.
-        if (auto* marker = _uiWordFlyBonus.get(); marker && marker->object().isChildOf(&board->object()))
+        if (auto* marker = _uiWordFlyBonus.get();
+            marker && marker->object().isChildOf(&board->object()))
             marker->object().setParent(board->object().parent(), true);
         board->Init(*_levelItem);
         engine::Handle<vx_GameController> self(this);
@@ -340,7 +344,8 @@ void vx_GameController::onApplicationFocus(bool focused) {
 void vx_GameController::onDestroy() {
     vx_DialogManager::dialogIsShow = false;
     if (Model::vx_BonusWordModel* bonus = Model::vx_BonusWordModel::Instance()) bonus->Save();
-    if (vx_BillingModel* billing = vx_BillingModel::Instance()) billing->OnSpinRewardFirmAction = nullptr;
+    if (vx_BillingModel* billing = vx_BillingModel::Instance())
+        billing->OnSpinRewardFirmAction = nullptr;
     EventManager::StopListening("RewardFinish",
                                 EventCallback(this, &vx_GameController::OnRewardFinished));
     EventManager::StopListening("RewardLoadSuccess",

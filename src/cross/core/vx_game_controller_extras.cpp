@@ -78,7 +78,8 @@ void vx_GameController::CheckWordFlyBonus(bool initGame) {
     // The marker dies with the cell it was made under when a rebuild removes that cell; it is
     // read through its handle and made again.
     if (!marker) {
-        _uiWordFlyBonus = quillMoor::UI::Game::vx_UIWordFlyBonus::Create(cell, size, cell->position());
+        _uiWordFlyBonus =
+            quillMoor::UI::Game::vx_UIWordFlyBonus::Create(cell, size, cell->position());
         return;
     }
     if (initGame) marker->SetSize(size);

@@ -45,7 +45,8 @@ void vx_GameController::ShowPuzzleFound(PuzzleItem* word, bool showFlyAnimation)
     vx_GameBoard* board = gameBoard.get();
     if (showFlyAnimation && board)
         if (vx_xsText* display = xText.get())
-            display->ShowLettersFlyToPositions(board->GetLettersPosition(word), board->getTextSize());
+            display->ShowLettersFlyToPositions(board->GetLettersPosition(word),
+                                               board->getTextSize());
     if (_levelItem->IsOnlyPuzzleLeft())
         ShowLastUnfinishedPuzzle();
     else if (_levelItem->IsFinished() && board)
@@ -85,10 +86,12 @@ engine::Routine vx_GameController::setValue(PuzzleItem* word, bool levelFinished
     if (token != _levelToken) co_return;
     sound(kFoundSound);
     if (vx_GameBoard* board = gameBoard.get())
-        board->DoForEachGrid(word, [this](vx_GameGridItem& cell) { CheckPuzzleAllGridItemVisible(cell); });
+        board->DoForEachGrid(
+            word, [this](vx_GameGridItem& cell) { CheckPuzzleAllGridItemVisible(cell); });
     if (showWordDefinationTutorial) co_return;
-    if (!levelFinished && !data().IsSuperHintTutorialShowed() && data().GetSuperHintUsedCount() == 0 &&
-        data().IsHintTutorialShowed() && !showHintTutorialInThisLevel) {
+    if (!levelFinished && !data().IsSuperHintTutorialShowed() &&
+        data().GetSuperHintUsedCount() == 0 && data().IsHintTutorialShowed() &&
+        !showHintTutorialInThisLevel) {
         data().SetSuperHintTutorialShowed();
         if (vx_SuperHintTutorial* tutorial = superHintTutorial.get()) tutorial->ShowTutorial();
     } else if (vx_guli* praise = gulisrc.get()) {
@@ -109,7 +112,8 @@ void vx_GameController::CheckPuzzleAllGridItemVisible(vx_GameGridItem& cell) {
     if (!board) return;
     for (PuzzleItem* word : board->GetPuzzleByGrid(&cell)) {
         if (word->IsFinished) continue;
-        if (!board->IsPuzzleCharAllVisible(word) || board->GetPuzzleCharHintCount(word) <= 0) continue;
+        if (!board->IsPuzzleCharAllVisible(word) || board->GetPuzzleCharHintCount(word) <= 0)
+            continue;
         _levelItem->SetPuzzleFound(*word);
         ShowPuzzleFound(word, false);
     }

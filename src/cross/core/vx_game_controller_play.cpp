@@ -104,7 +104,8 @@ void vx_GameController::shake(engine::Object& transform) {
 
 void vx_GameController::shuffle() {
     if (!_levelItem || _levelItem->IsFinished()) return;
-    if (vx_SoundManager* sound = vx_SoundManager::Instance.get()) sound->playsound(frame::kClickSound);
+    if (vx_SoundManager* sound = vx_SoundManager::Instance.get())
+        sound->playsound(frame::kClickSound);
     _letterPosition->suiji(world().random());
     for (std::size_t i = 0; i < _letterBtnList.size() && i < _letterPosition->position.size(); ++i)
         if (vx_LetterBtn* button = _letterBtnList[i].get()) {

@@ -16,7 +16,12 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 
-enum class GameGridItemMaskType { NO_MASK = 0, COVER_MASK = 1, WAITING_SELECT_MASK = 2, SELECTED_MASK = 3 };
+enum class GameGridItemMaskType {
+    NO_MASK = 0,
+    COVER_MASK = 1,
+    WAITING_SELECT_MASK = 2,
+    SELECTED_MASK = 3
+};
 
 class vx_GameGridItem : public engine::Component {
     ENGINE_COMPONENT("vx_GameGridItem", "vx_GameGridItem")

@@ -37,7 +37,8 @@ engine::Vec2 bezier(engine::Vec2 a, engine::Vec2 c, engine::Vec2 b, float u) {
 
 void vx_LetterBtn::awake() {
     _collider2D = object().getComponent<engine::Collider>();
-    if (engine::Text* t = text.get()) t->setColor(ocean() ? engine::Color::black() : commonTextColor);
+    if (engine::Text* t = text.get())
+        t->setColor(ocean() ? engine::Color::black() : commonTextColor);
     if (engine::Text* badge = LeftCounText.get()) badge->setColor(commonLeftCountTextColor);
 }
 

@@ -9,8 +9,8 @@ void vx_LetterPosition::InitPosition(int count, float radius, engine::Random& ra
         position.clear();
         const float a0 = count % 2 == 1 ? 0.f : -std::numbers::pi_v<float> / 2;
         for (int i = 0; i < count; ++i) {
-            const float a =
-                a0 + (2 * std::numbers::pi_v<float> / static_cast<float>(count)) * static_cast<float>(i);
+            const float a = a0 + (2 * std::numbers::pi_v<float> / static_cast<float>(count)) *
+                                     static_cast<float>(i);
             position.push_back({radius * std::sin(a), radius * std::cos(a), 0});
         }
     }

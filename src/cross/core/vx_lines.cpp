@@ -67,7 +67,8 @@ void vx_Xline::update() {
     if (input.touchCount() != 1) return;
     const engine::Touch touch = input.touch(0);
     engine::RectTransform* marker = cancao.get();
-    if (marker && (touch.phase == engine::TouchPhase::Began || touch.phase == engine::TouchPhase::Moved))
+    if (marker &&
+        (touch.phase == engine::TouchPhase::Began || touch.phase == engine::TouchPhase::Moved))
         if (engine::Ui* ui = engine::Ui::of(world()))
             marker->object().setPosition(ui->camera().screenToWorld(touch.position));
     if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {

@@ -17,7 +17,8 @@ engine::Tweens& tweens() {
 }  // namespace
 
 void vx_xsText::start() {
-    if (engine::Text* t = text.get()) _displayYexyRectTransform = &engine::RectTransform::of(t->object());
+    if (engine::Text* t = text.get())
+        _displayYexyRectTransform = &engine::RectTransform::of(t->object());
     if (engine::RectTransform* panel = rect.get()) panel->setAnchoredPosition({0, 0});
 }
 
@@ -81,7 +82,8 @@ engine::Text* vx_xsText::takeLetter() {
         letter = copy ? copy->getComponent<engine::Text>() : nullptr;
         if (!letter) return nullptr;
     }
-    if (engine::RectTransform* panel = rect.get()) letter->object().setPosition(panel->object().position());
+    if (engine::RectTransform* panel = rect.get())
+        letter->object().setPosition(panel->object().position());
     letter->object().setLocalScale({0, 0, 0});
     letter->object().setActive(true);
     return letter;

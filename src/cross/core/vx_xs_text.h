@@ -2,9 +2,9 @@
 // The word display above the Cross wheel: the word being built, its wrong-word shake, and the
 // flights of its letters into the board or into the bonus-words button.
 
+#include <optional>
 #include <string>
 #include <vector>
-#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

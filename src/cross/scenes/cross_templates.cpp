@@ -88,8 +88,8 @@ Object* buildCell(engine::World& w, Object* parent, Theme theme) {
     cell->StarRoot = starRoot;
 
     Object* letter = fill(w, "UIGridItemText", root);
-    cell->charText = frame::scenes::label(letter, "", 80, look.letterInk,
-                                          engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+    cell->charText = frame::scenes::label(
+        letter, "", 80, look.letterInk, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
 
     Object* cover = fill(w, "UIGridItemCoverMask", root);
     picture(cover, art::plate(18), look.mask, true);
@@ -135,14 +135,13 @@ Object* buildLetterButton(engine::World& w, Object* parent, Theme theme) {
     glow->setActive(false);
     glow->setSiblingIndex(0);
     Object* letter = fill(w, "Text", root);
-    engine::Text* text = frame::scenes::label(letter, "", 86, look.letterInk,
-                                              engine::TextAnchor::MiddleCenter,
-                                              engine::FontStyle::Bold);
+    engine::Text* text = frame::scenes::label(
+        letter, "", 86, look.letterInk, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     Object* badge = uiObject(w, "LeftCount", root, {54, 54}, {48, 48});
     engine::Image* badgeImage = picture(badge, art::disc(), look.header);
-    engine::Text* badgeText = frame::scenes::label(fill(w, "Text", badge), "", 30, look.letterIdle,
-                                                   engine::TextAnchor::MiddleCenter,
-                                                   engine::FontStyle::Bold);
+    engine::Text* badgeText =
+        frame::scenes::label(fill(w, "Text", badge), "", 30, look.letterIdle,
+                             engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     badge->setActive(false);
 
     // Set before the button's component wakes, which colours the letter.
@@ -181,8 +180,8 @@ Object* buildFixedSegment(engine::World& w, Object* parent, Theme theme) {
 
 Object* buildFlyingLetter(engine::World& w, Object* parent, Theme theme) {
     Object* root = uiObject(w, "FlyingLetter", parent, {0, 0}, {120, 120});
-    frame::scenes::label(root, "", 100, theme == Theme::Ocean ? crossLook(theme).displayInk
-                                                              : Color::white(),
+    frame::scenes::label(root, "", 100,
+                         theme == Theme::Ocean ? crossLook(theme).displayInk : Color::white(),
                          engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     root->setLocalScale({0, 0, 0});
     return root;
@@ -213,7 +212,8 @@ Object* buildFlyingBonus(engine::World& w, Object* parent, Theme theme) {
     root->addComponent<quillMoor::UI::Game::vx_UIWordFlyBonus>();
     Object* coin = uiObject(w, "Coin", root, {30, 30}, {46, 46});
     picture(coin, art::disc(), look.coin);
-    picture(uiObject(w, "Shine", coin, {-6, 6}, {18, 18}), art::disc(), Color::white().withAlpha(0.7f));
+    picture(uiObject(w, "Shine", coin, {-6, 6}, {18, 18}), art::disc(),
+            Color::white().withAlpha(0.7f));
     auto* animator = coin->addComponent<engine::Animator>();
     animator->addClip("fly", [](engine::Tweens& tweens, Object& o) {
         return tweens.sequence().append(
@@ -282,7 +282,8 @@ void registerCrossTemplates(engine::World& world) {
     };
     const Entry entries[] = {
         {&cellTemplatePath, &buildCell},
-        {&emptyCellTemplatePath, [](engine::World& w, Object* p, Theme) { return buildEmptyCell(w, p); }},
+        {&emptyCellTemplatePath,
+         [](engine::World& w, Object* p, Theme) { return buildEmptyCell(w, p); }},
         {&letterFlagTemplatePath, &buildLetterFlag},
         {&letterButtonTemplatePath, &buildLetterButton},
         {&segmentTemplatePath, &buildFixedSegment},
@@ -294,10 +295,10 @@ void registerCrossTemplates(engine::World& world) {
     };
     for (Theme theme : {Theme::Space, Theme::Ocean})
         for (const Entry& e : entries)
-            world.registerTemplate(e.path(theme), [build = e.build, theme](engine::World& w,
-                                                                           Object* parent) {
-                return build(w, parent, theme);
-            });
+            world.registerTemplate(e.path(theme),
+                                   [build = e.build, theme](engine::World& w, Object* parent) {
+                                       return build(w, parent, theme);
+                                   });
 }
 
 }  // namespace cross::scenes

@@ -105,9 +105,9 @@ void buildHeader(engine::World& w, Object* canvas, vx_GameController& control,
     Object* coins = uiObject(w, "Coins", top, {-190, 0}, {260, 96}, {1, 0.5f}, {1, 0.5f});
     plateImage(w, coins, look.display, {}, 0, 44);
     frame::scenes::image(uiObject(w, "Icon", coins, {-88, 0}, {64, 64}), art::disc(), look.coin);
-    engine::Text* count = label(uiObject(w, "Text", coins, {28, 0}, {170, 80}), "", 48,
-                                look.displayInk, engine::TextAnchor::MiddleCenter,
-                                engine::FontStyle::Bold);
+    engine::Text* count =
+        label(uiObject(w, "Text", coins, {28, 0}, {170, 80}), "", 48, look.displayInk,
+              engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     coins->addComponent<vx_CoinRecorder>();
     coins->addComponent<vx_CoinText>()->text = count;
 }
@@ -139,9 +139,9 @@ void buildWordDisplay(engine::World& w, Object* canvas, vx_GameController& contr
     auto* display = holder->addComponent<vx_xsText>();
     Object* panelObject = uiObject(w, "Panel", holder, {0, 0}, {60, 80});
     plateImage(w, panelObject, look.display, {}, 0, 40);
-    engine::Text* word = label(uiObject(w, "Text", panelObject, {0, 0}, {0, 80}), "", 56,
-                               look.displayInk, engine::TextAnchor::MiddleCenter,
-                               engine::FontStyle::Bold);
+    engine::Text* word =
+        label(uiObject(w, "Text", panelObject, {0, 0}, {0, 80}), "", 56, look.displayInk,
+              engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     word->setHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
     panelObject->setActive(false);
     display->rect = &engine::RectTransform::of(*panelObject);
@@ -270,8 +270,8 @@ void buildPanels(engine::World& w, Object* canvas, vx_GameController& control,
     Object* body = uiObject(w, "Content", complete, {0, 60}, {820, 720});
     plateImage(w, body, look.panel, look.panelEdge, 6, 44)->setRaycastTarget(true);
     dialog->content = body;
-    dialog->heading = panelText(w, "Title", body, {0, 240}, {740, 120}, "", 72, look,
-                                engine::FontStyle::Bold);
+    dialog->heading =
+        panelText(w, "Title", body, {0, 240}, {740, 120}, "", 72, look, engine::FontStyle::Bold);
     dialog->details = panelText(w, "Details", body, {0, 30}, {740, 260}, "", 46, look);
     engine::Handle<vx_LevelCompletedDialog> d(dialog);
     textButton(w, "Next", body, {0, -240}, {440, 130}, look, "Next", [d] {

@@ -14,8 +14,8 @@ class vx_guli : public engine::Component {
 
 public:
     engine::Handle<engine::Text> label;
-    std::array<std::string, 6> praise{"Good!", "Great!", "Excellent!", "Amazing!", "Awesome!",
-                                      "Fantastic!"};
+    std::array<std::string, 6> praise{"Good!",    "Great!",   "Excellent!",
+                                      "Amazing!", "Awesome!", "Fantastic!"};
 
     void ShowTargetWordFound();
     void ShowBonusWordFound();

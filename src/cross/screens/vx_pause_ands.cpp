@@ -13,7 +13,8 @@
 namespace {
 
 void click() {
-    if (vx_SoundManager* sound = vx_SoundManager::Instance.get()) sound->playsound(frame::kClickSound);
+    if (vx_SoundManager* sound = vx_SoundManager::Instance.get())
+        sound->playsound(frame::kClickSound);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ void vx_HintTutorial::startYd() {
 
 void vx_HintTutorial::backbtn() {
     object().setActive(false);
-    if (engine::Object* background = vx_ShareClass::dialogBackground()) background->setActive(false);
+    if (engine::Object* background = vx_ShareClass::dialogBackground())
+        background->setActive(false);
     vx_DialogManager::dialogIsShow = false;
     IsShowing = false;
 }

@@ -57,9 +57,8 @@ TEST(CrossBoardFit, EveryGeneratedLevelFitsTheScreenInBothThemes) {
             for (const auto& [size, order] : sizes()) {
                 if (!seen.insert(size).second) continue;
                 SCOPED_TRACE(testing::Message() << "theme " << static_cast<int>(theme) << ", "
-                                                << size.first << " x " << size.second
-                                                << " (level " << order << " of language "
-                                                << language << ")");
+                                                << size.first << " x " << size.second << " (level "
+                                                << order << " of language " << language << ")");
                 std::unique_ptr<LevelItem> level = ReadPuzzle_Cro::Instance()->ReadLevel(order);
                 ASSERT_NE(level, nullptr);
                 level->GenCharBoard(0, 0);

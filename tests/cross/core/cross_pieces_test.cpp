@@ -64,7 +64,9 @@ struct BoardBench {
         w.direction = direction;
         return w;
     }
-    vx_GameGridItem* at(int row, int column) { return board->GetItemInBoard({float(row), float(column)}); }
+    vx_GameGridItem* at(int row, int column) {
+        return board->GetItemInBoard({float(row), float(column)});
+    }
 
     enginetest::Harness h{crosstest::appResources()};
     Object* canvas = nullptr;
@@ -125,8 +127,10 @@ TEST(CrossCell, ItsPartsTakeTheirSizeFromTheCell) {
     vx_GameGridItem& cell = *b.at(0, 2);
     cell.Init(U'T', 90);
     EXPECT_EQ(cell.charText->fontSize(), 72);
-    EXPECT_EQ(engine::RectTransform::of(*cell.StarRoot->find("common")).sizeDelta(), engine::Vec2(63, 63));
-    EXPECT_EQ(engine::RectTransform::of(*cell.StarRoot->find("lighten")).sizeDelta(), engine::Vec2(72, 72));
+    EXPECT_EQ(engine::RectTransform::of(*cell.StarRoot->find("common")).sizeDelta(),
+              engine::Vec2(63, 63));
+    EXPECT_EQ(engine::RectTransform::of(*cell.StarRoot->find("lighten")).sizeDelta(),
+              engine::Vec2(72, 72));
 }
 
 TEST(CrossBoard, FitsTheAreaAndMapsEachWordToItsCells) {
@@ -143,7 +147,8 @@ TEST(CrossBoard, FitsTheAreaAndMapsEachWordToItsCells) {
 
 TEST(CrossBoard, ATapPicksAWordOfTheCellAndTheSuperHintPicksHiddenCells) {
     BoardBench b;
-    LevelItem& level = b.build({BoardBench::word("CATS", 0, 0, 0), BoardBench::word("COT", 0, 0, 1)}, 3, 4);
+    LevelItem& level =
+        b.build({BoardBench::word("CATS", 0, 0, 0), BoardBench::word("COT", 0, 0, 1)}, 3, 4);
     std::set<PuzzleItem*> chosen;
     b.board->PuzzleItemClickAction = [&](PuzzleItem* w) { chosen.insert(w); };
     for (int i = 0; i < 40; ++i) b.at(0, 0)->OnCharClick();  // the crossing

@@ -104,8 +104,10 @@ TEST(CrossPlaythrough, ALevelIsPlayedFromTheFirstSwipeToTheNextLevel) {
     // The rest of the words, one by one; the last one wins the level.
     for (PuzzleItem& word : screen.level().PuzzleItems) {
         if (word.IsFinished) continue;
-        if (vx_SuperHintTutorial* t = screen.control()->superHintTutorial.get(); t && t->mIsShowed) {
-            ASSERT_TRUE(enginetest::tap(screen.h, *screen.ui, "UICanvas/DialogCanvas/SuperHintTutorial"));
+        if (vx_SuperHintTutorial* t = screen.control()->superHintTutorial.get();
+            t && t->mIsShowed) {
+            ASSERT_TRUE(
+                enginetest::tap(screen.h, *screen.ui, "UICanvas/DialogCanvas/SuperHintTutorial"));
         }
         screen.swipe(word.puzzle);
         EXPECT_TRUE(word.IsFinished) << word.puzzle;
@@ -120,7 +122,8 @@ TEST(CrossPlaythrough, ALevelIsPlayedFromTheFirstSwipeToTheNextLevel) {
     EXPECT_EQ(screen.data().GetLatestLevel(), number + 1);
     EXPECT_EQ(screen.savedPlay(), "");
 
-    ASSERT_TRUE(enginetest::tap(screen.h, *screen.ui, "UICanvas/DialogCanvas/LevelCompleted/Content/Next"));
+    ASSERT_TRUE(
+        enginetest::tap(screen.h, *screen.ui, "UICanvas/DialogCanvas/LevelCompleted/Content/Next"));
     screen.settle();
     EXPECT_EQ(vx_ShareClass::level, number + 1);
     EXPECT_EQ(screen.control()->title->text(), "Level " + std::to_string(number + 1));

@@ -139,7 +139,8 @@ public:
         return t && t->object().activeSelf();
     }
     std::string savedPlay() {
-        return prefs().getString(vx_PlayPrefConstant::KEY_LAST_LEVEL_PLAY_DATA(vx_LanguageType::US), "");
+        return prefs().getString(vx_PlayPrefConstant::KEY_LAST_LEVEL_PLAY_DATA(vx_LanguageType::US),
+                                 "");
     }
 
     // A new engine on the same data folder, as a restart of the app.

@@ -43,7 +43,8 @@ protected:
         ASSERT_TRUE(renderer->ok());
     }
     Rect onScreen(const engine::Object& o) const {
-        const auto corners = engine::RectTransform::of(const_cast<engine::Object&>(o)).worldCorners();
+        const auto corners =
+            engine::RectTransform::of(const_cast<engine::Object&>(o)).worldCorners();
         const engine::Camera camera = screen.ui->camera();
         engine::Vec2 lo = camera.worldToScreen(corners[0]), hi = lo;
         for (const engine::Vec3& c : corners) {
@@ -87,9 +88,9 @@ TEST_P(CrossRender, TheLargestBoardAndTheWheelFitTheScreenClearOfEachOther) {
     // The banner advert covers the bottom strip (150 of 1920 units) of every screen.
     const Rect banner = Rect::fromMinMax({0, 0}, {540, 75});
     std::vector<std::pair<std::string, Rect>> fixed;
-    for (const char* path : {"UICanvas/Header/Pause", "UICanvas/Header/Title", "UICanvas/Header/Coins",
-                             "UICanvas/BoardArea", "UICanvas/KeyPanel", "UICanvas/Shuffle",
-                             "UICanvas/BonusWords"})
+    for (const char* path :
+         {"UICanvas/Header/Pause", "UICanvas/Header/Title", "UICanvas/Header/Coins",
+          "UICanvas/BoardArea", "UICanvas/KeyPanel", "UICanvas/Shuffle", "UICanvas/BonusWords"})
         fixed.emplace_back(path, at(path));
     for (const auto& [name, rect] : fixed) {
         EXPECT_TRUE(inside(rect, display)) << name;
@@ -151,6 +152,8 @@ TEST(CrossRenderThemes, TheTwoThemesLookApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, CrossRender, ::testing::Values(Theme::Space, Theme::Ocean),
-                         [](const ::testing::TestParamInfo<Theme>& p) { return themeName(p.param); });
+                         [](const ::testing::TestParamInfo<Theme>& p) {
+                             return themeName(p.param);
+                         });
 
 }  // namespace

@@ -14,7 +14,9 @@ TEST(WheelRelease, OnlyAJudgedReleaseReachesTheJudge) {
         bool judged;
         bool cancel;
         std::string expected;
-    } cases[] = {{true, false, "judge"}, {false, false, "letters display"}, {false, true, "letters display"}};
+    } cases[] = {{true, false, "judge"},
+                 {false, false, "letters display"},
+                 {false, true, "letters display"}};
     for (const Case& c : cases) {
         bool press = true;
         std::string calls;
@@ -22,7 +24,8 @@ TEST(WheelRelease, OnlyAJudgedReleaseReachesTheJudge) {
             if (!calls.empty()) calls += " ";
             calls += what;
         };
-        frame::WheelRelease release(press, [&] { note("letters"); }, [&] { note("display"); });
+        frame::WheelRelease release(
+            press, [&] { note("letters"); }, [&] { note("display"); });
         if (c.cancel)
             release.cancel();
         else
