@@ -114,7 +114,8 @@ void BM_CrossLevelToFirstInteractiveFrame(benchmark::State& state) {
             if (!paths) return state.SkipWithError("no resources found from the program's folder");
             engine::Engine engine({*paths, nullptr});
             auto device = engine::DeviceServices::scripted(engine, engine.settings());
-            engine.setHook(engine::Engine::Hook::Services, [&device] { device->poll(); });
+            engine::Connection servicesHook =
+                engine.connectHook(engine::Engine::Hook::Services, [&device] { device->poll(); });
             frame::DeviceLink link(*device);
             app::GameServices services;
             engine::Ui ui(engine);
@@ -141,7 +142,6 @@ void BM_CrossLevelToFirstInteractiveFrame(benchmark::State& state) {
             wall = std::chrono::duration<double>(Clock::now() - start).count();
             gameSeconds = engine.world().time().time - before;
             engine.world().quit();
-            engine.setHook(engine::Engine::Hook::Services, nullptr);
         }
         std::filesystem::remove_all(dir);
         if (!interactive) return state.SkipWithError("the level screen never took swipes");

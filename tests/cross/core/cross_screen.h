@@ -155,12 +155,14 @@ public:
     std::unique_ptr<engine::DeviceServices> device;
     std::unique_ptr<frame::DeviceLink> link;
     std::unique_ptr<engine::Ui> ui;
+    engine::Connection servicesHook;
 
 private:
     void attach() {
         ShareClass::theme = theme_;
         device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
-        h.engine().setHook(engine::Engine::Hook::Services, [this] { device->poll(); });
+        servicesHook =
+            h.engine().connectHook(engine::Engine::Hook::Services, [this] { device->poll(); });
         link = std::make_unique<frame::DeviceLink>(*device);
         ui = std::make_unique<engine::Ui>(h.engine());
         cross::scenes::registerCrossScenes(h.world());
@@ -180,7 +182,7 @@ private:
         // Whatever the scene holds goes while the services it may call still exist.
         h.engine().quit();
         ui.reset();
-        h.engine().setHook(engine::Engine::Hook::Services, nullptr);
+        servicesHook.disconnect();
         link.reset();
         device.reset();
     }
