@@ -21,9 +21,10 @@ namespace {
 using crossbench::CrossScreenEngine;
 using crossbench::kFrame;
 
-// The board's cells and blanks and the wheel's buttons for the largest level, and the frame that
-// lays them out (which also removes the previous level's cells).
+// The board's cells and blanks and the wheel's buttons for the largest level; with argument 1
+// also the frame that lays them out and removes the previous level's cells.
 void BM_BuildLargestBoardAndWheel(benchmark::State& state) {
+    const bool withFrame = state.range(0) == 1;
     CrossScreenEngine e(Theme::Ocean, "bench_cross_build");
     if (!e.engine || !e.open(1)) return state.SkipWithError("the level screen did not open");
     vx_GameController& control = *vx_GameController::gam.get();
@@ -43,15 +44,16 @@ void BM_BuildLargestBoardAndWheel(benchmark::State& state) {
             button->UpdateData(slots.position[i], engine::culture::toUtf8(letters.substr(i, 1)));
             buttons.push_back(button);
         }
-        e.engine->step(kFrame);
+        if (withFrame) e.engine->step(kFrame);
         state.PauseTiming();
+        if (!withFrame) e.engine->step(kFrame);
         for (vx_LetterBtn* button : buttons) pool.clearK(*button);
         buttons.clear();
         state.ResumeTiming();
     }
     state.counters["cells"] = static_cast<double>(control.gameBoard->allCells().size());
 }
-BENCHMARK(BM_BuildLargestBoardAndWheel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildLargestBoardAndWheel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Argument: the theme (0 Space, 1 Ocean).
 void BM_FrameWithTraceHeld(benchmark::State& state) {
