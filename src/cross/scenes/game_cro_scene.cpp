@@ -110,6 +110,15 @@ void buildHeader(engine::World& w, Object* canvas, vx_GameController& control,
               engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     coins->addComponent<vx_CoinRecorder>();
     coins->addComponent<vx_CoinText>()->text = count;
+
+    // One tree per pack played.
+    Object* trees = uiObject(w, "Trees", top, {235, 0}, {150, 96}, {0, 0.5f}, {0, 0.5f});
+    plateImage(w, trees, look.display, {}, 0, 44);
+    frame::scenes::image(uiObject(w, "Icon", trees, {-38, 0}, {52, 52}), art::disc(), look.found);
+    auto* growth = trees->addComponent<vx_TreeGrowth>();
+    growth->count = label(uiObject(w, "Text", trees, {26, 0}, {80, 80}), "", 44, look.displayInk,
+                          engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+    control.vx_TreeGrowth = growth;
 }
 
 void buildBoard(engine::World& w, Object* canvas, vx_GameController& control, Theme theme) {
@@ -296,6 +305,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     w.createObject("vx_SoundManager")->addComponent<vx_SoundManager>()->soundtype =
         frame::standardSoundClips();
     w.createObject("EventSystem");
+    w.createObject("vx_WaitForAds")->addComponent<vx_WaitForAds>();
 
     Object* canvas = engine::createUiObject(w, "UICanvas");
     canvas->addComponent<engine::Canvas>();

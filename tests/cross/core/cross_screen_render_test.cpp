@@ -88,9 +88,9 @@ TEST_P(CrossRender, TheLargestBoardAndTheWheelFitTheScreenClearOfEachOther) {
     // The banner advert covers the bottom strip (150 of 1920 units) of every screen.
     const Rect banner = Rect::fromMinMax({0, 0}, {540, 75});
     std::vector<std::pair<std::string, Rect>> fixed;
-    for (const char* path :
-         {"UICanvas/Header/Pause", "UICanvas/Header/Title", "UICanvas/Header/Coins",
-          "UICanvas/BoardArea", "UICanvas/KeyPanel", "UICanvas/Shuffle", "UICanvas/BonusWords"})
+    for (const char* path : {"UICanvas/Header/Pause", "UICanvas/Header/Title",
+                             "UICanvas/Header/Coins", "UICanvas/Header/Trees", "UICanvas/BoardArea",
+                             "UICanvas/KeyPanel", "UICanvas/Shuffle", "UICanvas/BonusWords"})
         fixed.emplace_back(path, at(path));
     for (const auto& [name, rect] : fixed) {
         EXPECT_TRUE(inside(rect, display)) << name;
