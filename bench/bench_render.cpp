@@ -1,6 +1,6 @@
 // Layout plus an offscreen software render of a 540 x 960 frame with 300 widgets, 100 text labels
-// and 2 clipping masks; and the same frame's text alone, to show that labels which do not change
-// are not shaped or uploaded again.
+// and 2 clipping masks; the same frame's text alone, to show that labels which do not change
+// are not shaped or uploaded again; and the game screens, each in both themes.
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include "cross_screen_engine.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_image.h"
@@ -143,5 +144,23 @@ BENCHMARK(BM_UnchangedLabels)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The Cross level screen on its largest board, the wheel standing. Argument: the theme.
+void BM_RenderCrossLevelScreen(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    crossbench::CrossScreenEngine e(static_cast<Theme>(state.range(0)), "bench_render_cross");
+    if (!e.engine) return state.SkipWithError("no engine on the app's resources");
+    Renderer renderer(*e.engine, *e.ui, 540, 960);
+    if (!e.open(crossbench::CrossScreenEngine::largestLevel()))
+        return state.SkipWithError("the level screen did not open");
+    e.engine->step(1);
+    for (auto _ : state) {
+        e.ui->layout();
+        renderer.drawFrame();
+    }
+    state.counters["commands"] = static_cast<double>(renderer.commandsDrawn());
+}
+BENCHMARK(BM_RenderCrossLevelScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace app {
 const char* const kUsage =
     "usage: wordgames [--headless] [--seconds N] [--data-dir DIR] [--resources DIR]\n"
     "                 [--input FILE] [--screenshot PATH@SECONDS]... [--riddle-level N]\n"
+    "                 [--cross-level N]\n"
     "  --headless             run without a window (for tests and scripts)\n"
     "  --seconds N            headless: stop after N seconds of game time (default 5)\n"
     "  --data-dir DIR         keep the player's data in DIR\n"
@@ -15,7 +16,10 @@ const char* const kUsage =
     "  --input FILE           play timed pointer and key events from FILE\n"
     "  --screenshot PATH@S    headless: save the screen as a PNG at S seconds\n"
     "  --riddle-level N       after the start-up, open the Riddle level screen at level N "
-    "(0-489)\n";
+    "(0-489)\n"
+    "  --cross-level N        after the start-up, open the Cross level screen at level N of the\n"
+    "                         current Cross language (1 or more; beyond its last level, the "
+    "last)\n";
 
 namespace {
 
@@ -82,6 +86,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.riddleLevel = level;
+        } else if (a == "--cross-level") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            int level = 0;
+            const char* end = v->data() + v->size();
+            auto [ptr, ec] = std::from_chars(v->data(), end, level);
+            if (ec != std::errc() || ptr != end || level < 1) {
+                error = "--cross-level needs a level from 1 on, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.crossLevel = level;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

@@ -23,6 +23,8 @@ struct Options {
     // Opens the Riddle level screen at this level once the start-up is done, while the Riddle
     // menus that lead there are not built.
     std::optional<int> riddleLevel;
+    // The same for the Cross level screen, at a level of the current Cross language.
+    std::optional<int> crossLevel;
     bool help = false;
 };
 

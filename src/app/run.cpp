@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/game_services.h"
+#include "cross/scenes/cross_scenes.h"
 #include "engine/assets/files.h"
 #include "engine/device/device_overlay.h"
 #include "engine/device/device_services.h"
@@ -28,10 +29,21 @@ engine::Connection openRiddleLevelAfterStartup(engine::World& world, int level) 
         });
 }
 
+// The Cross level screen in the same way; the Cross home becomes the usual way in.
+engine::Connection openCrossLevelAfterStartup(engine::World& world, int level) {
+    return world.onSceneChanged(
+        [level, opened = false](const std::string&, const std::string& current) mutable {
+            if (opened || current.rfind("SelectMode", 0) != 0) return;
+            opened = true;
+            cross::scenes::openLevelScreen(level);
+        });
+}
+
 void startGames(engine::Engine& engine) {
     engine::World& world = engine.world();
     registerFrameScenes(world);
     riddle::scenes::registerRiddleScenes(world);
+    cross::scenes::registerCrossScenes(world);
     world.loadScene("Splash");
 }
 
@@ -83,6 +95,9 @@ int run(const Options& options) {
         engine::Connection riddleLevel;
         if (options.riddleLevel)
             riddleLevel = openRiddleLevelAfterStartup(engine.world(), *options.riddleLevel);
+        engine::Connection crossLevel;
+        if (options.crossLevel)
+            crossLevel = openCrossLevelAfterStartup(engine.world(), *options.crossLevel);
         startGames(engine);
         if (options.headless) {
             engine::HeadlessOptions headless;

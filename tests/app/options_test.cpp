@@ -22,6 +22,8 @@ TEST(OptionsTest, BadArgumentsGiveAClearMessage) {
         {{"--seconds", "2"}, "need --headless"},
         {{"--riddle-level", "490"}, "--riddle-level needs a level from 0 to 489, not '490'"},
         {{"--riddle-level", "2a"}, "not '2a'"},
+        {{"--cross-level", "0"}, "--cross-level needs a level from 1 on, not '0'"},
+        {{"--cross-level", "x"}, "not 'x'"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -32,10 +34,10 @@ TEST(OptionsTest, BadArgumentsGiveAClearMessage) {
 
 TEST(OptionsTest, GoodArguments) {
     std::string error;
-    auto o =
-        app::parseOptions({"--headless", "--seconds", "2.5", "--data-dir", "/tmp/d", "--screenshot",
-                           "a@b.png@1.5", "--input", "in.txt", "--riddle-level", "489"},
-                          error);
+    auto o = app::parseOptions(
+        {"--headless", "--seconds", "2.5", "--data-dir", "/tmp/d", "--screenshot", "a@b.png@1.5",
+         "--input", "in.txt", "--riddle-level", "489", "--cross-level", "1955"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_DOUBLE_EQ(*o->seconds, 2.5);
@@ -45,6 +47,7 @@ TEST(OptionsTest, GoodArguments) {
     EXPECT_DOUBLE_EQ(o->screenshots[0].atSeconds, 1.5);
     EXPECT_EQ(o->inputFile->string(), "in.txt");
     EXPECT_EQ(o->riddleLevel, 489);
+    EXPECT_EQ(o->crossLevel, 1955);
 }
 
 }  // namespace

@@ -22,12 +22,11 @@ struct CharTypeFoundArgs {
 
 struct SpecialWordEventArgs {
     // A star letter.
-    SpecialWordEventArgs(PuzzleItem* specialPuzzleItem,
-                         engine::Handle<engine::Object> letterTransform, int index,
-                         CharType charType, bool hintFound)
-        : specialPuzzleItem(specialPuzzleItem),
+    SpecialWordEventArgs(PuzzleItem* starWord, engine::Handle<engine::Object> letterTransform,
+                         int letterIndex, CharType charType, bool hintFound)
+        : specialPuzzleItem(starWord),
           LetterTransform(letterTransform),
-          index(index),
+          index(letterIndex),
           TypeOfChar(charType),
           HintFound(hintFound) {}
     // The fly bonus, which belongs to no word.

@@ -1,0 +1,39 @@
+#pragma once
+// The Cross game's scenes and templates: the level screen "Game_Cro" in both themes and the
+// templates it makes its cells, letter buttons, trace segments, flying letters, markers and guide
+// from, among them the fly-bonus marker "Prefabs/FlyingBonus_{theme}".
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "frame/state/theme.h"
+
+namespace cross::scenes {
+
+void registerCrossScenes(engine::World& world);
+
+// The level screen's templates, by theme.
+std::string cellTemplatePath(Theme theme);
+std::string emptyCellTemplatePath(Theme theme);
+std::string letterFlagTemplatePath(Theme theme);
+std::string letterButtonTemplatePath(Theme theme);
+std::string segmentTemplatePath(Theme theme);
+std::string flyingLetterTemplatePath(Theme theme);
+std::string bonusStarTemplatePath(Theme theme);
+std::string guideTemplatePath(Theme theme);
+std::string hintEffectTemplatePath(Theme theme);
+
+// A trace segment of the theme's look, its pivot at its start; the scene's live segment and the
+// fixed-segment template share it.
+engine::Object* buildSegment(engine::World& world, engine::Object* parent, Theme theme,
+                             const char* name);
+
+// Pieces of registerCrossScenes.
+void registerCrossTemplates(engine::World& world);
+void buildGameScene(engine::World& world, Theme theme);
+
+// Opens the level screen at `level` of the current Cross language (clamped to its levels), as the
+// level list does once the Cross game is chosen.
+void openLevelScreen(int level);
+
+}  // namespace cross::scenes

@@ -1,0 +1,193 @@
+#pragma once
+// The Cross level screen on a headless engine over the app's resources: statics as in a fresh
+// process, English as the Cross language, and helpers that swipe words across the wheel's letters
+// as a finger would.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cross/core/vx_game_controller.h"
+#include "cross/core/vx_hint_buttons.h"
+#include "cross/core/vx_letter_btn.h"
+#include "cross/core/vx_lines.h"
+#include "cross/core/vx_tishi.h"
+#include "cross/model/read_puzzle_cro.h"
+#include "cross/model/vx_game_data_manager.h"
+#include "cross/model/vx_game_strady.h"
+#include "cross/model/vx_play_pref_constant.h"
+#include "cross/model/vx_share_class.h"
+#include "cross/scenes/cross_scenes.h"
+#include "cross/screens/vx_language_dialog.h"
+#include "engine/device/device_services.h"
+#include "engine/io/text.h"
+#include "engine/ui/ui.h"
+#include "frame/state/device_link.h"
+#include "frame_state_reset.h"
+#include "harness.h"
+#include "services/ad.h"
+
+namespace crosstest {
+
+inline void resetCrossStatics() {
+    resetFrameState();
+    vx_LetterBtn::keys.clear();
+    vx_LetterBtn::press = false;
+    vx_LetterBtn::fingerEnable = true;
+    vx_LetterBtn::gam = nullptr;
+    vx_LetterBtn::line = nullptr;
+    vx_GameController::gam = nullptr;
+    vx_GameController::startCount = 0;
+    vx_GameGridItem::SpecialHandler = nullptr;
+    vx_GameGridItem::ClickAction = nullptr;
+    vx_tishi::single = nullptr;
+    vx_LevelCompletedDialog::showing = false;
+    vx_Epanl::BounsWordNum = 0;
+    vx_GameHintBtn::errorNum = 0;
+    vx_HintSelectDialog::_IsShowing = false;
+    vx_GameHelper::currentHelper = nullptr;
+    vx_ShareClass::Epanlf = false;
+    AD::isADcovering = false;
+    vx_LanguageDialog::OnLanguageChangeHandler.clear();
+}
+
+inline enginetest::HarnessOptions appResources() {
+    enginetest::HarnessOptions options;
+    options.resourceRoot = enginetest::appResourceDir();
+    return options;
+}
+
+class CrossScreen {
+public:
+    explicit CrossScreen(Theme theme = Theme::Ocean) : theme_(theme) {
+        resetCrossStatics();
+        attach();
+    }
+    ~CrossScreen() {
+        detach();
+        resetCrossStatics();
+    }
+    CrossScreen(const CrossScreen&) = delete;
+    CrossScreen& operator=(const CrossScreen&) = delete;
+
+    engine::Preferences& prefs() { return h.engine().prefs(); }
+    Model::vx_GameDataManager& data() { return *Model::vx_GameDataManager::Instance(); }
+
+    // The level screen at `level`, as the level list opens it, with the guide seen; then the
+    // cells sweep in and the wheel grows.
+    void open(int level) {
+        vx_ShareClass::level = level;
+        SceneLoader::LoadScene("Game_Cro");
+        settle();
+    }
+    void settle() { h.step(1.6); }
+
+    vx_GameController* control() { return vx_GameController::gam.get(); }
+    LevelItem& level() { return *control()->levelItem(); }
+    vx_GameBoard& board() { return *control()->gameBoard.get(); }
+    vx_xsText& display() { return *control()->xText.get(); }
+
+    std::vector<vx_LetterBtn*> buttons() {
+        std::vector<vx_LetterBtn*> out;
+        for (const auto& b : control()->_letterBtnList)
+            if (vx_LetterBtn* button = b.get()) out.push_back(button);
+        return out;
+    }
+    // The wheel's buttons that spell `word`, each used once; empty when the wheel cannot.
+    std::vector<vx_LetterBtn*> spell(const std::string& word) {
+        std::vector<vx_LetterBtn*> left = buttons();
+        std::vector<vx_LetterBtn*> path;
+        for (char32_t c : engine::culture::toCodePoints(word)) {
+            const std::string letter = engine::culture::toUtf8(std::u32string(1, c));
+            auto it = std::find_if(left.begin(), left.end(), [&](vx_LetterBtn* b) {
+                return engine::culture::equalsOrdinalIgnoreCase(b->tvalue(), letter);
+            });
+            if (it == left.end()) return {};
+            path.push_back(*it);
+            left.erase(it);
+        }
+        return path;
+    }
+    engine::Vec2 pointOf(const engine::Object& o) const { return ui->screenPointOf(o); }
+    // Presses the first letter, slides over the others one frame each, lets go on the last.
+    void swipe(const std::string& word) {
+        std::vector<engine::Vec2> points;
+        for (vx_LetterBtn* b : spell(word)) points.push_back(pointOf(b->object()));
+        ASSERT_EQ(points.size(), engine::culture::toCodePoints(word).size()) << word;
+        h.drag(points);
+    }
+    // A word the wheel can spell that is no word of the level and no bonus word, of `length`.
+    std::string nonWord(std::size_t length) {
+        std::string letters;
+        for (vx_LetterBtn* b : buttons()) letters += b->tvalue();
+        const std::u32string cps = engine::culture::toCodePoints(letters);
+        std::u32string pick = cps.substr(0, std::min(length, cps.size()));
+        do {
+            const std::string w = engine::culture::toUtf8(pick);
+            bool known = level().GetPuzzleItem(w) != nullptr;
+            if (level().BonusWordList)
+                for (const std::string& b : *level().BonusWordList)
+                    known = known || engine::culture::equalsOrdinalIgnoreCase(b, w);
+            if (!known) return w;
+        } while (std::next_permutation(pick.begin(), pick.end()));
+        return {};
+    }
+    bool toastShows() {
+        vx_tishi* t = vx_tishi::single.get();
+        return t && t->object().activeSelf();
+    }
+    std::string savedPlay() {
+        return prefs().getString(vx_PlayPrefConstant::KEY_LAST_LEVEL_PLAY_DATA(vx_LanguageType::US),
+                                 "");
+    }
+
+    // A new engine on the same data folder, as a restart of the app.
+    void restart() {
+        detach();
+        resetCrossStatics();
+        h.restart();
+        attach();
+    }
+
+    enginetest::Harness h{appResources()};
+    std::unique_ptr<engine::DeviceServices> device;
+    std::unique_ptr<frame::DeviceLink> link;
+    std::unique_ptr<engine::Ui> ui;
+    engine::Connection servicesHook;
+
+private:
+    void attach() {
+        ShareClass::theme = theme_;
+        device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
+        servicesHook =
+            h.engine().connectHook(engine::Engine::Hook::Services, [this] { device->poll(); });
+        link = std::make_unique<frame::DeviceLink>(*device);
+        ui = std::make_unique<engine::Ui>(h.engine());
+        cross::scenes::registerCrossScenes(h.world());
+        Model::vx_GameDataManager* manager = Model::vx_GameDataManager::Instance();
+        // As the Cross home's first visit leaves it; before it every load of the level data takes
+        // the system's language again.
+        if (manager->IsFirstIn()) manager->SetFirstIn("1/1/2026");
+        manager->languageType(vx_LanguageType::US);
+        manager->SetHelpShowed();
+        // The strategy file, as the start-up applies it.
+        std::optional<Model::Data::vx_UpdateConfig> config =
+            Model::Data::vx_UpdateConfig::LoadLocalUpdateConfig("quillMoor/Config/cross_config");
+        if (config) Model::vx_GameStrady::Instance()->_strategy(std::move(config->strategy));
+        ReadPuzzle_Cro::Instance();
+    }
+    void detach() {
+        // Whatever the scene holds goes while the services it may call still exist.
+        h.engine().quit();
+        ui.reset();
+        servicesHook.disconnect();
+        link.reset();
+        device.reset();
+    }
+
+    Theme theme_;
+};
+
+}  // namespace crosstest

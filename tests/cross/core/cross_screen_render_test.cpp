@@ -1,0 +1,159 @@
+// The Cross level screen drawn offscreen in both themes on its largest board: what the player
+// reads and touches lies whole on the screen, clear of the banner and of each other; a held trace
+// and the level-complete dialog are drawn too. The pictures go to the temporary folder for a look.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "cross_screen.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_image.h"
+#include "engine/ui/rect.h"
+
+namespace {
+
+using crosstest::CrossScreen;
+using engine::Rect;
+
+std::string themeName(Theme theme) {
+    return theme == Theme::Space ? "Space" : "Ocean";
+}
+
+// The first level with the largest grid of the current language.
+int largestLevel() {
+    int best = 1, cells = 0;
+    for (const LevelItem& level : ReadPuzzle_Cro::Instance()->levelData().LevelItems)
+        if (level.rowLength * level.columnLength > cells) {
+            cells = level.rowLength * level.columnLength;
+            best = level.order;
+        }
+    return best;
+}
+
+class CrossRender : public ::testing::TestWithParam<Theme> {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    }
+    void SetUp() override {
+        renderer = std::make_unique<engine::Renderer>(screen.h.engine(), *screen.ui, 540, 960);
+        ASSERT_TRUE(renderer->ok());
+    }
+    Rect onScreen(const engine::Object& o) const {
+        const auto corners =
+            engine::RectTransform::of(const_cast<engine::Object&>(o)).worldCorners();
+        const engine::Camera camera = screen.ui->camera();
+        engine::Vec2 lo = camera.worldToScreen(corners[0]), hi = lo;
+        for (const engine::Vec3& c : corners) {
+            const engine::Vec2 p = camera.worldToScreen(c);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return Rect::fromMinMax(lo, hi);
+    }
+    Rect at(const std::string& path) {
+        const engine::Object* o = screen.h.find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? onScreen(*o) : Rect{};
+    }
+    static bool overlap(const Rect& a, const Rect& b) {
+        const Rect i = a.intersect(b);
+        return !i.empty() && i.width > 1 && i.height > 1;
+    }
+    static bool inside(const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
+               inner.xMax() <= outer.xMax() + 1 && inner.yMax() <= outer.yMax() + 1;
+    }
+    void save(const std::string& name) {
+        const auto dir = std::filesystem::temp_directory_path() / "wordgames-cross";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(engine::saveScreenPng(renderer->capture(),
+                                          dir / (name + "_" + themeName(GetParam()) + ".png")));
+    }
+
+    CrossScreen screen{GetParam()};
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+TEST_P(CrossRender, TheLargestBoardAndTheWheelFitTheScreenClearOfEachOther) {
+    screen.data().SetHintTutorialShowed();
+    const int number = largestLevel();
+    screen.data().SetLatestLevel(number);
+    screen.open(number);
+    screen.h.step(0.5);
+    const Rect display = Rect::fromMinMax({0, 0}, {540, 960});
+    // The banner advert covers the bottom strip (150 of 1920 units) of every screen.
+    const Rect banner = Rect::fromMinMax({0, 0}, {540, 75});
+    std::vector<std::pair<std::string, Rect>> fixed;
+    for (const char* path : {"UICanvas/Header/Pause", "UICanvas/Header/Title",
+                             "UICanvas/Header/Coins", "UICanvas/Header/Trees", "UICanvas/BoardArea",
+                             "UICanvas/KeyPanel", "UICanvas/Shuffle", "UICanvas/BonusWords"})
+        fixed.emplace_back(path, at(path));
+    for (const auto& [name, rect] : fixed) {
+        EXPECT_TRUE(inside(rect, display)) << name;
+        EXPECT_FALSE(overlap(rect, banner)) << name << " lies under the banner";
+    }
+    for (std::size_t i = 0; i < fixed.size(); ++i)
+        for (std::size_t j = i + 1; j < fixed.size(); ++j)
+            EXPECT_FALSE(overlap(fixed[i].second, fixed[j].second))
+                << fixed[i].first << " and " << fixed[j].first;
+    const Rect area = at("UICanvas/BoardArea");
+    for (vx_GameGridItem* cell : screen.board().allCells())
+        EXPECT_TRUE(inside(onScreen(cell->object()), area));
+    for (vx_LetterBtn* button : screen.buttons()) {
+        const Rect r = onScreen(button->object());
+        EXPECT_TRUE(inside(r, display));
+        EXPECT_FALSE(overlap(r, banner));
+    }
+    save("board");
+
+    // A held trace over two letters, with the word above the wheel.
+    std::vector<vx_LetterBtn*> b = screen.buttons();
+    screen.h.input().pointerMove(screen.pointOf(b[0]->object()));
+    screen.h.input().pointerDown(screen.pointOf(b[0]->object()));
+    screen.h.frame();
+    screen.h.input().pointerMove(screen.pointOf(b[1]->object()));
+    screen.h.step(0.3);
+    const Rect word = onScreen(screen.display().rect->object());
+    EXPECT_FALSE(overlap(word, area));
+    EXPECT_FALSE(overlap(word, at("UICanvas/KeyPanel")));
+    save("trace");
+    screen.h.input().pointerUp(screen.pointOf(b[1]->object()));
+    screen.h.step(0.6);
+
+    // The win: the level-complete dialog over the dimmed screen.
+    for (PuzzleItem& w : screen.level().PuzzleItems)
+        if (!w.IsFinished) {
+            screen.display().str = w.puzzle;
+            screen.control()->OnTestBtnClick();
+        }
+    screen.h.step(4);
+    ASSERT_TRUE(screen.control()->levelCompletedDialog->waitingForNext);
+    EXPECT_TRUE(inside(at("UICanvas/DialogCanvas/LevelCompleted/Content"), display));
+    save("complete");
+}
+
+TEST(CrossRenderThemes, TheTwoThemesLookApart) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::Color top[2];
+    for (Theme theme : {Theme::Space, Theme::Ocean}) {
+        CrossScreen screen(theme);
+        engine::Renderer renderer(screen.h.engine(), *screen.ui, 540, 960);
+        ASSERT_TRUE(renderer.ok());
+        screen.open(3);
+        renderer.drawFrame();
+        top[static_cast<int>(theme)] = renderer.capture().at(270, 400);
+    }
+    EXPECT_GT(std::abs(top[0].b - top[1].b) + std::abs(top[0].g - top[1].g), 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothThemes, CrossRender, ::testing::Values(Theme::Space, Theme::Ocean),
+                         [](const ::testing::TestParamInfo<Theme>& p) {
+                             return themeName(p.param);
+                         });
+
+}  // namespace
