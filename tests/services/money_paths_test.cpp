@@ -84,58 +84,26 @@ TEST(MoneyPaths, ConnectVideoRewardAddsToTheStoredBalance) {
     EXPECT_EQ(f.pref(scjinbi::kBalanceKey), 500 + ShareClass::EncourageVedioReward);
 }
 
-// Lesser: a pending Cross purchase followed by a Connect purchase before the restart.
-TEST(MoneyPaths, PendingCrossPurchaseStaysCrossAfterALaterConnectPurchase) {
-    enginetest::Harness h;
-    auto device = engine::DeviceServices::scripted(h.engine());
-    engine::Connection servicesHook =
-        h.engine().connectHook(engine::Engine::Hook::Services, [&] { device->poll(); });
-    auto link = std::make_unique<frame::DeviceLink>(*device);
-    h.world().createObject("IAP")->addComponent<QuendleInAppsIntegration>();
-    h.frame();
-    h.frame();
-    h.engine().prefs().setInt("coin", 300);
-    h.engine().prefs().setInt("space_coin", 100);
-    AD::currentGameNotCross = false;
-    device->store().setOutcome(engine::PurchaseOutcome::Pending);
-    QuendleInAppsIntegration::THIS->BuyProductID(13);
-    h.step(1);
-    AD::currentGameNotCross = true;
-    device->store().setOutcome(engine::PurchaseOutcome::Cancel);
-    QuendleInAppsIntegration::THIS->BuyProductID(12);
-    h.step(1);
-    link.reset();
-    device.reset();
-    h.restart();
-    device = engine::DeviceServices::scripted(h.engine());
-    servicesHook = h.engine().connectHook(engine::Engine::Hook::Services, [&] { device->poll(); });
-    link = std::make_unique<frame::DeviceLink>(*device);
-    h.world().createObject("IAP")->addComponent<QuendleInAppsIntegration>();
-    h.frame();
-    h.frame();
-    EXPECT_EQ(h.engine().prefs().getInt("coin"), 300 + 1375);
-    EXPECT_EQ(h.engine().prefs().getInt("space_coin"), 100);
-    link.reset();
-    device.reset();
-}
-
-// A pending Cross purchase of a product, then a purchase of the same product from Connect that
-// the store never starts or that ends without payment: the redelivery after the restart still
-// credits Cross, and Connect gets nothing.
+// A pending Cross purchase of a product, then a Connect purchase before the restart, of another
+// product or of the same one, that the store never starts or that ends without payment: the
+// redelivery after the restart still credits Cross, and Connect gets nothing.
 struct SecondStart {
     const char* name;
+    int product;
     std::function<void(engine::StoreStandIn&)> prepare;
 };
 
 TEST(MoneyPaths, APurchaseThatDidNotStartOrEndedUnpaidNeverMovesAPendingOnesFamily) {
+    auto cancel = [](engine::StoreStandIn& s) { s.setOutcome(engine::PurchaseOutcome::Cancel); };
     const SecondStart cases[] = {
-        {"unavailable",
+        {"another product, cancelled", 12, cancel},
+        {"unavailable", 13,
          [](engine::StoreStandIn& s) {
              s.setAvailable(QuendleInAppsIntegration::kProductIDConsumableArray[13], false);
          }},
-        {"cancelled",
-         [](engine::StoreStandIn& s) { s.setOutcome(engine::PurchaseOutcome::Cancel); }},
-        {"failed", [](engine::StoreStandIn& s) { s.setOutcome(engine::PurchaseOutcome::Failure); }},
+        {"cancelled", 13, cancel},
+        {"failed", 13,
+         [](engine::StoreStandIn& s) { s.setOutcome(engine::PurchaseOutcome::Failure); }},
     };
     for (const SecondStart& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +123,7 @@ TEST(MoneyPaths, APurchaseThatDidNotStartOrEndedUnpaidNeverMovesAPendingOnesFami
         h.step(1);
         AD::currentGameNotCross = true;
         c.prepare(device->store());
-        QuendleInAppsIntegration::THIS->BuyProductID(13);
+        QuendleInAppsIntegration::THIS->BuyProductID(c.product);
         h.step(1);
         link.reset();
         device.reset();

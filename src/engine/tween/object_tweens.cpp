@@ -29,13 +29,10 @@ TweenRef axis(Tweens& tw, Object& o, float Vec3::*axisOf, float end, float d, Ge
                 o);
 }
 
-TweenRef rotate(Tweens& tw, Object& o, float degrees, float d, RotateMode mode, bool world) {
-    Object* p = &o;
-    std::function<float()> get = world ? std::function<float()>([p] { return p->eulerZ(); })
-                                       : std::function<float()>([p] { return p->localEulerZ(); });
-    std::function<void(float)> set =
-        world ? std::function<void(float)>([p](float z) { p->setEulerZ(z); })
-              : std::function<void(float)>([p](float z) { p->setLocalEulerZ(z); });
+// A turn of a rotation value (degrees about z, or about x, y and z) the way `mode` turns it.
+template <typename V>
+TweenRef turn(Tweens& tw, Object& o, std::function<V()> get, std::function<void(V)> set, V degrees,
+              float d, RotateMode mode) {
     switch (mode) {
         case RotateMode::Fast:
             return bind(tw.toAngle(std::move(get), std::move(set), degrees, d), o);
@@ -48,20 +45,21 @@ TweenRef rotate(Tweens& tw, Object& o, float degrees, float d, RotateMode mode, 
     return {};
 }
 
+TweenRef rotate(Tweens& tw, Object& o, float degrees, float d, RotateMode mode, bool world) {
+    Object* p = &o;
+    std::function<float()> get = world ? std::function<float()>([p] { return p->eulerZ(); })
+                                       : std::function<float()>([p] { return p->localEulerZ(); });
+    std::function<void(float)> set =
+        world ? std::function<void(float)>([p](float z) { p->setEulerZ(z); })
+              : std::function<void(float)>([p](float z) { p->setLocalEulerZ(z); });
+    return turn(tw, o, std::move(get), std::move(set), degrees, d, mode);
+}
+
 TweenRef rotate3(Tweens& tw, Object& o, Vec3 degrees, float d, RotateMode mode) {
     Object* p = &o;
-    std::function<Vec3()> get = [p] { return p->localEulerAngles(); };
-    std::function<void(Vec3)> set = [p](Vec3 v) { p->setLocalEulerAngles(v); };
-    switch (mode) {
-        case RotateMode::Fast:
-            return bind(tw.toAngle(std::move(get), std::move(set), degrees, d), o);
-        case RotateMode::FastBeyond360:
-            return bind(tw.to(std::move(get), std::move(set), degrees, d), o);
-        case RotateMode::WorldAxisAdd:
-        case RotateMode::LocalAxisAdd:
-            return bind(tw.to(std::move(get), std::move(set), degrees, d).setRelative(), o);
-    }
-    return {};
+    return turn<Vec3>(
+        tw, o, [p] { return p->localEulerAngles(); }, [p](Vec3 v) { p->setLocalEulerAngles(v); },
+        degrees, d, mode);
 }
 
 std::function<Vec3()> localPositionOf(Object* p) {
