@@ -10,9 +10,11 @@
 #include "frame/language/l10n_sprite.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_scenes.h"
+#include "frame/util/rt_util.h"
 #include "riddle/read_puzzle_rid.h"
 #include "search/model/user_setting_model.h"
 #include "search/read_puzzle_sea.h"
+#include "search/serch_data.h"
 #include "services/ad.h"
 #include "services/flurry_helper.h"
 #include "services/flurry_manager.h"
@@ -20,6 +22,7 @@
 #include "services/new_celue.h"
 #include "services/quendle_in_apps_integration.h"
 #include "services/scenes/ad_cover_recipe.h"
+#include "services/scenes/services_scenes.h"
 
 namespace app {
 
@@ -126,6 +129,22 @@ void GameServices::prepareGame(frame::GameMode mode) {
     }
 }
 
+bool GameServices::searchIsCurrent() const {
+    return jinbi::isSerch;
+}
+
+int GameServices::searchWinCount() const {
+    return SerchData::TotalWinCount();
+}
+
+void GameServices::creditHints(int hints) {
+    jinbi::credit(hints);
+}
+
+bool GameServices::indiaPrices() const {
+    return ReadPuzzle_Rid::isindia;
+}
+
 void addLiveServices(engine::World& world) {
     // The session starts as its object is made, before anything sends an event.
     world.createObject("FlurryHelper")->addComponent<FlurryHelper>();
@@ -134,6 +153,7 @@ void addLiveServices(engine::World& world) {
     store->addComponent<QuendleInAppsIntegration>();
     // A purchase may be confirmed in any scene.
     world.dontDestroyOnLoad(store);
+    world.createObject("RtUtil")->addComponent<RtUtil>();
     // The Cross singletons come up a frame later, long before a Cross screen needs them.
     world.createObject("SplashController")->addComponent<vx_SplashController>();
 }
@@ -143,6 +163,7 @@ void registerFrameScenes(engine::World& world) {
     services::scenes::registerAdCover(world);
     frame::scenes::registerLanguageDialog(world);
     frame::scenes::registerStartupScenes(world, &addLiveServices);
+    services::scenes::registerServicesTemplates(world);
 }
 
 }  // namespace app

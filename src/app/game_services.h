@@ -19,10 +19,15 @@ public:
     void logEvent(const std::string& name, const engine::EventParameters& parameters) override;
     bool advertCovering() const override;
     void prepareGame(frame::GameMode mode) override;
+    bool searchIsCurrent() const override;
+    int searchWinCount() const override;
+    void creditHints(int hints) override;
+    bool indiaPrices() const override;
 };
 
 // The start-up scene's objects of the live services: the analytics session, the advert service
-// and the store client, the last two for the whole run, and the Cross start-up.
+// and the store client, the last two for the whole run, the rate utility's launch report and the
+// Cross start-up.
 void addLiveServices(engine::World& world);
 
 // Every scene and template of the frame the app starts with: the start-up (with its service

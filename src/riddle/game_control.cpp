@@ -21,7 +21,7 @@
 #include "riddle/guanbtn.h"
 #include "riddle/pagebtn.h"
 #include "riddle/read_puzzle_rid.h"
-#include "riddle/shangcheng.h"
+#include "services/shangcheng.h"
 #include "riddle/yindao.h"
 #include "services/ad.h"
 #include "services/flurry_manager.h"
@@ -163,7 +163,7 @@ void GameControl::Back() {
 
 void GameControl::OnShopBtnClick(bool add) {
     click();
-    Dialog* dialog = DialogManager::GetDialog("Riddle/Shop_Rid");
+    Dialog* dialog = DialogManager::GetDialog(Shangcheng::Name());
     if (!dialog) return;
     // The shop logs where it was opened from as it becomes active, so the flag goes first.
     if (auto* shop = dynamic_cast<Shangcheng*>(dialog)) shop->addflag = add;

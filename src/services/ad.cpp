@@ -80,12 +80,12 @@ void AD::onClientReady() {
     // threads only set flags here.
     configclient->rewardListener->OnFinishWithReward += [] {
         engine::log::info("Reward_OnFinish1");
+        rewardAdIsloading = false;
         rewardFinish = true;
     };
-    configclient->rewardListener->OnSuccess += [] {
-        rewardAdIsloading = true;
-        rewardLoaded = true;
-    };
+    configclient->rewardListener->OnSuccess += [] { rewardLoaded = true; };
+    configclient->rewardListener->OnDismiss += [] { rewardAdIsloading = false; };
+    configclient->rewardListener->OnFailure += [] { rewardAdIsloading = false; };
     configclient->rewardListener->OnShow += [](const ConfigUtility::AdLoadedEventArgs&) {
         rewardShown_ = true;
         ++adShows_;
@@ -157,10 +157,12 @@ bool AD::vx_TryShowInterstitial() {
 void AD::ShowReward(RewardType type) {
     ShareClass::isSuccessAd = true;
     rewardType = type;
-    if (configclient) configclient->ShowRewardAd();
+    // A request that never reaches the library has nothing left to wait for.
+    if (!configclient || !configclient->ShowRewardAd()) rewardAdIsloading = false;
 }
 
 void AD::jiangli() {
+    rewardAdIsloading = false;
     if (rewardType != RewardType::Default) return;
     prefs().setString(kFreeTimeKey, engine::culture::formatDateTime(world().clock().nowLocal(),
                                                                     "yyyy-MM-dd HH:mm:ss"));
@@ -169,17 +171,11 @@ void AD::jiangli() {
         if (scjinbi* counter = scjinbi::single.get()) {
             counter->addcoin(ShareClass::EncourageVedioReward, world().find("Canvas"), 0);
         } else {
-            // Off the Connect screens an unseen counter pays, so the reward is never lost.
-            engine::Object* holder = world().createObject("scjinbi");
-            holder->addComponent<scjinbi>()->addcoin(ShareClass::EncourageVedioReward);
-            world().destroy(holder);
+            scjinbi::credit(ShareClass::EncourageVedioReward);
         }
         if (space_Freepanl* panel = space_Freepanl::spce_free.get()) panel->free();
     } else {
-        if (jinbi* label = jinbi::single.get())
-            label->Setcoin(1);
-        else
-            jinbi::addcoin(1);
+        jinbi::credit(1);
         if (Freepanl* panel = Freepanl::freepanl.get()) panel->free();
     }
     jiliflag = false;

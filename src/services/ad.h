@@ -42,7 +42,9 @@ public:
     // --- process-wide
     static inline engine::Handle<AD> ad;
     static inline bool isSpaceGame = false;
-    static inline std::atomic<bool> rewardAdIsloading{true};
+    // A video request of ours is in flight: from the free-hint or free-coin button's tap until
+    // the video pays, closes or fails. The free-hints panel offers no video meanwhile.
+    static inline std::atomic<bool> rewardAdIsloading{false};
     static inline bool currentGameNotCross = true;
     // Hand-over from the library's threads, consumed by the per-frame step.
     static inline std::atomic<bool> rewardFinish{false};

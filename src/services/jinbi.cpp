@@ -46,6 +46,13 @@ void jinbi::addcoin(int num) {
     prefs.save();
 }
 
+void jinbi::credit(int num) {
+    if (jinbi* label = single.get())
+        label->Setcoin(num);
+    else
+        addcoin(num);
+}
+
 void jinbi::xianshi() {
     const std::string number = std::to_string(totalJinbi);
     if (isSerch)

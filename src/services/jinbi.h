@@ -30,6 +30,9 @@ public:
     void Setcoin(int num);
     // Adds `num` to the stored balance without a label, clamp or count; stores and saves.
     static void addcoin(int num);
+    // A credit from code that may run with or without a label on screen: through the label when
+    // one is there, else addcoin.
+    static void credit(int num);
     // Rewrites the label from totalJinbi.
     void xianshi();
 

@@ -119,26 +119,6 @@ void recordCredit(const std::string& transaction) {
     prefs().setString(QuendleInAppsIntegration::kCreditedKey, text);
 }
 
-void creditConnectCoins(int coins) {
-    if (scjinbi* counter = scjinbi::single.get()) {
-        counter->addcoin(coins);
-        return;
-    }
-    // Off the Connect screens an unseen counter does the credit, so the balance and its stored
-    // value move exactly as they would on screen.
-    engine::World& world = engine::Engine::current()->world();
-    engine::Object* holder = world.createObject("scjinbi");
-    holder->addComponent<scjinbi>()->addcoin(coins);
-    world.destroy(holder);
-}
-
-void creditHints(int hints) {
-    if (jinbi* counter = jinbi::single.get())
-        counter->Setcoin(hints);
-    else
-        jinbi::addcoin(hints);
-}
-
 std::string familyKey(const std::string& productId) {
     return std::string(QuendleInAppsIntegration::kGameCrossKey) + ":" + productId;
 }
@@ -356,7 +336,7 @@ void QuendleInAppsIntegration::creditFamilyOfOtherGames(const std::string& trans
         send("[SpecialSale]Totalbuysuccess");
     } else {
         recordCredit(transaction);
-        creditConnectCoins(Appcoin);
+        scjinbi::credit(Appcoin);
         if (Spesale::speflag) {
             send("[Space_special]" + ShareClass::scen + "success");
         } else {
@@ -370,7 +350,7 @@ void QuendleInAppsIntegration::creditFamilyOfOtherGames(const std::string& trans
 
     if (index <= 9) {
         recordCredit(transaction);
-        creditHints(Appcoin);
+        jinbi::credit(Appcoin);
     }
 }
 

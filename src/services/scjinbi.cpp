@@ -42,3 +42,14 @@ void scjinbi::addcoin(int num, engine::Object* /*parent*/, float /*delay*/) {
     jinbinum = engine::Engine::current()->prefs().getInt(kBalanceKey, 0) + num;
     store(jinbinum);
 }
+
+void scjinbi::credit(int coins) {
+    if (scjinbi* counter = single.get()) {
+        counter->addcoin(coins);
+        return;
+    }
+    engine::World& world = engine::Engine::current()->world();
+    engine::Object* holder = world.createObject("scjinbi");
+    holder->addComponent<scjinbi>()->addcoin(coins);
+    world.destroy(holder);
+}

@@ -22,6 +22,9 @@ public:
 
     // Adds `n` (negative spends) to the stored balance, read again first, and saves it.
     void addcoin(int n);
+    // A credit from code that may run off the Connect screens: through the counter on screen, or
+    // through an unseen one, so the balance moves exactly as it would on screen.
+    static void credit(int coins);
     // Adds `num` with coins flying from `parent` after `delay`; the balance is final at once.
     void addcoin(int num, engine::Object* parent, float delay);
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "riddle/choujiang.h"
-#include "riddle/shangcheng.h"
+#include "services/shangcheng.h"
 #include "riddle_screen.h"
 #include "services/ad.h"
 #include "services/jinbi.h"

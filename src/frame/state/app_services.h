@@ -52,6 +52,16 @@ public:
     // The game's data readers and the services' flags, before its home scene loads.
     virtual void prepareGame(GameMode mode) = 0;
 
+    // --- what the shared rate prompts read of the games
+    // Search is the current game (its hint label rules apply), Riddle otherwise.
+    virtual bool searchIsCurrent() const = 0;
+    // The Search wins so far.
+    virtual int searchWinCount() const = 0;
+    // Adds hints to the Riddle/Search balance through its label when one is on screen.
+    virtual void creditHints(int hints) = 0;
+    // The Riddle region's lower prices apply (India).
+    virtual bool indiaPrices() const = 0;
+
 protected:
     // Registers itself until it goes; the one registered before comes back then.
     AppServices() : previous_(current_.exchange(this)) {}

@@ -111,10 +111,10 @@ bool ShareClass::IsRemoveAD() {
     return e && e->prefs().getInt(frame::keys::RemoveAds, 0) > 0;
 }
 
-void ShareClass::rate() {
+bool ShareClass::rate() {
     if (PlaySound* sound = PlaySound::Psound.get()) sound->playsound(frame::kClickSound);
     isSuccessAd = true;
-    RtUtil::doRate();
+    return RtUtil::doRate();
 }
 
 void ShareClass::Email() {

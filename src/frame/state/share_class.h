@@ -78,8 +78,9 @@ public:
     // The stored remove-ads state is above 0.
     static bool IsRemoveAD();
 
-    // Store page for rating, support mail, privacy page: each sets isSuccessAd first.
-    static void rate();
+    // Store page for rating (true when it opened), support mail, privacy page: each sets
+    // isSuccessAd first.
+    static bool rate();
     static void Email();
     static void Policy();
 };

@@ -2,9 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "frame/dialogs/dialog_manager.h"
+#include "frame/dialogs/shared_panels.h"
+#include "frame/language/language_service_sea.h"
 #include "frame/state/app_links.h"
+#include "frame/state/app_services.h"
 #include "frame/state/device_link.h"
 #include "frame/state/shared_keys.h"
+#include "frame/util/rate_panl.h"
 #include "frame/util/vx_common_util.h"
 
 namespace {
@@ -16,7 +21,23 @@ engine::AndroidRuntime* phone() {
     return frame::DeviceLink::android();
 }
 
+engine::Preferences& prefs() {
+    return engine::Engine::current()->prefs();
+}
+
+void logEvent(const std::string& name) {
+    if (frame::AppServices* services = frame::AppServices::current())
+        services->logEvent(name, {});
+}
+
 }  // namespace
+
+void RtUtil::start() {
+    if (launchflag) return;
+    launchflag = true;
+    logEvent("LAUNCH");
+    if (prefs().getInt("Sound", 0) == 1) logEvent("[Sound]Have");
+}
 
 bool RtUtil::doRate() {
     engine::AndroidRuntime* android = phone();
@@ -24,10 +45,18 @@ bool RtUtil::doRate() {
     const std::string page = AppLinks::fromSettings().storePage(
         kxUtil::vx_CommonUtil::GetPackageName(), android->isPackageInstalled(kStoreApp));
     android->openUrl(page);
-    engine::Preferences& prefs = engine::Engine::current()->prefs();
-    prefs.setInt(frame::keys::Rated, 1);
-    prefs.save();
+    prefs().setInt(frame::keys::Rated, 1);
+    prefs().save();
     return true;
+}
+
+void RtUtil::rtUs(bool normalflag) {
+    // Only a rating this app opened earns the reward.
+    if (!doRate() || normalflag) return;
+    if (frame::AppServices* services = frame::AppServices::current())
+        services->creditHints(kRateReward);
+    else
+        engine::log::error("RtUtil.rtUs: no hint balance is linked; the rate reward is not paid");
 }
 
 void RtUtil::mailUs() {
@@ -48,4 +77,39 @@ void RtUtil::mailUs() {
 
 std::string RtUtil::privacyPolicyAddress() {
     return AppLinks::fromSettings().privacyPolicy;
+}
+
+void RtUtil::popupDialog() {
+    if (prefs().hasKey(frame::keys::Rated)) return;
+    frame::AppServices* services = frame::AppServices::current();
+    if (services && services->searchIsCurrent()) {
+        const int wins = services->searchWinCount();
+        if (wins == prefs().getInt(kRateWinsKey, 0)) return;
+        prefs().setInt(kRateWinsKey, wins);
+        if (wins == 5 || wins == 10)
+            showRtDialog(true);
+        else if (wins == 15)
+            showRtDialog(false);
+        return;
+    }
+    if (level == 15 || level == 25)
+        showRtDialog(true);
+    else if (level == 35)
+        showRtDialog(false);
+}
+
+void RtUtil::showRtDialog(bool normalflag) {
+    std::string text;
+    if (frame::searchIsLastMode()) {
+        const auto& texts = Language::LanguageService_Sea::Instance();
+        text = normalflag ? texts.GetStringByKey("Thanks for your support!", "")
+                          : texts.GetStringByKey("Like our game?", "");
+    } else {
+        text = normalflag ? kRiddleRate : kRiddleRateReward;
+    }
+    auto* panel = dynamic_cast<RatePanl*>(DialogManager::Show(frame::sharedPanelName("Rate"), true));
+    if (!panel) return;
+    panel->normalflag = normalflag;
+    if (engine::Object* suggestions = panel->suggestions.get()) suggestions->setActive(normalflag);
+    if (engine::Text* content = panel->Content.get()) content->setText(text);
 }

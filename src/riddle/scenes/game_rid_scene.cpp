@@ -19,6 +19,7 @@
 #include "riddle/scenes/riddle_scenes.h"
 #include "riddle/scenes/riddle_widgets.h"
 #include "services/jinbi.h"
+#include "services/scenes/services_scenes.h"
 
 namespace riddle::scenes {
 
@@ -133,8 +134,9 @@ void buildGameScene(engine::World& w, Theme theme) {
                look.buttonText, on(h, [](GameControl& c) { c.OnShopBtnClick(true); }));
     shop->object().setActive(false);
     control->schengbtn = &shop->object();
-    Object* offer = uiObject(w, "SpecialOffer", header, {430, -80}, {170, 110});
-    offer->setActive(false);
+    // Where the shop button is; it hides itself when no offer runs, and the shop shows instead.
+    Object* offer = w.instantiate(services::scenes::specialPanlPath(false, theme), header);
+    engine::RectTransform::of(*offer).setAnchoredPosition({430, -80});
     control->spePanl = offer;
     picture(w, "TopicFrame", header, {0, -310}, {164, 164}, discSprite(0.04f), look.board.rim);
     control->zhutiG = picture(w, "Topic", header, {0, -310}, {140, 140}, nullptr);

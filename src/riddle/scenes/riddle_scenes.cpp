@@ -7,6 +7,7 @@
 #include "riddle/guanbtn.h"
 #include "riddle/pagebtn.h"
 #include "riddle/read_puzzle_rid.h"
+#include "services/scenes/services_scenes.h"
 
 namespace riddle::scenes {
 
@@ -15,6 +16,9 @@ void registerRiddleScenes(engine::World& world) {
     if (!world.hasTemplate(frame::scenes::maskPanelPath(Theme::Space)))
         frame::scenes::registerDialogPieces(world);
     registerRiddleTemplates(world);
+    // The shop and the other panels Riddle shares with Search.
+    if (!world.hasTemplate(services::scenes::specialPanlPath(false, Theme::Space)))
+        services::scenes::registerServicesTemplates(world);
     for (Theme theme : {Theme::Space, Theme::Ocean})
         world.registerScene("Game_Rid_" + std::to_string(static_cast<int>(theme)),
                             [theme](engine::World& w) { buildGameScene(w, theme); });

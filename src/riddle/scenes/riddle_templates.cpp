@@ -1,5 +1,6 @@
-// The templates of the Riddle level screen: a letter block, an answer slot, and the tutorial,
-// lottery wheel and shop dialogs, each built in both themes from the theme's look.
+// The templates of the Riddle level screen: a letter block, an answer slot, and the tutorial and
+// lottery wheel dialogs, each built in both themes from the theme's look. The shop and the other
+// panels Riddle shares with Search are the services' templates.
 
 #include <cmath>
 #include <numbers>
@@ -17,7 +18,6 @@
 #include "riddle/scenes/riddle_look.h"
 #include "riddle/scenes/riddle_scenes.h"
 #include "riddle/scenes/riddle_widgets.h"
-#include "riddle/shangcheng.h"
 #include "riddle/value_obj.h"
 #include "riddle/yindao.h"
 
@@ -220,32 +220,6 @@ Object* buildWheel(engine::World& w, Object* parent, Theme theme) {
     return root;
 }
 
-Object* buildShop(engine::World& w, Object* parent, Theme theme) {
-    const RiddleLook& look = riddleLook(theme);
-    Object* root = fill(w, "Shop_Rid", parent);
-    auto* shop = root->addComponent<Shangcheng>();
-    engine::Handle<Shangcheng> self(shop);
-    Object* body = dialogBody(w, root, theme, {920, 1220}, "HINT SHOP");
-    for (int n = 0; n < 5; ++n) {
-        const float y = 360 - 170.f * static_cast<float>(n);
-        engine::Image* row = panel(w, "Row", body, {0, y}, {780, 140}, look.tracedPill, 30);
-        label(w, "Hints", &row->object(), {-150, 0}, {420, 120},
-              std::to_string(shop->coin[static_cast<std::size_t>(n)]) + " Hints", 52,
-              look.dialogText, true, engine::TextAnchor::MiddleLeft);
-        button(w, "Buy", &row->object(), {250, 0}, {220, 104}, look.hintButton, "BUY", 48,
-               look.buttonText, [self, n] {
-                   click();
-                   if (Shangcheng* d = self.get()) d->buyAction(n);
-               });
-    }
-    button(w, "Close", body, {0, -500}, {420, 130}, look.dialogButton, "CLOSE", 56, look.buttonText,
-           [self] {
-               click();
-               if (Shangcheng* d = self.get()) d->Close();
-           });
-    return root;
-}
-
 }  // namespace
 
 std::string blockTemplatePath(Theme theme) {
@@ -270,9 +244,6 @@ void registerRiddleTemplates(engine::World& world) {
         world.registerTemplate(
             themed("Dialog/" + std::string(choujiang::kName), theme),
             [theme](engine::World& w, Object* p) { return buildWheel(w, p, theme); });
-        world.registerTemplate(
-            themed("Dialog/" + std::string(Shangcheng::kName), theme),
-            [theme](engine::World& w, Object* p) { return buildShop(w, p, theme); });
     }
 }
 
