@@ -93,7 +93,7 @@ TEST_P(RiddleBoardRender, EverythingFitsTheScreenWithoutOverlaps) {
 
     std::vector<std::pair<std::string, Rect>> fixed;
     for (const char* path :
-         {"Canvas/Header/Back", "Canvas/Header/Help", "Canvas/Header/Shop", "Canvas/Header/Title",
+         {"Canvas/Header/Back", "Canvas/Header/Help", "Canvas/Header/SpecialOffer", "Canvas/Header/Title",
           "Canvas/Header/Level", "Canvas/Header/TopicFrame", "Canvas/Middle/TracedPill",
           "Canvas/Middle/GamePanel/BoardFrame", "Canvas/Footer/Reset", "Canvas/Footer/ResetCaption",
           "Canvas/Footer/Hint"})
@@ -153,7 +153,9 @@ TEST_P(RiddleDialogRender, ATraceAndTheDialogsAreDrawn) {
     save("stuck");
     game.cz->stopAct();
 
-    for (const char* dialog : {"Riddle/Help_Rid", "Riddle/Wheel_Rid", "Riddle/Shop_Rid"}) {
+    for (const char* dialog :
+         {"Riddle/Help_Rid", "Riddle/Wheel_Rid", "Riddle/Shop_Rid", "Riddle/Sales_Rid",
+          "Riddle/Reward_Rid", "Riddle/Daily_Rid", "Riddle/Rate_Rid", "Riddle/MoreGame_Rid"}) {
         ASSERT_TRUE(DialogManager::Show(dialog)) << dialog;
         screen.h.step(0.4);
         const Rect body = onScreen(*DialogManager::CurrentDialog()->object().find("Body"));

@@ -52,10 +52,7 @@ Object* buildFreeHints(engine::World& w, Object* parent, PanelGame game, Theme t
     panel->freet = buttonLabel(*watch);
 
     Object* rate = offerCard(w, body, look, "Rate", 200, "RATE US");
-    Object* stars = fs::uiObject(w, "Stars", rate, {0, 110}, {300, 70});
-    for (int i = 0; i < 5; ++i)
-        fs::image(fs::uiObject(w, "Star", stars, {-120 + 60.f * static_cast<float>(i), 0}, {48, 48}),
-                  fs::art::disc(), look.accent);
+    starRow(w, rate, 110, 50, look.accent);
     textButton(w, "RateButton", rate, {0, -160}, {280, 110}, look.button, "RATE", 48,
                look.buttonText, [self] {
                    if (Freepanl* p = self.get()) p->ratebtn();
@@ -73,8 +70,9 @@ Object* buildDaily(engine::World& w, Object* parent, PanelGame game, Theme theme
     Object* root = fs::fill(w, "Daily", parent);
     auto* daily = root->addComponent<Dailyreward>();
     engine::Handle<Dailyreward> self(daily);
-    Object* body = dialogBody(w, root, look, {960, 1160}, "DAILY REWARD");
-    daily->image = {fs::art::checkMark(), fs::art::glow()};
+    Object* body = dialogBody(w, root, look, {960, 1000}, "DAILY REWARD");
+    // Days to come are rings; today's mark is full.
+    daily->image = {fs::art::disc(), fs::art::disc()};
 
     constexpr Vec2 kTile{200, 250};
     for (int i = 0; i < Dailyreward::kDays; ++i) {
@@ -83,22 +81,21 @@ Object* buildDaily(engine::World& w, Object* parent, PanelGame game, Theme theme
         const bool top = i < 4;
         const float x = top ? -330 + 220.f * static_cast<float>(i)
                             : -220 + 220.f * static_cast<float>(i - 4);
-        Object* tile = fromTop(w, "Day" + std::to_string(i + 1), body, top ? -330 : -610, kTile);
-        engine::RectTransform::of(*tile).setAnchoredPosition({x, top ? -330.f : -610.f});
+        Object* tile = fromTop(w, "Day" + std::to_string(i + 1), body, 0, kTile);
+        engine::RectTransform::of(*tile).setAnchoredPosition({x, top ? -300.f : -570.f});
         fs::plateImage(w, tile, look.row, {}, 0, 30);
         text(w, "Name", tile, {0, 90}, {190, 56}, "DAY " + std::to_string(i + 1), 38, look.quietText);
         Object* mark = fs::uiObject(w, "Mark", tile, {0, 5}, {110, 110});
-        daily->now[d] = fs::image(mark, fs::art::disc(), look.accent);
-        Object* gift = fs::uiObject(w, "Hint", mark, {0, 0}, {60, 60});
-        fs::image(gift, fs::art::disc(), look.panel);
-        daily->tian[d] = gift;
+        daily->now[d] = fs::image(mark, fs::art::circle(10), look.accent);
+        daily->tian[d] =
+            &text(w, "Hint", mark, {0, 0}, {110, 110}, "?", 60, look.text)->object();
         Object* signedMark = fs::uiObject(w, "Signed", tile, {0, 5}, {150, 150});
         fs::image(signedMark, fs::art::checkMark(), look.button);
         signedMark->setActive(false);
         daily->ze[d] = signedMark;
         daily->ctext[d] = text(w, "Count", tile, {0, -88}, {190, 60}, "", 44, look.text);
     }
-    daily->signbtn = textButton(w, "Sign", body, {0, -450}, {460, 140}, look.accent, "SIGN IN",
+    daily->signbtn = textButton(w, "Sign", body, {0, -370}, {460, 140}, look.accent, "SIGN IN",
                                 60, look.accentText, [self] {
                                     if (Dailyreward* d = self.get()) d->sign();
                                 });

@@ -1,5 +1,9 @@
 #include "services/scenes/panel_pieces.h"
 
+#include <array>
+#include <cmath>
+#include <numbers>
+
 #include "engine/ui/rect_transform.h"
 #include "frame/scenes/startup_art.h"
 
@@ -111,6 +115,42 @@ engine::Button* closeButton(engine::World& w, Object* body, const PanelLook& loo
 engine::Text* buttonLabel(engine::Button& button) {
     Object* label = button.object().find("Label");
     return label ? label->getComponent<engine::Text>() : nullptr;
+}
+
+engine::SpritePtr starSprite() {
+    constexpr int kSize = 64;
+    // The ten corners, outer and inner in turn, the first pointing up (y down in the picture).
+    std::array<Vec2, 10> corners;
+    for (int i = 0; i < 10; ++i) {
+        const float radius = i % 2 == 0 ? 30.f : 12.5f;
+        const float a = std::numbers::pi_v<float> * (0.2f * static_cast<float>(i) - 0.5f);
+        corners[static_cast<std::size_t>(i)] = {32 + radius * std::cos(a), 33 + radius * std::sin(a)};
+    }
+    auto inside = [&corners](float x, float y) {
+        bool in = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const Vec2 a = corners[i], b = corners[j];
+            if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+        }
+        return in;
+    };
+    return fs::art::paint("star", kSize, kSize, 0, [inside](float x, float y) {
+        // Four by four samples a pixel smooth the edges.
+        int hits = 0;
+        for (int sy = 0; sy < 4; ++sy)
+            for (int sx = 0; sx < 4; ++sx)
+                hits += inside(x - 0.375f + 0.25f * static_cast<float>(sx),
+                               y - 0.375f + 0.25f * static_cast<float>(sy));
+        return Color::white().withAlpha(static_cast<float>(hits) / 16);
+    });
+}
+
+void starRow(engine::World& w, Object* parent, float y, float size, Color colour) {
+    Object* stars = fs::uiObject(w, "Stars", parent, {0, y}, {size * 6.5f, size * 1.2f});
+    for (int i = 0; i < 5; ++i)
+        fs::image(fs::uiObject(w, "Star", stars,
+                               {size * 1.3f * static_cast<float>(i - 2), 0}, {size, size}),
+                  starSprite(), colour);
 }
 
 }  // namespace services::scenes

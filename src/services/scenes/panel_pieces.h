@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/color.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "frame/state/theme.h"
 
@@ -47,5 +48,9 @@ engine::Button* closeButton(engine::World& w, engine::Object* body, const PanelL
                             std::function<void()> onClick);
 // The button's label.
 engine::Text* buttonLabel(engine::Button& button);
+// A white five-pointed star, to be tinted.
+engine::SpritePtr starSprite();
+// Five stars in a row.
+void starRow(engine::World& w, engine::Object* parent, float y, float size, engine::Color colour);
 
 }  // namespace services::scenes

@@ -19,14 +19,6 @@ using engine::Object;
 using engine::Vec2;
 namespace fs = frame::scenes;
 
-void starRow(engine::World& w, Object* parent, float y, engine::Color colour) {
-    Object* stars = fs::uiObject(w, "Stars", parent, {0, y}, {500, 90});
-    for (int i = 0; i < 5; ++i)
-        fs::image(fs::uiObject(w, "Star", stars, {-200 + 100.f * static_cast<float>(i), 0},
-                               {76, 76}),
-                  fs::art::disc(), colour);
-}
-
 // "app.wordgames.lexigrove" reads "Lexigrove".
 std::string appName(const std::string& id) {
     std::string name = id.substr(id.rfind('.') + 1);
@@ -42,7 +34,7 @@ Object* buildRatePanl(engine::World& w, Object* parent, PanelGame game, Theme th
     auto* panel = root->addComponent<RatePanl>();
     engine::Handle<RatePanl> self(panel);
     Object* body = dialogBody(w, root, look, {900, 880}, "RATE US");
-    starRow(w, body, 220, look.accent);
+    starRow(w, body, 220, 80, look.accent);
     panel->Content = text(w, "Content", body, {0, 30}, {760, 240}, "", 48, look.text, false);
     textButton(w, "Nice", body, {0, -200}, {460, 130}, look.accent, "RATE", 60, look.accentText,
                [self] {
@@ -99,7 +91,7 @@ Object* buildConnectRate(engine::World& w, Object* parent, Theme theme) {
     logo->setActive(false);
     dialog->applogo = logo;
     Object* content = fs::uiObject(w, "Middle", body, {0, 60}, {800, 400});
-    starRow(w, content, 130, look.accent);
+    starRow(w, content, 130, 80, look.accent);
     dialog->star = content->find("Stars");
     dialog->contenttext = text(w, "Content", content, {0, 29}, {760, 200}, "", 48, look.text, false);
     engine::Button* later = textButton(w, "Later", body, {-190, -300}, {320, 130}, look.row,
