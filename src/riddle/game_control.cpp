@@ -21,11 +21,11 @@
 #include "riddle/guanbtn.h"
 #include "riddle/pagebtn.h"
 #include "riddle/read_puzzle_rid.h"
-#include "services/shangcheng.h"
 #include "riddle/yindao.h"
 #include "services/ad.h"
 #include "services/flurry_manager.h"
 #include "services/jinbi.h"
+#include "services/shangcheng.h"
 
 namespace {
 

@@ -58,8 +58,9 @@ void Freepanl::freeAction() {
     if (engine::Object* o = panel->jiliobj.get()) o->setActive(video);
     if (engine::Object* o = panel->rateobj.get()) o->setActive(rate);
     if (video) panel->free();
-    FlurryManager::LogEvent("[Freepanl]",
-                            {{"Freepanlload", rate && video ? "all" : video ? "jili" : "rate"}});
+    FlurryManager::LogEvent("[Freepanl]", {{"Freepanlload", rate && video ? "all"
+                                                            : video       ? "jili"
+                                                                          : "rate"}});
 }
 
 void Freepanl::setVideoButton(bool on) {

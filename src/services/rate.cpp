@@ -69,7 +69,8 @@ void Rate::onEnable() {
     engine::Text* content = contenttext.get();
     if (!content) return;
     if (n == 2) {
-        content->setText(text("Ratetext1", "Give us a five-star review,\nand you will get 200 coins."));
+        content->setText(
+            text("Ratetext1", "Give us a five-star review,\nand you will get 200 coins."));
         engine::RectTransform::of(content->object()).setAnchoredPosition({0, -29});
     } else {
         content->setText(text("Ratetext0", "Your rate helps us to improve\nour game !"));

@@ -77,7 +77,8 @@ engine::Routine SpecialPanl::countdown() {
         if (!Spflag) {
             if (pulse) engine::tweenScale(tweens, *pulse, vec, 0.5f);
             co_await engine::seconds(0.5f);
-            if ((pulse = Imagetran.get())) engine::tweenScale(tweens, *pulse, {vec1.x, vec1.y, 1}, 0.5f);
+            if ((pulse = Imagetran.get()))
+                engine::tweenScale(tweens, *pulse, {vec1.x, vec1.y, 1}, 0.5f);
             co_await engine::seconds(0.5f);
         } else {
             if (pulse) engine::tweenScale(tweens, *pulse, 1.f, 0.5f);

@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
-#include "engine/core/component.h"
 
 class SpecialPanl : public engine::Component {
     ENGINE_COMPONENT("SpecialPanl", "SpecialPanl")

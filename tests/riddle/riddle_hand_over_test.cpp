@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "riddle/choujiang.h"
-#include "services/shangcheng.h"
 #include "riddle_screen.h"
 #include "services/ad.h"
 #include "services/jinbi.h"
 #include "services/quendle_in_apps_integration.h"
+#include "services/shangcheng.h"
 
 namespace {
 

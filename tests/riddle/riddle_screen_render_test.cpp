@@ -93,10 +93,10 @@ TEST_P(RiddleBoardRender, EverythingFitsTheScreenWithoutOverlaps) {
 
     std::vector<std::pair<std::string, Rect>> fixed;
     for (const char* path :
-         {"Canvas/Header/Back", "Canvas/Header/Help", "Canvas/Header/SpecialOffer", "Canvas/Header/Title",
-          "Canvas/Header/Level", "Canvas/Header/TopicFrame", "Canvas/Middle/TracedPill",
-          "Canvas/Middle/GamePanel/BoardFrame", "Canvas/Footer/Reset", "Canvas/Footer/ResetCaption",
-          "Canvas/Footer/Hint"})
+         {"Canvas/Header/Back", "Canvas/Header/Help", "Canvas/Header/SpecialOffer",
+          "Canvas/Header/Title", "Canvas/Header/Level", "Canvas/Header/TopicFrame",
+          "Canvas/Middle/TracedPill", "Canvas/Middle/GamePanel/BoardFrame", "Canvas/Footer/Reset",
+          "Canvas/Footer/ResetCaption", "Canvas/Footer/Hint"})
         fixed.emplace_back(path, at(path));
     std::vector<Rect> slots;
     for (const auto& slot : game.Valueobj) slots.push_back(onScreen(slot->object()));
@@ -155,12 +155,15 @@ TEST_P(RiddleDialogRender, ATraceAndTheDialogsAreDrawn) {
 
     for (const char* dialog :
          {"Riddle/Help_Rid", "Riddle/Wheel_Rid", "Riddle/Shop_Rid", "Riddle/Sales_Rid",
-          "Riddle/Reward_Rid", "Riddle/Daily_Rid", "Riddle/Rate_Rid", "Riddle/MoreGame_Rid"}) {
+          "Riddle/Reward_Rid", "Riddle/Daily_Rid", "Riddle/Rate_Rid", "Riddle/MoreGame_Rid",
+          // The same panels of Search, and the Connect rate dialog, drawn over this screen.
+          "Search/Shop_Sea", "Search/Sales_Sea", "Search/Reward_Sea", "Search/Daily_Sea",
+          "Search/Rate_Sea", "Connect/Rate_Con"}) {
         ASSERT_TRUE(DialogManager::Show(dialog)) << dialog;
         screen.h.step(0.4);
         const Rect body = onScreen(*DialogManager::CurrentDialog()->object().find("Body"));
         EXPECT_TRUE(inside(body, Rect::fromMinMax({0, 0}, {540, 960}))) << dialog;
-        save(std::string(dialog).substr(7));
+        save(std::string(dialog).substr(std::string(dialog).find('/') + 1));
         DialogManager::CloseCurrent();
         screen.h.step(0.4);
     }

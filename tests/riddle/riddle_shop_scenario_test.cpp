@@ -25,7 +25,8 @@ protected:
         ShareClass::isSuccessAd = false;
         AD::currentGameNotCross = true;
         engine::World& w = screen.h.world();
-        for (engine::Object* o : {w.createObject("AD"), w.createObject("IAP")}) w.dontDestroyOnLoad(o);
+        for (engine::Object* o : {w.createObject("AD"), w.createObject("IAP")})
+            w.dontDestroyOnLoad(o);
         w.find("AD")->addComponent<AD>();
         w.find("IAP")->addComponent<QuendleInAppsIntegration>();
         settle();

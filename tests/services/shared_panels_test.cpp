@@ -1,6 +1,8 @@
 // The panels Riddle and Search share: the free-hints offer and its video request, the daily
 // sign-in, the special offer and its sale dialog, the shop's remove-ads row, and the rate prompts.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/device/ad_standin.h"
@@ -229,9 +231,8 @@ TEST(SpecialOffer, AnOfferRunsTenMinutesAndTheNextStartsTwoCalendarDaysLater) {
         f.prefs().setString(SpecialPanl::kTimeKey, services::momentText(c.start));
         f.prefs().setInt(Sales::kDealKey, 9);  // no deal: a new offer overwrites it
         f.harness.clock().setLocal(c.now);
-        engine::Object* button =
-            f.harness.world().instantiate(services::scenes::specialPanlPath(false, Theme::Ocean),
-                                          f.canvas);
+        engine::Object* button = f.harness.world().instantiate(
+            services::scenes::specialPanlPath(false, Theme::Ocean), f.canvas);
         f.harness.frame();
         EXPECT_EQ(button->activeSelf(), c.runs) << c.what;
         const int deal = f.prefs().getInt(Sales::kDealKey, 0);
@@ -240,6 +241,18 @@ TEST(SpecialOffer, AnOfferRunsTenMinutesAndTheNextStartsTwoCalendarDaysLater) {
             EXPECT_EQ(button->getComponent<SpecialPanl>()->timeText->text(), "03:00") << c.what;
         }
     }
+}
+
+TEST(SpecialOffer, AnUnreadableStartCountsAsNoOfferAndANewOneStarts) {
+    PanelFixture f;
+    f.prefs().setString(SpecialPanl::kDateKey, engine::culture::shortDate(f.now()));
+    f.prefs().setString(SpecialPanl::kTimeKey, "soon");
+    engine::Object* button = f.harness.world().instantiate(
+        services::scenes::specialPanlPath(false, Theme::Ocean), f.canvas);
+    f.harness.frame();
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_EQ(f.prefs().getString(SpecialPanl::kTimeKey), services::momentText(f.now()));
+    EXPECT_EQ(button->getComponent<SpecialPanl>()->timeText->text(), "10:00");
 }
 
 TEST(SpecialOffer, TheCountdownShowsWhatIsLeftAndTheButtonGoesAtTheEnd) {
@@ -277,9 +290,8 @@ TEST(SaleDialog, WithNoStoredDealItDrawsOneAndShowsItsPrices) {
         EXPECT_EQ(sale->more->text(), "20%");
         EXPECT_EQ(sale->hints->text(), "x 125");
         EXPECT_EQ(sale->Moneylast->text(), "$9.99");
-        EXPECT_EQ(sale->Moneynow->text(), theme == Theme::Ocean
-                                              ? "7.99 !!"
-                                              : "Now Only  $<color=#FFFF33>7.99</color> !!");
+        EXPECT_EQ(sale->Moneynow->text(),
+                  theme == Theme::Ocean ? "7.99 !!" : "Now Only  $<color=#FFFF33>7.99</color> !!");
         sale->buy();
         EXPECT_EQ(QuendleInAppsIntegration::Appcoin, 125);
         EXPECT_TRUE(ShareClass::isSuccessAd);
@@ -328,7 +340,8 @@ TEST(RatePrompts, RiddleAsksAtLevels15And25AndOffersHintsAt35) {
         if (!panel) continue;
         EXPECT_EQ(panel->normalflag, c.plain);
         EXPECT_EQ(panel->suggestions->activeSelf(), c.plain);
-        EXPECT_EQ(panel->Content->text(), c.plain ? RtUtil::kRiddleRate : RtUtil::kRiddleRateReward);
+        EXPECT_EQ(panel->Content->text(),
+                  c.plain ? RtUtil::kRiddleRate : RtUtil::kRiddleRateReward);
         EXPECT_TRUE(ShareClass::Pause);
     }
 }
@@ -372,6 +385,16 @@ TEST(RatePrompts, RatingFromThePlainPromptPaysNothing) {
     EXPECT_EQ(hints(f), 0);
     EXPECT_NE(std::find(f.games.events.begin(), f.games.events.end(), "[RT-2]RatePanl-Normal0"),
               f.games.events.end());
+}
+
+TEST(RatePrompts, TheLaunchIsReportedOncePerProcess) {
+    PanelFixture f;
+    RtUtil::launchflag = false;
+    f.prefs().setInt("Sound", 1);
+    for (int i = 0; i < 2; ++i) f.harness.world().createObject("RtUtil")->addComponent<RtUtil>();
+    f.harness.frame();
+    EXPECT_EQ(std::count(f.games.events.begin(), f.games.events.end(), "LAUNCH"), 1);
+    EXPECT_EQ(std::count(f.games.events.begin(), f.games.events.end(), "[Sound]Have"), 1);
 }
 
 TEST(ConnectRate, ARegionInBothListsTakesTheSecondEntrysModeWhereItNamesTheLevel) {

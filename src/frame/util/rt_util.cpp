@@ -26,8 +26,7 @@ engine::Preferences& prefs() {
 }
 
 void logEvent(const std::string& name) {
-    if (frame::AppServices* services = frame::AppServices::current())
-        services->logEvent(name, {});
+    if (frame::AppServices* services = frame::AppServices::current()) services->logEvent(name, {});
 }
 
 }  // namespace
@@ -107,7 +106,8 @@ void RtUtil::showRtDialog(bool normalflag) {
     } else {
         text = normalflag ? kRiddleRate : kRiddleRateReward;
     }
-    auto* panel = dynamic_cast<RatePanl*>(DialogManager::Show(frame::sharedPanelName("Rate"), true));
+    auto* panel =
+        dynamic_cast<RatePanl*>(DialogManager::Show(frame::sharedPanelName("Rate"), true));
     if (!panel) return;
     panel->normalflag = normalflag;
     if (engine::Object* suggestions = panel->suggestions.get()) suggestions->setActive(normalflag);

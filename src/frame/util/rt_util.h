@@ -13,9 +13,10 @@ class RtUtil : public engine::Component {
 public:
     static constexpr const char* kStoreApp = "com.android.vending";
     static constexpr const char* kRateWinsKey = "rateSnum";
-    static constexpr const char* kRiddleRate = "Could you please take a moment to "
-                                               "<color=\"#e62323\">rate it</color>? Thanks for "
-                                               "your support!";
+    static constexpr const char* kRiddleRate =
+        "Could you please take a moment to "
+        "<color=\"#e62323\">rate it</color>? Thanks for "
+        "your support!";
     static constexpr const char* kRiddleRateReward =
         "Like our game? Give us a 5 stars to get 5 hints?";
     static constexpr int kRateReward = 5;

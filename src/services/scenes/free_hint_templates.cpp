@@ -19,8 +19,8 @@ constexpr Vec2 kOfferSize{360, 480};
 constexpr float kOfferY = -60;
 
 // One offer: a card with its picture, what it gives and its button.
-Object* offerCard(engine::World& w, Object* body, const PanelLook& look, const char* name,
-                  float x, const std::string& gives) {
+Object* offerCard(engine::World& w, Object* body, const PanelLook& look, const char* name, float x,
+                  const std::string& gives) {
     Object* card = fs::uiObject(w, name, body, {x, kOfferY}, kOfferSize);
     fs::plateImage(w, card, look.row, {}, 0, 40);
     text(w, "Gives", card, {0, -40}, {320, 90}, gives, 50, look.text);
@@ -42,17 +42,16 @@ Object* buildFreeHints(engine::World& w, Object* parent, PanelGame game, Theme t
     fs::image(play, fs::art::disc(), look.button);
     fs::image(fs::uiObject(w, "Arrow", play, {8, 0}, {70, 70}), fs::art::playArrow(),
               look.buttonText);
-    engine::Button* watch =
-        textButton(w, "Watch", video, {0, -160}, {280, 110}, look.accent, "WATCH", 48,
-                   look.accentText, [self] {
-                       if (Freepanl* p = self.get()) p->jili();
-                   });
+    engine::Button* watch = textButton(w, "Watch", video, {0, -160}, {280, 110}, look.accent,
+                                       "WATCH", 48, look.accentText, [self] {
+                                           if (Freepanl* p = self.get()) p->jili();
+                                       });
     panel->jiliobj = video;
     panel->Freebtn = watch->object().getComponent<engine::Image>();
     panel->freet = buttonLabel(*watch);
 
     Object* rate = offerCard(w, body, look, "Rate", 200, "RATE US");
-    starRow(w, rate, 110, 50, look.accent);
+    starRow(w, rate, 110, 58, look.accent);
     textButton(w, "RateButton", rate, {0, -160}, {280, 110}, look.button, "RATE", 48,
                look.buttonText, [self] {
                    if (Freepanl* p = self.get()) p->ratebtn();
@@ -79,24 +78,24 @@ Object* buildDaily(engine::World& w, Object* parent, PanelGame game, Theme theme
         const auto d = static_cast<std::size_t>(i);
         // Four days on the first row, three on the second.
         const bool top = i < 4;
-        const float x = top ? -330 + 220.f * static_cast<float>(i)
-                            : -220 + 220.f * static_cast<float>(i - 4);
+        const float x =
+            top ? -330 + 220.f * static_cast<float>(i) : -220 + 220.f * static_cast<float>(i - 4);
         Object* tile = fromTop(w, "Day" + std::to_string(i + 1), body, 0, kTile);
         engine::RectTransform::of(*tile).setAnchoredPosition({x, top ? -300.f : -570.f});
         fs::plateImage(w, tile, look.row, {}, 0, 30);
-        text(w, "Name", tile, {0, 90}, {190, 56}, "DAY " + std::to_string(i + 1), 38, look.quietText);
+        text(w, "Name", tile, {0, 90}, {190, 56}, "DAY " + std::to_string(i + 1), 38,
+             look.quietText);
         Object* mark = fs::uiObject(w, "Mark", tile, {0, 5}, {110, 110});
         daily->now[d] = fs::image(mark, fs::art::circle(10), look.accent);
-        daily->tian[d] =
-            &text(w, "Hint", mark, {0, 0}, {110, 110}, "?", 60, look.text)->object();
+        daily->tian[d] = &text(w, "Hint", mark, {0, 0}, {110, 110}, "?", 60, look.text)->object();
         Object* signedMark = fs::uiObject(w, "Signed", tile, {0, 5}, {150, 150});
         fs::image(signedMark, fs::art::checkMark(), look.button);
         signedMark->setActive(false);
         daily->ze[d] = signedMark;
         daily->ctext[d] = text(w, "Count", tile, {0, -88}, {190, 60}, "", 44, look.text);
     }
-    daily->signbtn = textButton(w, "Sign", body, {0, -370}, {460, 140}, look.accent, "SIGN IN",
-                                60, look.accentText, [self] {
+    daily->signbtn = textButton(w, "Sign", body, {0, -370}, {460, 140}, look.accent, "SIGN IN", 60,
+                                look.accentText, [self] {
                                     if (Dailyreward* d = self.get()) d->sign();
                                 });
     closeButton(w, body, look, [self] {

@@ -33,11 +33,11 @@ std::string panelName(PanelGame game, const std::string& base);
 engine::Object* dialogBody(engine::World& w, engine::Object* root, const PanelLook& look,
                            engine::Vec2 size, const std::string& title);
 // Positioned from the parent's top centre.
-engine::Object* fromTop(engine::World& w, const std::string& name, engine::Object* parent,
-                        float y, engine::Vec2 size);
+engine::Object* fromTop(engine::World& w, const std::string& name, engine::Object* parent, float y,
+                        engine::Vec2 size);
 engine::Text* text(engine::World& w, const std::string& name, engine::Object* parent,
-                   engine::Vec2 position, engine::Vec2 size, const std::string& value,
-                   int fontSize, engine::Color colour, bool bold = true);
+                   engine::Vec2 position, engine::Vec2 size, const std::string& value, int fontSize,
+                   engine::Color colour, bool bold = true);
 // A rounded button in `colour` with a label.
 engine::Button* textButton(engine::World& w, const std::string& name, engine::Object* parent,
                            engine::Vec2 position, engine::Vec2 size, engine::Color colour,

@@ -22,7 +22,8 @@ namespace fs = frame::scenes;
 // "app.wordgames.lexigrove" reads "Lexigrove".
 std::string appName(const std::string& id) {
     std::string name = id.substr(id.rfind('.') + 1);
-    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (!name.empty())
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return name;
 }
 
@@ -93,7 +94,8 @@ Object* buildConnectRate(engine::World& w, Object* parent, Theme theme) {
     Object* content = fs::uiObject(w, "Middle", body, {0, 60}, {800, 400});
     starRow(w, content, 130, 80, look.accent);
     dialog->star = content->find("Stars");
-    dialog->contenttext = text(w, "Content", content, {0, 29}, {760, 200}, "", 48, look.text, false);
+    dialog->contenttext =
+        text(w, "Content", content, {0, 29}, {760, 200}, "", 48, look.text, false);
     engine::Button* later = textButton(w, "Later", body, {-190, -300}, {320, 130}, look.row,
                                        "Later", 54, look.text, [self] {
                                            if (Rate* d = self.get()) d->guanbtn();

@@ -26,24 +26,21 @@ void registerServicesTemplates(engine::World& world) {
     for (Theme theme : {Theme::Space, Theme::Ocean}) {
         for (PanelGame game : {PanelGame::Riddle, PanelGame::Search}) {
             for (const auto& [base, build] : perGame)
-                world.registerTemplate(
-                    themed("Dialog/" + panelName(game, base), theme),
-                    [build, game, theme](engine::World& w, engine::Object* p) {
-                        return build(w, p, game, theme);
-                    });
+                world.registerTemplate(themed("Dialog/" + panelName(game, base), theme),
+                                       [build, game, theme](engine::World& w, engine::Object* p) {
+                                           return build(w, p, game, theme);
+                                       });
             world.registerTemplate(specialPanlPath(game == PanelGame::Search, theme),
                                    [game, theme](engine::World& w, engine::Object* p) {
                                        return buildSpecialPanl(w, p, game, theme);
                                    });
         }
-        world.registerTemplate(themed("Dialog/Riddle/MoreGame_Rid", theme),
-                               [theme](engine::World& w, engine::Object* p) {
-                                   return buildMoreGame(w, p, theme);
-                               });
-        world.registerTemplate(themed("Dialog/Connect/Rate_Con", theme),
-                               [theme](engine::World& w, engine::Object* p) {
-                                   return buildConnectRate(w, p, theme);
-                               });
+        world.registerTemplate(
+            themed("Dialog/Riddle/MoreGame_Rid", theme),
+            [theme](engine::World& w, engine::Object* p) { return buildMoreGame(w, p, theme); });
+        world.registerTemplate(
+            themed("Dialog/Connect/Rate_Con", theme),
+            [theme](engine::World& w, engine::Object* p) { return buildConnectRate(w, p, theme); });
     }
 }
 

@@ -23,7 +23,8 @@ constexpr float kFirstRow = -250;
 constexpr float kRowStep = -175;
 constexpr Vec2 kRowSize{820, 150};
 // The store price of each product index; the 45-hint row reads lower in India.
-constexpr std::array<const char*, 6> kPrices{"$0.99", "$3.99", "$9.99", "$14.99", "$39.99", "$1.99"};
+constexpr std::array<const char*, 6> kPrices{"$0.99",  "$3.99",  "$9.99",
+                                             "$14.99", "$39.99", "$1.99"};
 constexpr int kIndiaRow = 1;
 constexpr int kAdRow = 5;
 
@@ -43,9 +44,8 @@ Object* buildShop(engine::World& w, Object* parent, PanelGame game, Theme theme)
         const int hints = shop->coin[static_cast<std::size_t>(n)];
         text(w, "Hints", row, {-220, 0}, {360, 120},
              n == kAdRow ? "No Ads" : std::to_string(hints) + " Hints", 54, look.text);
-        engine::Text* price =
-            text(w, "Price", row, {60, 0}, {220, 120}, kPrices[static_cast<std::size_t>(n)], 46,
-                 look.quietText, false);
+        engine::Text* price = text(w, "Price", row, {60, 0}, {220, 120},
+                                   kPrices[static_cast<std::size_t>(n)], 46, look.quietText, false);
         if (n == kIndiaRow) shop->jiage = price;
         textButton(w, "Buy", row, {290, 0}, {200, 110}, look.accent, "BUY", 48, look.accentText,
                    [self, n] {
