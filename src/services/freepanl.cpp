@@ -9,6 +9,7 @@
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/dialogs/shared_panels.h"
 #include "frame/state/share_class.h"
+#include "frame/state/shared_keys.h"
 #include "frame/util/rt_util.h"
 #include "services/ad.h"
 #include "services/flurry_manager.h"
@@ -30,7 +31,8 @@ std::string Freepanl::Name() {
 }
 
 bool Freepanl::rateOfferDue() {
-    if (prefs().hasKey("rted") || prefs().getInt(kFinishedKey, 0) < kRateFromFinished) return false;
+    if (prefs().hasKey(frame::keys::Rated) || prefs().getInt(kFinishedKey, 0) < kRateFromFinished)
+        return false;
     const int shown = prefs().hasKey(kRateShownKey) ? prefs().getInt(kRateShownKey, 0) : 0;
     if (shown >= kRateOffers) return false;
     prefs().setInt(kRateShownKey, shown + 1);

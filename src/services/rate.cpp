@@ -8,6 +8,7 @@
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/language/sp_language_service.h"
 #include "frame/state/share_class.h"
+#include "frame/state/shared_keys.h"
 #include "services/new_celue.h"
 #include "services/scjinbi.h"
 #include "services/stored_dates.h"
@@ -52,7 +53,7 @@ int Rate::modeFor(int g, const std::string& region) {
 
 void Rate::isRate() {
     n = 0;
-    if (prefs().getInt("rted", 0) == 1) return;
+    if (prefs().getInt(frame::keys::Rated, 0) == 1) return;
     const int g = ShareClass::guan;
     if (prefs().getInt(kLevelKey, 0) >= g) return;
     n = modeFor(g, ShareClass::SimRegionStr);

@@ -38,11 +38,17 @@ struct Selection : StartupWorld {
             for (const char* home : kHomes) registerHome(world(), home);
         start();
         EXPECT_TRUE(runUntilSelect());
+        // The start-up's own reports (the launch) are not the selection's.
+        before = device->journal().find("analytics", "logEvent").size();
     }
     void tap(const std::string& path) { enginetest::tap(h, *ui, path); }
+    // The events since the selection showed.
     std::vector<engine::JournalEntry> events() const {
-        return device->journal().find("analytics", "logEvent");
+        std::vector<engine::JournalEntry> all = device->journal().find("analytics", "logEvent");
+        all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(before));
+        return all;
     }
+    std::size_t before = 0;
     bool shown(const std::string& path) { return h.find(path) != nullptr; }
 };
 

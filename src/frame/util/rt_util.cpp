@@ -35,7 +35,7 @@ void RtUtil::start() {
     if (launchflag) return;
     launchflag = true;
     logEvent("LAUNCH");
-    if (prefs().getInt("Sound", 0) == 1) logEvent("[Sound]Have");
+    if (prefs().getInt(frame::keys::Sound, 0) == 1) logEvent("[Sound]Have");
 }
 
 bool RtUtil::doRate() {
