@@ -8,13 +8,16 @@
 #include "engine/device/ad_standin.h"
 #include "engine/io/dates.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/state/app_links.h"
 #include "frame/util/rate_panl.h"
 #include "panel_fixture.h"
 #include "services/dailyreward.h"
 #include "services/freepanl.h"
+#include "services/more_game.h"
 #include "services/new_celue.h"
 #include "services/quendle_in_apps_integration.h"
 #include "services/rate.h"
+#include "services/scjinbi.h"
 #include "services/shangcheng.h"
 #include "services/stored_dates.h"
 
@@ -395,6 +398,38 @@ TEST(RatePrompts, TheLaunchIsReportedOncePerProcess) {
     f.harness.frame();
     EXPECT_EQ(std::count(f.games.events.begin(), f.games.events.end(), "LAUNCH"), 1);
     EXPECT_EQ(std::count(f.games.events.begin(), f.games.events.end(), "[Sound]Have"), 1);
+}
+
+TEST(ConnectRate, TheFiveStarPromptPaysItsCoinsOnlyWhenTheStorePageOpened) {
+    PanelFixture f;
+    ShareClass::guan = 4;
+    Rate::n = 2;
+    auto* dialog = dynamic_cast<Rate*>(DialogManager::Show(Rate::kName));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->star->activeSelf());
+    EXPECT_EQ(f.prefs().getInt(Rate::kLevelKey, 0), 4);
+    const int coins = f.prefs().getInt(scjinbi::kBalanceKey, 0);
+    dialog->ratebtn();
+    EXPECT_EQ(f.prefs().getInt(scjinbi::kBalanceKey, 0), coins + Rate::kFiveStarCoins);
+    EXPECT_EQ(f.prefs().getInt("rted", 0), 1);
+    // Without a phone to open the page on, nothing is paid.
+    f.link.reset();
+    f.harness.step(0.5);
+    DialogManager::Show(Rate::kName)->object().getComponent<Rate>()->ratebtn();
+    EXPECT_EQ(f.prefs().getInt(scjinbi::kBalanceKey, 0), coins + Rate::kFiveStarCoins);
+    ShareClass::guan = -1;
+    Rate::n = 0;
+}
+
+TEST(MoreGames, EachButtonOpensTheStorePageOfItsSettingsApp) {
+    PanelFixture f;
+    auto* list = dynamic_cast<MoreGame*>(DialogManager::Show(MoreGame::kName));
+    ASSERT_NE(list, nullptr);
+    list->gamebtn(2);
+    ASSERT_EQ(f.opened().size(), 1u);
+    EXPECT_EQ(f.opened()[0], AppLinks{}.storePage(AppLinks{}.moreGames[2], false));
+    list->gamebtn(4);
+    EXPECT_EQ(f.opened().size(), 1u);
 }
 
 TEST(ConnectRate, ARegionInBothListsTakesTheSecondEntrysModeWhereItNamesTheLevel) {
