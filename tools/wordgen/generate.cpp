@@ -1,6 +1,7 @@
 #include "wordgen/generate.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <functional>
 #include <set>
@@ -15,11 +16,13 @@
 #include "wordgen/lexicon.h"
 #include "wordgen/meanings.h"
 #include "wordgen/output.h"
+#include "wordgen/ranking.h"
 #include "wordgen/riddle.h"
 #include "wordgen/search.h"
 #include "wordgen/shared.h"
 #include "wordgen/sources.h"
 #include "wordgen/text.h"
+#include "wordgen/translations.h"
 
 namespace wordgen {
 
@@ -51,23 +54,72 @@ namespace {
 
 constexpr const char* kWordNetFolder = "/usr/share/wordnet";
 
+// Writes a record the validation reads, beside the resources; kept when it is the same.
+bool writeRecord(Output& out, const std::filesystem::path& file, const std::string& text) {
+    return out.writeFile(file, text);
+}
+
+std::string blocklistRecord(const Language& language, const std::vector<std::string>& lines) {
+    std::string text = "# The blocklist of " + std::string(language.folder) + " (" +
+                       std::string(language.code) +
+                       ") as wordgen merged it, read by wordgen --validate.\n";
+    for (const std::string& line : lines)
+        if (!line.empty() && line.front() != '#') text += line + "\n";
+    return text;
+}
+
+// The share of a language's answers the dictionary filled in, for the closing log line.
+std::string filledShare(std::size_t filled, std::size_t all) {
+    const double percent = all == 0 ? 0.0 : 100.0 * static_cast<double>(filled) /
+                                                static_cast<double>(all);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f%%", percent);
+    return text;
+}
+
 bool generateLanguage(const Language& language, const GenerateOptions& options, Output& out) {
     const std::string code(language.code);
-    std::optional<Lexicon> lexicon = loadLexicon(language, WORDGEN_DATA_DIR);
+    std::vector<std::string> blocked;
+    std::optional<Lexicon> lexicon = loadLexicon(language, options.inputs, &blocked);
     if (!lexicon) return false;
     bool ok = true;
     std::optional<WordNet> wordnet;
     if (language.index == 0) {
         wordnet = WordNet::load(kWordNetFolder);
         if (!wordnet) return false;
-        // Every English answer gets a meaning in the Cross dictionary.
-        lexicon->keepCommonIf([&](const std::u32string& w) {
-            std::string lowerWord = toUtf8(toLower(w));
-            return !wordnet->meanings(lowerWord, 1).empty();
-        });
+        // English base forms are WordNet's lemmas, so every answer has a meaning in the Cross
+        // dictionary.
+        lexicon->keepBaseFormsIf(
+            [&](const std::u32string& w) { return wordnet->isLemma(toUtf8(toLower(w))); });
     }
+    std::optional<std::vector<RankedWord>> ranked =
+        rankLanguage(language, *lexicon, options.inputs, wordnet ? &*wordnet : nullptr);
+    if (!ranked) return false;
 
-    CrossSet cross = generateCross(language, *lexicon, options.seed);
+    // The fewest filled words that still make every level: a larger margin only when a game
+    // ran out of wheels.
+    const std::map<int, int> needed = wheelsNeeded(language);
+    std::vector<RankedWord> answers;
+    CrossSet cross;
+    ConnectSet connect;
+    for (double margin : {1.2, 1.5, 2.0, 3.0, 5.0}) {
+        answers = *ranked;
+        for (RankedWord& f : fillFromDictionary(language, *lexicon, *ranked, needed, margin))
+            answers.push_back(std::move(f));
+        std::vector<std::u32string> words;
+        for (const RankedWord& a : answers) words.push_back(a.word);
+        lexicon->setAnswers(words);
+        cross = generateCross(language, *lexicon, options.seed);
+        connect = generateConnect(language, *lexicon, options.seed);
+        if (cross.problems.empty() && connect.problems.empty()) break;
+    }
+    ok = writeRecord(out, rankingRecordFile(options.records, code),
+                     rankingRecord(language, answers)) &&
+         ok;
+    ok = writeRecord(out, blocklistRecordFile(options.records, code),
+                     blocklistRecord(language, blocked)) &&
+         ok;
+
     for (const std::string& p : cross.problems) engine::log::error("Cross " + code + ": " + p);
     ok = ok && cross.problems.empty();
     const std::string levels = "quillMoor/levels/" + code;
@@ -96,7 +148,6 @@ bool generateLanguage(const Language& language, const GenerateOptions& options, 
                           std::to_string(words.size()) + " Cross words");
     }
 
-    ConnectSet connect = generateConnect(language, *lexicon, options.seed);
     for (const std::string& p : connect.problems) engine::log::error("Connect " + code + ": " + p);
     ok = ok && connect.problems.empty();
     const std::string space = "SPACE\\Language\\";
@@ -120,31 +171,63 @@ bool generateLanguage(const Language& language, const GenerateOptions& options, 
                        connectChapterFile(language)) &&
          ok;
 
-    engine::log::info(code + ": " + std::to_string(lexicon->words().size()) + " words (" +
-                      std::to_string(lexicon->commonCount()) + " common), Cross " +
+    const std::size_t filled = answers.size() - ranked->size();
+    engine::log::info(code + ": " + std::to_string(lexicon->words().size()) + " words, " +
+                      std::to_string(answers.size()) + " answers (" + std::to_string(filled) +
+                      " filled from the dictionary: " + filledShare(filled, answers.size()) +
+                      "), Cross " +
                       std::to_string(cross.levels.size()) + " levels, Connect " +
                       std::to_string(connect.levels.size()) + " levels");
     return ok;
 }
 
+// The language's ranked base forms over its own lexicon (loaded into `lexicon`); English base
+// forms are WordNet's lemmas.
+std::optional<std::vector<RankedWord>> rankedWords(const Language& letters,
+                                                   const GenerateOptions& options,
+                                                   const WordNet& wordnet,
+                                                   std::optional<Lexicon>& lexicon) {
+    lexicon = loadLexicon(letters, options.inputs);
+    if (!lexicon) return std::nullopt;
+    const bool english = letters.code == "us";
+    if (english)
+        lexicon->keepBaseFormsIf(
+            [&](const std::u32string& w) { return wordnet.isLemma(toUtf8(toLower(w))); });
+    return rankLanguage(letters, *lexicon, options.inputs, english ? &wordnet : nullptr);
+}
+
 bool generateSearchPacks(const SearchLanguage& language, const GenerateOptions& options,
                          Output& out) {
-    std::optional<Lexicon> lexicon = loadLexicon(language.letters, WORDGEN_DATA_DIR);
-    if (!lexicon) return false;
-    std::optional<WordNet> wordnet;
-    if (language.letters.code == "us") {
-        wordnet = WordNet::load(kWordNetFolder);
-        if (!wordnet) return false;
+    std::optional<WordNet> wordnet = WordNet::load(kWordNetFolder);
+    if (!wordnet) return false;
+    std::optional<Lexicon> englishLexicon, lexicon;
+    std::optional<std::vector<RankedWord>> english =
+        rankedWords(searchLanguages().front().letters, options, *wordnet, englishLexicon);
+    if (!english) return false;
+    std::optional<std::vector<RankedWord>> ranked = english;
+    std::optional<FreeDict> dictionary;
+    if (!language.freedict.empty()) {
+        ranked = rankedWords(language.letters, options, *wordnet, lexicon);
+        const std::string files(language.freedict);
+        dictionary = FreeDict::load(files + ".index", files + ".dict.dz");
+        if (!ranked || !dictionary) return false;
     }
-    std::vector<SearchPack> packs =
-        generateSearch(language, *lexicon, wordnet ? &*wordnet : nullptr, options.seed);
-    engine::log::info("Search " + std::string(language.file) + ": " + std::to_string(packs.size()) +
-                      " packs");
-    return out.writePackageFile("puzzles/" + std::string(language.file), searchPackText(packs));
+    const std::vector<std::vector<std::u32string>> themes =
+        searchThemeWords(language, lexicon ? *lexicon : *englishLexicon, *ranked, *english,
+                         *wordnet, dictionary ? &*dictionary : nullptr);
+    std::vector<std::string> problems;
+    std::vector<SearchPack> packs = generateSearch(language, themes, options.seed, problems);
+    const std::string file(language.file);
+    for (const std::string& p : problems) engine::log::error("Search " + file + ": " + p);
+    std::string sizes;
+    for (const auto& words : themes) sizes += (sizes.empty() ? "" : ", ") + std::to_string(words.size());
+    engine::log::info("Search " + file + ": " + std::to_string(packs.size()) +
+                      " packs, theme words " + sizes);
+    return out.writePackageFile("puzzles/" + file, searchPackText(packs)) && problems.empty();
 }
 
 bool generateRiddleData(const GenerateOptions& options, Output& out) {
-    std::optional<Lexicon> english = loadLexicon(*findLanguage("us"), WORDGEN_DATA_DIR);
+    std::optional<Lexicon> english = loadLexicon(*findLanguage("us"), options.inputs);
     std::optional<WordNet> wordnet = WordNet::load(kWordNetFolder);
     if (!english || !wordnet) return false;
     RiddleSet set = generateRiddle(*english, *wordnet, options.seed);

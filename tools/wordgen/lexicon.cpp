@@ -1,6 +1,7 @@
 #include "wordgen/lexicon.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/core/log.h"
@@ -56,6 +57,14 @@ std::u32string normalizeWord(const Language& language, std::u32string_view entry
     return word;
 }
 
+std::u32string blockedSpelling(const Language& language, std::u32string_view entry) {
+    if (language.script != Script::Hiragana) return normalizeLetters(language, entry);
+    // Japanese lists write words in kanji or katakana; the games spell them in hiragana.
+    const JapaneseReadings& readings = japaneseReadings();
+    auto it = readings.find(toUtf8(entry));
+    return normalizeLetters(language, it != readings.end() ? toU32(it->second) : toHiragana(entry));
+}
+
 std::u32string signatureOf(std::u32string_view word) {
     std::u32string s(word);
     std::sort(s.begin(), s.end());
@@ -77,11 +86,12 @@ Lexicon::Lexicon(const Language& language, const std::vector<RawEntry>& entries,
         if (!inserted && common) it->second = true;
     }
     words_.reserve(merged.size());
-    common_.reserve(merged.size());
+    base_.reserve(merged.size());
     for (auto& [word, common] : merged) {
         words_.push_back(word);
-        common_.push_back(common ? 1 : 0);
+        base_.push_back(common ? 1 : 0);
     }
+    answer_ = base_;
     for (std::size_t i = 0; i < words_.size(); ++i)
         bySignature_[signatureOf(words_[i])].push_back(static_cast<int>(i));
 }
@@ -93,7 +103,15 @@ int Lexicon::find(std::u32string_view word) const {
 }
 
 std::size_t Lexicon::commonCount() const {
-    return static_cast<std::size_t>(std::count(common_.begin(), common_.end(), 1));
+    return static_cast<std::size_t>(std::count(answer_.begin(), answer_.end(), 1));
+}
+
+void Lexicon::setAnswers(const std::vector<std::u32string>& answers) {
+    std::fill(answer_.begin(), answer_.end(), 0);
+    for (const std::u32string& a : answers) {
+        const int id = find(a);
+        if (id >= 0 && base_[static_cast<std::size_t>(id)]) answer_[static_cast<std::size_t>(id)] = 1;
+    }
 }
 
 std::vector<int> Lexicon::formable(std::u32string_view letters, int minLength) const {
@@ -127,7 +145,46 @@ std::vector<int> Lexicon::formable(std::u32string_view letters, int minLength) c
     return out;
 }
 
-std::optional<Lexicon> loadLexicon(const Language& language, const std::string& dataDir) {
+Blocklist loadBlocklist(const Language& language, const WordInputs& inputs,
+                        std::vector<std::string>* raw) {
+    std::vector<std::string> lines;
+    const std::string own =
+        (inputs.data / "blocklist" / (std::string(language.code) + ".txt")).string();
+    if (std::optional<std::string> text = readWholeFile(own)) {
+        std::size_t start = 0;
+        while (start < text->size()) {
+            std::size_t end = text->find('\n', start);
+            if (end == std::string::npos) end = text->size();
+            lines.push_back(text->substr(start, end - start));
+            start = end + 1;
+        }
+    } else {
+        engine::log::warning("No blocklist for '" + std::string(language.code) + "' at " + own);
+    }
+    const std::filesystem::path naughty =
+        inputs.npm / "naughty-words" / (std::string(language.isoCode) + ".json");
+    if (std::optional<std::vector<std::string>> list = readJsonStrings(naughty.string())) {
+        lines.push_back("# naughty-words (CC-BY-4.0)");
+        for (std::string& entry : *list) {
+            // Entries of several words can never be one game word.
+            if (entry.find(' ') != std::string::npos) continue;
+            // Its own stem marks would widen an entry to every word it starts.
+            while (!entry.empty() && entry.back() == '*') entry.pop_back();
+            lines.push_back(std::move(entry));
+        }
+    } else {
+        engine::log::warning("No naughty-words list for '" + std::string(language.code) +
+                             "' at " + naughty.string());
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    if (raw != nullptr) *raw = lines;
+    return parseBlocklist(text,
+                          [&](std::u32string_view e) { return blockedSpelling(language, e); });
+}
+
+std::optional<Lexicon> loadLexicon(const Language& language, const WordInputs& inputs,
+                                   std::vector<std::string>* rawBlocklist) {
     std::vector<RawEntry> all;
     for (const Source& source : language.sources) {
         std::optional<std::vector<RawEntry>> entries = readSource(source);
@@ -135,15 +192,7 @@ std::optional<Lexicon> loadLexicon(const Language& language, const std::string& 
         all.insert(all.end(), std::make_move_iterator(entries->begin()),
                    std::make_move_iterator(entries->end()));
     }
-    Blocklist blocklist;
-    const std::string path = dataDir + "/blocklist/" + std::string(language.code) + ".txt";
-    if (std::optional<std::string> text = readWholeFile(path)) {
-        blocklist = parseBlocklist(
-            *text, [&](std::u32string_view e) { return normalizeLetters(language, e); });
-    } else {
-        engine::log::warning("No blocklist for '" + std::string(language.code) + "' at " + path);
-    }
-    return Lexicon(language, all, blocklist);
+    return Lexicon(language, all, loadBlocklist(language, inputs, rawBlocklist));
 }
 
 }  // namespace wordgen

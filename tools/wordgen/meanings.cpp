@@ -80,6 +80,8 @@ std::optional<WordNet> WordNet::load(const std::string& folder) {
             const std::size_t synsets = std::stoul(std::string(f[2]));
             const std::size_t pointers = std::stoul(std::string(f[3]));
             const std::size_t first = 4 + pointers + 2;
+            if (first <= f.size())
+                part.tagged.emplace(std::string(f[0]), std::atoi(std::string(f[first - 1]).c_str()));
             std::vector<std::size_t> offsets;
             for (std::size_t k = first; k < f.size() && offsets.size() < synsets; ++k)
                 offsets.push_back(std::stoul(std::string(f[k])));
@@ -160,6 +162,37 @@ int WordNet::lexFile(const std::string& lemma, bool verb) const {
     std::size_t space = part.data.find(' ', offset);
     if (space == std::string::npos) return -1;
     return std::atoi(part.data.c_str() + space + 1);
+}
+
+bool WordNet::isLemma(const std::string& word) const {
+    return std::any_of(parts_.begin(), parts_.end(),
+                       [&](const Part& p) { return p.index.count(word) != 0; });
+}
+
+std::vector<std::string> WordNet::lemmasOf(const std::string& word) const {
+    std::vector<std::string> out;
+    for (const Part& part : parts_)
+        for (const std::string& base : baseForms(part, word))
+            if (base != word && std::find(out.begin(), out.end(), base) == out.end())
+                out.push_back(base);
+    return out;
+}
+
+int WordNet::commonestLexFile(const std::string& lemma) const {
+    // Noun first, so a tie keeps the noun sense.
+    int bestPart = -1, bestTagged = -1;
+    for (int p = 0; p < static_cast<int>(parts_.size()); ++p) {
+        const Part& part = parts_[static_cast<std::size_t>(p)];
+        auto it = part.tagged.find(lemma);
+        if (it == part.tagged.end()) continue;
+        if (it->second > bestTagged) {
+            bestTagged = it->second;
+            bestPart = p;
+        }
+    }
+    if (bestPart < 0) return -1;
+    if (bestPart > 1) return -1;  // adjectives and adverbs make no topic
+    return lexFile(lemma, bestPart == 1);
 }
 
 std::string meaningsJson(const WordNet& wordnet, const std::vector<std::string>& upperWords,

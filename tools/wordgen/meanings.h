@@ -25,11 +25,20 @@ public:
     // The lexicographer file of the word's most frequent noun sense ("noun.animal" is 5), or -1
     // when the word is not a noun lemma; `verb` asks for the verb sense instead.
     int lexFile(const std::string& lemma, bool verb = false) const;
+    // Whether the word (lower case) is itself a lemma of some part of speech.
+    bool isLemma(const std::string& word) const;
+    // The lemmas of other spelling that an inflected word comes from, by WordNet's exception
+    // lists and suffix rules.
+    std::vector<std::string> lemmasOf(const std::string& word) const;
+    // The lexicographer file of the word's most common sense over all its parts of speech (the
+    // sense tagged most often in WordNet's own corpus; the first noun sense on a tie), or -1.
+    int commonestLexFile(const std::string& lemma) const;
 
 private:
     struct Part {
         std::string name;
         std::map<std::string, std::vector<std::size_t>> index;       // lemma -> synset offsets
+        std::map<std::string, int> tagged;  // lemma -> how many of its senses the corpus tagged
         std::map<std::string, std::vector<std::string>> exceptions;  // inflected -> bases
         std::string data;                                            // the data file
     };
