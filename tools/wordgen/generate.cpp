@@ -213,8 +213,8 @@ bool generateSearchPacks(const SearchLanguage& language, const GenerateOptions& 
         if (!ranked || !dictionary) return false;
     }
     const std::vector<std::vector<std::u32string>> themes =
-        searchThemeWords(language, lexicon ? *lexicon : *englishLexicon, *ranked, *english,
-                         *wordnet, dictionary ? &*dictionary : nullptr);
+        searchThemeWords(language, *ranked, *englishLexicon, *english, *wordnet,
+                         dictionary ? &*dictionary : nullptr);
     std::vector<std::string> problems;
     std::vector<SearchPack> packs = generateSearch(language, themes, options.seed, problems);
     const std::string file(language.file);
@@ -227,9 +227,16 @@ bool generateSearchPacks(const SearchLanguage& language, const GenerateOptions& 
 }
 
 bool generateRiddleData(const GenerateOptions& options, Output& out) {
-    std::optional<Lexicon> english = loadLexicon(*findLanguage("us"), options.inputs);
     std::optional<WordNet> wordnet = WordNet::load(kWordNetFolder);
-    if (!english || !wordnet) return false;
+    if (!wordnet) return false;
+    std::optional<Lexicon> english;
+    std::optional<std::vector<RankedWord>> ranked =
+        rankedWords(*findLanguage("us"), options, *wordnet, english);
+    if (!ranked) return false;
+    // Riddle answers come from the frequency list alone, no filled word among them.
+    std::vector<std::u32string> answers;
+    for (const RankedWord& r : *ranked) answers.push_back(r.word);
+    english->setAnswers(answers);
     RiddleSet set = generateRiddle(*english, *wordnet, options.seed);
     for (const std::string& p : set.problems) engine::log::error("Riddle: " + p);
     if (!set.problems.empty()) return false;

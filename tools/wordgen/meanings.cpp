@@ -179,6 +179,12 @@ std::vector<std::string> WordNet::lemmasOf(const std::string& word) const {
 }
 
 int WordNet::commonestLexFile(const std::string& lemma) const {
+    const int part = commonestPart(lemma);
+    // Adjectives and adverbs make no topic.
+    return part == 0 || part == 1 ? lexFile(lemma, part == 1) : -1;
+}
+
+int WordNet::commonestPart(const std::string& lemma) const {
     // Noun first, so a tie keeps the noun sense.
     int bestPart = -1, bestTagged = -1;
     for (int p = 0; p < static_cast<int>(parts_.size()); ++p) {
@@ -190,9 +196,7 @@ int WordNet::commonestLexFile(const std::string& lemma) const {
             bestPart = p;
         }
     }
-    if (bestPart < 0) return -1;
-    if (bestPart > 1) return -1;  // adjectives and adverbs make no topic
-    return lexFile(lemma, bestPart == 1);
+    return bestPart;
 }
 
 std::string meaningsJson(const WordNet& wordnet, const std::vector<std::string>& upperWords,

@@ -33,6 +33,8 @@ public:
     // The lexicographer file of the word's most common sense over all its parts of speech (the
     // sense tagged most often in WordNet's own corpus; the first noun sense on a tie), or -1.
     int commonestLexFile(const std::string& lemma) const;
+    // The part of speech of that sense: 0 noun, 1 verb, 2 adjective, 3 adverb; -1 = no lemma.
+    int commonestPart(const std::string& lemma) const;
 
 private:
     struct Part {

@@ -35,24 +35,6 @@ Language searchLetters(std::string_view code, std::u32string_view extra) {
 
 }  // namespace
 
-std::span<const SearchTheme> searchThemes() {
-    static constexpr SearchTheme kThemes[kSearchPacks] = {
-        {5, false, "zool. ornith. entom. ichth."},
-        {13, false, "cook. gastr."},
-        {20, false, "bot."},
-        {8, false, "anat."},
-        {6, false, ""},
-        {18, false, ""},
-        {15, false, "geogr."},
-        {17, false, "geogr. geol."},
-        {19, false, "meteo."},
-        {12, false, "psych."},
-        {9, false, ""},
-        {38, true, ""},
-    };
-    return kThemes;
-}
-
 std::span<const SearchLanguage> searchLanguages() {
     static const std::vector<SearchLanguage> all = {
         {"puzzle_en.pack", searchLetters("us", U""), PuzzleLanguage::English, "", "",

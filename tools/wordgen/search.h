@@ -14,6 +14,7 @@
 #include "wordgen/lexicon.h"
 #include "wordgen/meanings.h"
 #include "wordgen/random.h"
+#include "wordgen/themes.h"
 #include "wordgen/ranking.h"
 #include "wordgen/translations.h"
 
@@ -35,15 +36,7 @@ struct SearchLanguage {
 
 std::span<const SearchLanguage> searchLanguages();
 
-// The pack themes: WordNet lexicographer files whose words make word-search themes, by the
-// most common sense of each word.
-struct SearchTheme {
-    int lexFile;
-    bool verb;
-    // FreeDict subject labels that mark the sense a theme means ("zool."); "" = any.
-    std::string_view labels;
-};
-std::span<const SearchTheme> searchThemes();
+
 inline constexpr int kSearchPuzzlesPerPack = 30;
 inline constexpr std::size_t kSearchWordsPerPuzzle = 12;
 
@@ -60,12 +53,12 @@ struct SearchPack {
     std::vector<SearchPuzzle> puzzles;
 };
 
-// Each theme's words in the language's Search alphabet: the English ranked words whose most
-// common sense lies in the theme, as they are (English) or as their best-ranked single-word
-// translation that the language's ranking holds, each once.
+// Each theme's words in the language's Search alphabet, each once: the English ranked words whose
+// most common sense lies in the theme, or, translated, the English base forms of the theme by
+// their best-ranked single-word translation that the language's ranking holds.
 std::vector<std::vector<std::u32string>> searchThemeWords(
-    const SearchLanguage& language, const Lexicon& lexicon, const std::vector<RankedWord>& ranked,
-    const std::vector<RankedWord>& englishRanked, const WordNet& wordnet,
+    const SearchLanguage& language, const std::vector<RankedWord>& ranked,
+    const Lexicon& english, const std::vector<RankedWord>& englishRanked, const WordNet& wordnet,
     const FreeDict* dictionary);
 
 // The packs, one per theme, from each theme's words (in the Search alphabet). A theme with
@@ -74,8 +67,8 @@ std::vector<SearchPack> generateSearch(const SearchLanguage& language,
                                        const std::vector<std::vector<std::u32string>>& themeWords,
                                        std::uint64_t seed, std::vector<std::string>& problems);
 
-// The fewest words a theme needs: two puzzles' worth, so puzzles differ.
-inline constexpr std::size_t kThemeWordsNeeded = 2 * kSearchWordsPerPuzzle;
+// The fewest words a theme needs: a full puzzle and a few more, so puzzles differ.
+inline constexpr std::size_t kThemeWordsNeeded = kSearchWordsPerPuzzle + 4;
 
 // The pack and puzzle names of pack p as the games show them.
 std::string searchPuzzleName(const SearchLanguage& language, int pack, int puzzle);

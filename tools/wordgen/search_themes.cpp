@@ -7,6 +7,7 @@
 
 #include "wordgen/search.h"
 #include "wordgen/text.h"
+#include "wordgen/themes.h"
 
 namespace wordgen {
 
@@ -23,58 +24,94 @@ bool sharesLabel(const std::string& labels, std::string_view wanted) {
     return false;
 }
 
+// Whether the translation means the theme: of the English words it translates, those whose
+// commonest sense has the theme's part of speech are at least as many as the others, and at
+// least half of them have their commonest sense in the theme. A word like "banque" for "bank"
+// (whose first sense is the river bank) then stays out when the dictionary also gives it for
+// other, unthemed words. Not `strict`, the part of speech alone decides.
+bool meansTheme(const FreeDict& dictionary, const WordNet& wordnet, const std::string& word,
+                const WordTheme& theme, bool strict) {
+    int samePart = 0, otherPart = 0, inTheme = 0;
+    for (const std::string& english : dictionary.headwordsOf(word)) {
+        const int part = wordnet.commonestPart(english);
+        if (part < 0) continue;
+        if ((part == 1) != theme.verb || (!theme.verb && part != 0)) {
+            ++otherPart;
+            continue;
+        }
+        ++samePart;
+        inTheme += wordnet.commonestLexFile(english) == theme.lexFile ? 1 : 0;
+    }
+    return samePart >= otherPart && (!strict || 2 * inTheme >= samePart);
+}
+
 }  // namespace
 
 std::vector<std::vector<std::u32string>> searchThemeWords(
-    const SearchLanguage& language, const Lexicon& lexicon, const std::vector<RankedWord>& ranked,
-    const std::vector<RankedWord>& englishRanked, const WordNet& wordnet,
+    const SearchLanguage& language, const std::vector<RankedWord>& ranked,
+    const Lexicon& english, const std::vector<RankedWord>& englishRanked, const WordNet& wordnet,
     const FreeDict* dictionary) {
     std::map<std::u32string, int> rankOf;
     for (const RankedWord& r : ranked)
         if (r.rank != kFilledRank) rankOf.emplace(r.word, r.rank);
-    const std::span<const SearchTheme> themes = searchThemes();
-    std::vector<std::vector<std::u32string>> out(themes.size());
-    std::vector<std::set<std::u32string>> seen(themes.size());
-    for (const RankedWord& english : englishRanked) {
-        if (english.rank == kFilledRank) continue;
-        const std::string lemma = toUtf8(toLower(english.word));
-        const int lexFile = wordnet.commonestLexFile(lemma);
-        for (std::size_t t = 0; t < themes.size(); ++t) {
-            if (themes[t].lexFile != lexFile) continue;
+    // English words by rank; a translation may also come from a rarer English word, since the
+    // translation itself must be common.
+    std::vector<std::u32string> sources;
+    std::set<std::u32string> listed;
+    for (const RankedWord& r : englishRanked)
+        if (r.rank != kFilledRank && listed.insert(r.word).second) sources.push_back(r.word);
+    if (dictionary != nullptr)
+        for (std::size_t i = 0; i < english.words().size(); ++i)
+            if (english.isBaseForm(static_cast<int>(i)) && listed.insert(english.words()[i]).second)
+                sources.push_back(english.words()[i]);
+    const std::span<const WordTheme> themes = wordThemes();
+    // The word a source gives the theme, "" = none.
+    auto themed = [&](const std::string& lemma, const WordTheme& theme, bool strict) {
+        if (dictionary == nullptr) {
+            std::u32string word = normalizeWord(language.letters, toU32(lemma));
+            return rankOf.count(word) ? word : std::u32string();
+        }
+        // The translations the language's ranking holds; a noun theme keeps the nouns and the
+        // sense labels it means when any translation carries them.
+        struct Candidate {
             std::u32string word;
-            if (dictionary == nullptr) {
-                word = normalizeWord(language.letters, toU32(lemma));
-                if (!rankOf.count(word)) word.clear();
-            } else {
-                // The translations the language's ranking holds; a noun theme keeps the nouns
-                // and the sense labels it means when any translation carries them.
-                struct Candidate {
-                    std::u32string word;
-                    int rank;
-                    bool noun;
-                    bool labelled;
-                };
-                std::vector<Candidate> candidates;
-                for (const Translation& tr : dictionary->translations(lemma)) {
-                    const std::u32string w = normalizeWord(language.letters, toU32(tr.word));
-                    auto it = rankOf.find(w);
-                    if (it == rankOf.end()) continue;
-                    candidates.push_back({w, it->second, tr.noun,
-                                          !themes[t].labels.empty() &&
-                                              sharesLabel(tr.labels, themes[t].labels)});
-                }
-                auto keepIfAny = [&](auto has) {
-                    if (std::any_of(candidates.begin(), candidates.end(), has))
-                        std::erase_if(candidates, [&](const Candidate& c) { return !has(c); });
-                };
-                if (!themes[t].verb) keepIfAny([](const Candidate& c) { return c.noun; });
-                keepIfAny([](const Candidate& c) { return c.labelled; });
-                const auto best = std::min_element(
-                    candidates.begin(), candidates.end(),
-                    [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
-                if (best != candidates.end()) word = best->word;
+            int rank;
+            bool noun;
+            bool labelled;
+        };
+        std::vector<Candidate> candidates;
+        for (const Translation& tr : dictionary->translations(lemma)) {
+            const std::u32string w = normalizeWord(language.letters, toU32(tr.word));
+            auto it = rankOf.find(w);
+            if (it == rankOf.end() || !meansTheme(*dictionary, wordnet, tr.word, theme, strict))
+                continue;
+            candidates.push_back({w, it->second, tr.noun,
+                                  !theme.labels.empty() && sharesLabel(tr.labels, theme.labels)});
+        }
+        auto keepIfAny = [&](auto has) {
+            if (std::any_of(candidates.begin(), candidates.end(), has))
+                std::erase_if(candidates, [&](const Candidate& c) { return !has(c); });
+        };
+        if (!theme.verb) keepIfAny([](const Candidate& c) { return c.noun; });
+        keepIfAny([](const Candidate& c) { return c.labelled; });
+        const auto best = std::min_element(
+            candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
+        return best == candidates.end() ? std::u32string() : best->word;
+    };
+    std::vector<std::vector<std::u32string>> out(themes.size());
+    for (std::size_t t = 0; t < themes.size(); ++t) {
+        std::set<std::u32string> seen;
+        // The strict sense first; a small theme then takes words of the theme's part of speech.
+        for (bool strict : {true, false}) {
+            if (!strict && out[t].size() >= 2 * kSearchWordsPerPuzzle) break;
+            for (const std::u32string& source : sources) {
+                if (!strict && out[t].size() >= 2 * kSearchWordsPerPuzzle) break;
+                const std::string lemma = toUtf8(toLower(source));
+                if (wordnet.commonestLexFile(lemma) != themes[t].lexFile) continue;
+                const std::u32string word = themed(lemma, themes[t], strict);
+                if (!word.empty() && seen.insert(word).second) out[t].push_back(word);
             }
-            if (!word.empty() && seen[t].insert(word).second) out[t].push_back(word);
         }
     }
     return out;

@@ -130,7 +130,19 @@ FreeDict FreeDict::fromText(const std::string& index, std::string entries) {
         if (!offset || !length || *offset + *length > d.entries_.size()) continue;
         d.index_.emplace(std::string(line.substr(0, tab1)), std::make_pair(*offset, *length));
     }
+    for (const auto& [headword, where] : d.index_)
+        for (const Translation& t :
+             parseFreeDictEntry(d.entries_.substr(where.first, where.second))) {
+            std::vector<std::string>& heads = d.reverse_[t.word];
+            if (heads.empty() || heads.back() != headword) heads.push_back(headword);
+        }
     return d;
+}
+
+const std::vector<std::string>& FreeDict::headwordsOf(const std::string& translation) const {
+    static const std::vector<std::string> none;
+    auto it = reverse_.find(translation);
+    return it == reverse_.end() ? none : it->second;
 }
 
 std::vector<Translation> FreeDict::translations(const std::string& headword) const {

@@ -24,10 +24,13 @@ public:
 
     // The single-word translations of every entry of the headword, in dictionary order.
     std::vector<Translation> translations(const std::string& headword) const;
+    // The headwords one of whose translations is the word (the dictionary read backwards).
+    const std::vector<std::string>& headwordsOf(const std::string& translation) const;
 
 private:
     std::multimap<std::string, std::pair<std::size_t, std::size_t>> index_;
     std::string entries_;
+    std::map<std::string, std::vector<std::string>> reverse_;
 };
 
 // The translations in one entry's text (its first line is the headword).
