@@ -54,6 +54,15 @@ namespace {
 
 constexpr const char* kWordNetFolder = "/usr/share/wordnet";
 
+// What every task reads of English, made once: WordNet, and the English base forms by rank (the
+// Search themes start from them; other languages judge words they fill in by them).
+struct English {
+    WordNet wordnet;
+    Lexicon lexicon;  // in the longest Search words' range
+    std::vector<RankedWord> ranked;
+    std::map<std::string, int> rankOf;  // lower case
+};
+
 // Writes a record the validation reads, beside the resources; kept when it is the same.
 bool writeRecord(Output& out, const std::filesystem::path& file, const std::string& text) {
     return out.writeFile(file, text);
@@ -77,24 +86,75 @@ std::string filledShare(std::size_t filled, std::size_t all) {
     return text;
 }
 
-bool generateLanguage(const Language& language, const GenerateOptions& options, Output& out) {
+// How plain each word the dictionary may fill in looks, by the commonest English word it
+// translates (English: by how often WordNet's corpus tagged its senses).
+std::optional<std::map<std::u32string, int>> plainness(const Language& language,
+                                                       const English& english,
+                                                       const Lexicon& lexicon) {
+    std::map<std::u32string, int> out;
+    if (language.freedict.empty()) {
+        if (language.index != 0) return out;
+        for (const std::u32string& w : lexicon.words()) {
+            const int tagged = english.wordnet.taggedSenses(toUtf8(toLower(w)));
+            if (tagged > 0) out.emplace(w, -tagged);
+        }
+        return out;
+    }
+    const std::string files = freedictFiles(language.freedict);
+    std::optional<FreeDict> dictionary = FreeDict::load(files + ".index", files + ".dict.dz");
+    if (!dictionary) return std::nullopt;
+    for (const auto& [word, rank] : english.rankOf)
+        for (const Translation& t : dictionary->translations(word)) {
+            const std::u32string w = gameSpelling(language, toU32(t.word));
+            if (w.empty()) continue;
+            auto [it, inserted] = out.emplace(w, rank);
+            if (!inserted) it->second = std::min(it->second, rank);
+        }
+    return out;
+}
+
+// The language's ranked base forms over its own lexicon; English base forms are WordNet's
+// lemmas, so every English answer has a meaning in the Cross dictionary.
+std::optional<std::vector<RankedWord>> rankedWords(const Language& letters,
+                                                   const GenerateOptions& options,
+                                                   const WordNet& wordnet, Lexicon& lexicon) {
+    const bool english = letters.code == "us";
+    // "closed" is a lemma too, but of no other part than the form of "close" it also is; a verb
+    // lemma of its own ("found") stays a base form.
+    if (english)
+        lexicon.keepBaseFormsIf([&](const std::u32string& w) {
+            const std::string lower = toUtf8(toLower(w));
+            return wordnet.isLemma(lower) &&
+                   (wordnet.isLemma(lower, 1) || wordnet.lemmasOf(lower).empty());
+        });
+    return rankLanguage(letters, lexicon, options.inputs, english ? &wordnet : nullptr);
+}
+
+std::optional<English> loadEnglish(const GenerateOptions& options) {
+    std::optional<WordNet> wordnet = WordNet::load(kWordNetFolder);
+    if (!wordnet) return std::nullopt;
+    std::optional<Lexicon> lexicon = loadLexicon(searchLanguages().front().letters, options.inputs);
+    if (!lexicon) return std::nullopt;
+    std::optional<std::vector<RankedWord>> ranked =
+        rankedWords(searchLanguages().front().letters, options, *wordnet, *lexicon);
+    if (!ranked) return std::nullopt;
+    English english{std::move(*wordnet), std::move(*lexicon), std::move(*ranked), {}};
+    for (const RankedWord& r : english.ranked) english.rankOf.emplace(toUtf8(toLower(r.word)), r.rank);
+    return english;
+}
+
+bool generateLanguage(const Language& language, const GenerateOptions& options,
+                      const English& english, Output& out) {
     const std::string code(language.code);
     std::vector<std::string> blocked;
     std::optional<Lexicon> lexicon = loadLexicon(language, options.inputs, &blocked);
     if (!lexicon) return false;
     bool ok = true;
-    std::optional<WordNet> wordnet;
-    if (language.index == 0) {
-        wordnet = WordNet::load(kWordNetFolder);
-        if (!wordnet) return false;
-        // English base forms are WordNet's lemmas, so every answer has a meaning in the Cross
-        // dictionary.
-        lexicon->keepBaseFormsIf(
-            [&](const std::u32string& w) { return wordnet->isLemma(toUtf8(toLower(w))); });
-    }
+    const WordNet* wordnet = language.index == 0 ? &english.wordnet : nullptr;
     std::optional<std::vector<RankedWord>> ranked =
-        rankLanguage(language, *lexicon, options.inputs, wordnet ? &*wordnet : nullptr);
-    if (!ranked) return false;
+        rankedWords(language, options, english.wordnet, *lexicon);
+    std::optional<std::map<std::u32string, int>> plain = plainness(language, english, *lexicon);
+    if (!ranked || !plain) return false;
 
     // The fewest filled words that still make every level: a larger margin only when a game
     // ran out of wheels.
@@ -102,9 +162,17 @@ bool generateLanguage(const Language& language, const GenerateOptions& options, 
     std::vector<RankedWord> answers;
     CrossSet cross;
     ConnectSet connect;
-    for (double margin : {1.2, 1.5, 2.0, 3.0, 5.0}) {
+    // Words no translation vouches for come in only when the others do not make the levels.
+    struct Attempt {
+        double margin;
+        bool scoredOnly;
+    };
+    const bool scored = !plain->empty();
+    for (const Attempt attempt : {Attempt{1.2, scored}, Attempt{1.5, scored}, Attempt{2.0, scored},
+                                  Attempt{1.2, false}, Attempt{2.0, false}, Attempt{5.0, false}}) {
         answers = *ranked;
-        for (RankedWord& f : fillFromDictionary(language, *lexicon, *ranked, needed, margin))
+        for (RankedWord& f : fillFromDictionary(language, *lexicon, *ranked, needed,
+                                                attempt.margin, &*plain, attempt.scoredOnly))
             answers.push_back(std::move(f));
         std::vector<std::u32string> words;
         for (const RankedWord& a : answers) words.push_back(a.word);
@@ -181,63 +249,47 @@ bool generateLanguage(const Language& language, const GenerateOptions& options, 
     return ok;
 }
 
-// The language's ranked base forms over its own lexicon (loaded into `lexicon`); English base
-// forms are WordNet's lemmas.
-std::optional<std::vector<RankedWord>> rankedWords(const Language& letters,
-                                                   const GenerateOptions& options,
-                                                   const WordNet& wordnet,
-                                                   std::optional<Lexicon>& lexicon) {
-    lexicon = loadLexicon(letters, options.inputs);
-    if (!lexicon) return std::nullopt;
-    const bool english = letters.code == "us";
-    if (english)
-        lexicon->keepBaseFormsIf(
-            [&](const std::u32string& w) { return wordnet.isLemma(toUtf8(toLower(w))); });
-    return rankLanguage(letters, *lexicon, options.inputs, english ? &wordnet : nullptr);
-}
-
 bool generateSearchPacks(const SearchLanguage& language, const GenerateOptions& options,
-                         Output& out) {
-    std::optional<WordNet> wordnet = WordNet::load(kWordNetFolder);
-    if (!wordnet) return false;
-    std::optional<Lexicon> englishLexicon, lexicon;
-    std::optional<std::vector<RankedWord>> english =
-        rankedWords(searchLanguages().front().letters, options, *wordnet, englishLexicon);
-    if (!english) return false;
-    std::optional<std::vector<RankedWord>> ranked = english;
+                         const English& english, Output& out) {
+    const std::vector<RankedWord>* ranked = &english.ranked;
+    std::optional<std::vector<RankedWord>> own;
     std::optional<FreeDict> dictionary;
-    if (!language.freedict.empty()) {
-        ranked = rankedWords(language.letters, options, *wordnet, lexicon);
-        const std::string files(language.freedict);
+    if (!language.letters.freedict.empty()) {
+        std::optional<Lexicon> lexicon = loadLexicon(language.letters, options.inputs);
+        if (!lexicon) return false;
+        own = rankedWords(language.letters, options, english.wordnet, *lexicon);
+        const std::string files = freedictFiles(language.letters.freedict);
         dictionary = FreeDict::load(files + ".index", files + ".dict.dz");
-        if (!ranked || !dictionary) return false;
+        if (!own || !dictionary) return false;
+        ranked = &*own;
     }
     const std::vector<std::vector<std::u32string>> themes =
-        searchThemeWords(language, *ranked, *englishLexicon, *english, *wordnet,
+        searchThemeWords(language, *ranked, english.lexicon, english.ranked, english.wordnet,
                          dictionary ? &*dictionary : nullptr);
     std::vector<std::string> problems;
     std::vector<SearchPack> packs = generateSearch(language, themes, options.seed, problems);
     const std::string file(language.file);
     for (const std::string& p : problems) engine::log::error("Search " + file + ": " + p);
     std::string sizes;
-    for (const auto& words : themes) sizes += (sizes.empty() ? "" : ", ") + std::to_string(words.size());
+    for (const auto& words : themes)
+        sizes += (sizes.empty() ? "" : ", ") + std::to_string(words.size());
     engine::log::info("Search " + file + ": " + std::to_string(packs.size()) +
                       " packs, theme words " + sizes);
     return out.writePackageFile("puzzles/" + file, searchPackText(packs)) && problems.empty();
 }
 
-bool generateRiddleData(const GenerateOptions& options, Output& out) {
-    std::optional<WordNet> wordnet = WordNet::load(kWordNetFolder);
-    if (!wordnet) return false;
-    std::optional<Lexicon> english;
+bool generateRiddleData(const GenerateOptions& options, const English& english, Output& out) {
+    std::optional<Lexicon> lexicon = loadLexicon(*findLanguage("us"), options.inputs);
+    if (!lexicon) return false;
     std::optional<std::vector<RankedWord>> ranked =
-        rankedWords(*findLanguage("us"), options, *wordnet, english);
+        rankedWords(*findLanguage("us"), options, english.wordnet, *lexicon);
     if (!ranked) return false;
     // Riddle answers come from the frequency list alone, no filled word among them.
     std::vector<std::u32string> answers;
     for (const RankedWord& r : *ranked) answers.push_back(r.word);
-    english->setAnswers(answers);
-    RiddleSet set = generateRiddle(*english, *wordnet, options.seed);
+    lexicon->setAnswers(answers);
+    const WordNet& wordnet = english.wordnet;
+    RiddleSet set = generateRiddle(*lexicon, wordnet, options.seed);
     for (const std::string& p : set.problems) engine::log::error("Riddle: " + p);
     if (!set.problems.empty()) return false;
     bool ok = out.writeText("Cindermoss/Level/puzzle", kTextExtension, riddlePuzzleLines(set));
@@ -258,13 +310,16 @@ bool generateAll(const GenerateOptions& options) {
                    options.languages.end();
     };
     Output out(options.root, options.password);
+    std::optional<English> english = loadEnglish(options);
+    if (!english) return false;
     std::vector<std::function<bool()>> tasks;
     for (const Language& l : languages())
-        if (wanted(l.code)) tasks.push_back([&] { return generateLanguage(l, options, out); });
+        if (wanted(l.code))
+            tasks.push_back([&] { return generateLanguage(l, options, *english, out); });
     for (const SearchLanguage& s : searchLanguages())
         if (wanted(s.letters.code))
-            tasks.push_back([&] { return generateSearchPacks(s, options, out); });
-    if (wanted("us")) tasks.push_back([&] { return generateRiddleData(options, out); });
+            tasks.push_back([&] { return generateSearchPacks(s, options, *english, out); });
+    if (wanted("us")) tasks.push_back([&] { return generateRiddleData(options, *english, out); });
     if (options.languages.empty()) tasks.push_back([&] { return writeSharedFiles(out); });
     if (tasks.empty()) {
         engine::log::error("No language matches the --lang list");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/core/log.h"
 #include "wordgen/text.h"
@@ -57,12 +58,25 @@ std::u32string normalizeWord(const Language& language, std::u32string_view entry
     return word;
 }
 
-std::u32string blockedSpelling(const Language& language, std::u32string_view entry) {
-    if (language.script != Script::Hiragana) return normalizeLetters(language, entry);
-    // Japanese lists write words in kanji or katakana; the games spell them in hiragana.
+namespace {
+
+// Japanese words written in kanji or katakana as the games spell them, in hiragana.
+std::u32string reading(std::u32string_view entry) {
     const JapaneseReadings& readings = japaneseReadings();
     auto it = readings.find(toUtf8(entry));
-    return normalizeLetters(language, it != readings.end() ? toU32(it->second) : toHiragana(entry));
+    return it != readings.end() ? toU32(it->second) : toHiragana(entry);
+}
+
+}  // namespace
+
+std::u32string blockedSpelling(const Language& language, std::u32string_view entry) {
+    return normalizeLetters(language,
+                            language.script == Script::Hiragana ? reading(entry) : entry);
+}
+
+std::u32string gameSpelling(const Language& language, std::u32string_view entry) {
+    return normalizeWord(language,
+                         language.script == Script::Hiragana ? reading(entry) : entry);
 }
 
 std::u32string signatureOf(std::u32string_view word) {
@@ -145,6 +159,56 @@ std::vector<int> Lexicon::formable(std::u32string_view letters, int minLength) c
     return out;
 }
 
+Inflections Inflections::parse(
+    std::string_view text, const std::function<std::u32string(std::u32string_view)>& normalize) {
+    Inflections out;
+    std::string forms;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line.front() == '#') continue;
+        const std::size_t arrow = line.find('>');
+        if (arrow == std::string_view::npos) {
+            forms += std::string(line) + "\n";
+            continue;
+        }
+        // Each side "prefix*suffix"; the letters around the star map as the language's do.
+        auto side = [&](std::string_view s, std::u32string& prefix, std::u32string& suffix) {
+            while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+            while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.remove_suffix(1);
+            const std::size_t star = s.find('*');
+            if (star == std::string_view::npos) return false;
+            prefix = normalize(toU32(s.substr(0, star)));
+            suffix = normalize(toU32(s.substr(star + 1)));
+            return true;
+        };
+        Rule rule;
+        if (side(line.substr(0, arrow), rule.prefix, rule.suffix) &&
+            side(line.substr(arrow + 1), rule.basePrefix, rule.baseSuffix))
+            out.rules_.push_back(std::move(rule));
+    }
+    out.forms_ = parseBlocklist(forms, normalize);
+    return out;
+}
+
+bool Inflections::isVerbForm(const std::u32string& word, const Lexicon& lexicon) const {
+    if (forms_.blocks(word)) return true;
+    for (const Rule& r : rules_) {
+        // The stem between the rule's ends keeps at least two letters.
+        if (word.size() < r.prefix.size() + r.suffix.size() + 2 || !word.starts_with(r.prefix) ||
+            !word.ends_with(r.suffix))
+            continue;
+        const std::u32string stem =
+            word.substr(r.prefix.size(), word.size() - r.prefix.size() - r.suffix.size());
+        const int id = lexicon.find(r.basePrefix + stem + r.baseSuffix);
+        if (id >= 0 && lexicon.isBaseForm(id)) return true;
+    }
+    return false;
+}
+
 Blocklist loadBlocklist(const Language& language, const WordInputs& inputs,
                         std::vector<std::string>* raw) {
     std::vector<std::string> lines;
@@ -192,7 +256,21 @@ std::optional<Lexicon> loadLexicon(const Language& language, const WordInputs& i
         all.insert(all.end(), std::make_move_iterator(entries->begin()),
                    std::make_move_iterator(entries->end()));
     }
-    return Lexicon(language, all, loadBlocklist(language, inputs, rawBlocklist));
+    Lexicon lexicon(language, all, loadBlocklist(language, inputs, rawBlocklist));
+    const std::string formsFile =
+        (inputs.data / "inflections" / (std::string(language.code) + ".txt")).string();
+    if (std::optional<std::string> text = readWholeFile(formsFile)) {
+        const Inflections forms = Inflections::parse(
+            *text, [&](std::u32string_view e) { return normalizeLetters(language, e); });
+        // Decided on the dictionary as it is, before any form leaves the base forms.
+        std::set<std::u32string> verbForms;
+        for (std::size_t i = 0; i < lexicon.words().size(); ++i)
+            if (lexicon.isBaseForm(static_cast<int>(i)) &&
+                forms.isVerbForm(lexicon.words()[i], lexicon))
+                verbForms.insert(lexicon.words()[i]);
+        lexicon.keepBaseFormsIf([&](const std::u32string& w) { return !verbForms.count(w); });
+    }
+    return lexicon;
 }
 
 }  // namespace wordgen

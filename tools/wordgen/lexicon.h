@@ -2,6 +2,7 @@
 // The words of one language in its game alphabet, indexed by their letter multiset so the words a
 // wheel of letters can spell are found by looking up each of its sub-multisets.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ std::u32string normalizeLetters(const Language& language, std::u32string_view en
 
 // A blocklist entry in the game alphabet: Japanese entries in kanji or katakana by their reading.
 std::u32string blockedSpelling(const Language& language, std::u32string_view entry);
+// A dictionary's spelling as a game word (normalizeWord), Japanese by its reading.
+std::u32string gameSpelling(const Language& language, std::u32string_view entry);
 
 // The letters sorted: the key of a multiset.
 std::u32string signatureOf(std::u32string_view word);
@@ -59,13 +62,35 @@ private:
     std::unordered_map<std::u32string, std::vector<int>> bySignature_;
 };
 
+// Verb forms that a spelling dictionary lists as stems of their own, so that no crossing with it
+// catches them: a file per language of forms ("bin"; "stem*" as in the blocklists) and ending
+// rules "pattern > base" ("ge*t > *en": "gesagt" is a form of "sagen" when "sagen" is a base
+// form of the dictionary).
+class Inflections {
+public:
+    // Lines in the language's alphabet by `normalize`; "#" starts a comment.
+    static Inflections parse(std::string_view text,
+                             const std::function<std::u32string(std::u32string_view)>& normalize);
+
+    bool isVerbForm(const std::u32string& word, const Lexicon& lexicon) const;
+
+private:
+    struct Rule {
+        std::u32string prefix, suffix;          // of the form
+        std::u32string basePrefix, baseSuffix;  // of the base it comes from
+    };
+    Blocklist forms_;
+    std::vector<Rule> rules_;
+};
+
 // The language's blocklist: our own list in the data folder merged with the naughty-words list
 // of the language (`npmDir` holds the npm packages; a missing list is logged). `raw` receives the
 // merged lines as written, for the validation's record.
 Blocklist loadBlocklist(const Language& language, const WordInputs& inputs,
                         std::vector<std::string>* raw = nullptr);
 
-// Reads every source of the language and its blocklist; nullopt (logged) when a source is missing.
+// Reads every source of the language, its blocklist and its verb forms (which stay bonus words);
+// nullopt (logged) when a source is missing.
 std::optional<Lexicon> loadLexicon(const Language& language, const WordInputs& inputs,
                                    std::vector<std::string>* rawBlocklist = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -89,9 +90,15 @@ std::vector<RankedWord> rankBaseForms(const Language& language, const Lexicon& l
         if (word.empty()) return;
         const int id = lexicon.find(word);
         if (id < 0 || !lexicon.isBaseForm(id)) return;
-        if (rules.inflections != nullptr && rules.inflections->blocks(word)) return;
         auto [it, inserted] = best.emplace(word, rank);
         if (!inserted) it->second = std::min(it->second, rank);
+    };
+    // An inflected form lends its rank only to base forms the list holds too, so a rare
+    // homograph ("sommer" for "sommes") stays out.
+    std::set<std::u32string> listed;
+    for (const std::string& raw : frequencyList) listed.insert(normalizeLetters(language, toU32(raw)));
+    auto lend = [&](const std::u32string& base, int rank) {
+        if (listed.count(base)) offer(base, rank);
     };
     for (std::size_t i = 0; i < frequencyList.size(); ++i) {
         const int rank = static_cast<int>(i) + 1;
@@ -109,31 +116,29 @@ std::vector<RankedWord> rankBaseForms(const Language& language, const Lexicon& l
         }
         const std::u32string word = normalizeWord(language, entry);
         if (rules.wordnet != nullptr) {
+            // "used" and "times" are lemmas too, but of no other part than the inflection of
+            // "use" and "time"; a verb lemma of its own ("found") stays a base form.
             const std::string lower = toUtf8(toLower(entry));
-            if (rules.wordnet->isLemma(lower)) {
+            const std::vector<std::string> lemmas = rules.wordnet->lemmasOf(lower);
+            if (rules.wordnet->isLemma(lower) && (lemmas.empty() || rules.wordnet->isLemma(lower, 1)))
                 offer(word, rank);
-            } else {
-                for (const std::string& lemma : rules.wordnet->lemmasOf(lower))
-                    offer(normalizeWord(language, toU32(lemma)), rank);
-            }
+            for (const std::string& lemma : lemmas) lend(normalizeWord(language, toU32(lemma)), rank);
             continue;
         }
         if (rules.stems != nullptr) {
             auto it = rules.stems->find(raw);
             const std::vector<std::string> none;
             const std::vector<std::string>& stems = it == rules.stems->end() ? none : it->second;
-            const bool ownStem = stems.empty() || std::any_of(stems.begin(), stems.end(),
-                                                              [&](const std::string& s) {
-                                                                  return normalizeLetters(
-                                                                             language, toU32(s)) ==
-                                                                         normalizeLetters(
-                                                                             language, entry);
-                                                              });
+            const std::u32string letters = normalizeLetters(language, entry);
+            const bool ownStem =
+                stems.empty() || std::any_of(stems.begin(), stems.end(), [&](const std::string& s) {
+                    return normalizeLetters(language, toU32(s)) == letters;
+                });
             if (ownStem) {
                 offer(word, rank);
             } else {
                 // An inflected form: its rank is its base forms' rank.
-                for (const std::string& s : stems) offer(normalizeWord(language, toU32(s)), rank);
+                for (const std::string& s : stems) lend(normalizeWord(language, toU32(s)), rank);
             }
             continue;
         }
@@ -174,14 +179,6 @@ std::optional<std::vector<RankedWord>> rankLanguage(const Language& language,
         break;
     }
     if (language.script == Script::Hiragana) rules.readings = &japaneseReadings();
-    Blocklist inflections;
-    const std::string inflectionFile =
-        (inputs.data / "inflections" / (std::string(language.code) + ".txt")).string();
-    if (std::optional<std::string> forms = readWholeFile(inflectionFile)) {
-        inflections = parseBlocklist(
-            *forms, [&](std::u32string_view e) { return normalizeLetters(language, e); });
-        rules.inflections = &inflections;
-    }
     return rankBaseForms(language, lexicon, list, rules);
 }
 
@@ -198,7 +195,9 @@ std::map<int, int> wheelsNeeded(const Language& language) {
 
 std::vector<RankedWord> fillFromDictionary(const Language& language, const Lexicon& lexicon,
                                            const std::vector<RankedWord>& ranked,
-                                           const std::map<int, int>& needed, double margin) {
+                                           const std::map<int, int>& needed, double margin,
+                                           const std::map<std::u32string, int>* plainness,
+                                           bool scoredOnly) {
     const std::vector<std::u32string>& words = lexicon.words();
     std::vector<char> answer(words.size(), 0);
     for (const RankedWord& r : ranked)
@@ -221,13 +220,25 @@ std::vector<RankedWord> fillFromDictionary(const Language& language, const Lexic
                 accepted.insert(signature);
         }
         if (accepted.size() >= target) continue;
-        std::vector<std::pair<double, std::size_t>> candidates;
-        for (std::size_t i = 0; i < words.size(); ++i)
-            if (!answer[i] && lexicon.isBaseForm(static_cast<int>(i)) &&
-                static_cast<int>(words[i].size()) == size)
-                candidates.emplace_back(-model.plainness(words[i]), i);
+        // (no evidence, evidence, letter pairs' likelihood, word)
+        std::vector<std::tuple<bool, int, double, std::size_t>> candidates;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (answer[i] || !lexicon.isBaseForm(static_cast<int>(i)) ||
+                static_cast<int>(words[i].size()) != size)
+                continue;
+            int evidence = 0;
+            bool scored = false;
+            if (plainness != nullptr) {
+                if (auto known = plainness->find(words[i]); known != plainness->end()) {
+                    scored = true;
+                    evidence = known->second;
+                }
+            }
+            if (scored || !scoredOnly)
+                candidates.emplace_back(!scored, evidence, -model.plainness(words[i]), i);
+        }
         std::sort(candidates.begin(), candidates.end());
-        for (const auto& [score, i] : candidates) {
+        for (const auto& [unscored, evidence, likelihood, i] : candidates) {
             if (accepted.size() >= target) break;
             const std::u32string signature = signatureOf(words[i]);
             if (accepted.count(signature)) continue;

@@ -35,22 +35,20 @@ std::vector<std::string> parseFrequencyList(const std::string& text);
 
 // What maps a frequency-list word to base forms, besides the lexicon's own base forms.
 struct BaseFormRules {
-    const StemTable* stems = nullptr;              // hunspell's stems of the list's words
-    const WordNet* wordnet = nullptr;              // English lemmas
-    const JapaneseReadings* readings = nullptr;    // Japanese spellings -> hiragana
-    const Blocklist* inflections = nullptr;        // verb forms the dictionary lists as stems
+    const StemTable* stems = nullptr;            // hunspell's stems of the list's words
+    const WordNet* wordnet = nullptr;            // English lemmas
+    const JapaneseReadings* readings = nullptr;  // Japanese spellings -> hiragana
 };
 
 // The base forms the frequency list reaches, best rank first (ties in alphabet order). A word
 // that is a base form itself keeps its rank; an inflected word (its stems leave it out) lends its
-// rank to its stems. Verb forms on `inflections` are never base forms.
+// rank to those of its stems the list also holds.
 std::vector<RankedWord> rankBaseForms(const Language& language, const Lexicon& lexicon,
                                       const std::vector<std::string>& frequencyList,
                                       const BaseFormRules& rules);
 
 // rankBaseForms on the language's own frequency list (in `inputs.npm`), with hunspell's stems
-// (through the cache), English lemmas from `wordnet`, Japanese readings and the language's list of
-// verb forms in the data folder. Nullopt (logged) when the list or the stemmer is missing.
+// (through the cache), English lemmas from `wordnet` and Japanese readings. Nullopt (logged) when the list or the stemmer is missing.
 std::optional<std::vector<RankedWord>> rankLanguage(const Language& language,
                                                     const Lexicon& lexicon,
                                                     const WordInputs& inputs,
@@ -62,11 +60,14 @@ std::map<int, int> wheelsNeeded(const Language& language);
 
 // Dictionary base forms added to `ranked` until every wheel size has `margin` times the wheels
 // its levels need that spell enough answers, the shortest size first and, within a size, the
-// plainest words first (those whose letter pairs are likeliest in the ranked words). Returns the
-// added words in the order added.
+// plainest words first: those `plainness` scores (lower is plainer: the rank of the commonest
+// English word a word translates), then those whose letter pairs are likeliest in the ranked
+// words, which `scoredOnly` leaves out. Returns the added words in the order added.
 std::vector<RankedWord> fillFromDictionary(const Language& language, const Lexicon& lexicon,
                                            const std::vector<RankedWord>& ranked,
-                                           const std::map<int, int>& needed, double margin);
+                                           const std::map<int, int>& needed, double margin,
+                                           const std::map<std::u32string, int>* plainness,
+                                           bool scoredOnly = false);
 
 // The answers as the validation's record reads them: "WORD<TAB>RANK" lines ("fill" for a filled
 // word) after a comment header.

@@ -243,9 +243,9 @@ RiddleSet generateRiddle(const Lexicon& english, const WordNet& wordnet, std::ui
     for (std::size_t i = 0; i < english.words().size(); ++i) {
         if (!english.isCommon(static_cast<int>(i))) continue;
         const std::string w = toUtf8(english.words()[i]);
-        const int lexFile = wordnet.commonestLexFile(toUtf8(toLower(english.words()[i])));
+        const std::string lemma = toUtf8(toLower(english.words()[i]));
         for (std::size_t t = 0; t < themes.size(); ++t)
-            if (themes[t].lexFile == lexFile) pools[t][w.size()].push_back(w);
+            if (inTheme(wordnet, lemma, themes[t])) pools[t][w.size()].push_back(w);
     }
     for (auto& pool : pools)
         for (auto& [length, words] : pool) rng.shuffle(words);

@@ -30,6 +30,7 @@ Language searchLetters(std::string_view code, std::u32string_view extra) {
     l.sources = cross.sources;
     l.frequencyList = cross.frequencyList;
     l.isoCode = cross.isoCode;
+    l.freedict = cross.freedict;
     return l;
 }
 
@@ -37,25 +38,21 @@ Language searchLetters(std::string_view code, std::u32string_view extra) {
 
 std::span<const SearchLanguage> searchLanguages() {
     static const std::vector<SearchLanguage> all = {
-        {"puzzle_en.pack", searchLetters("us", U""), PuzzleLanguage::English, "", "",
-         {"Animals", "Food", "Plants", "Body", "Things", "People", "Places", "Nature", "Weather",
+        {"puzzle_en.pack", searchLetters("us", U""), PuzzleLanguage::English,
+         {"Animals", "Food", "Plants", "Body", "Things", "People", "Places", "Nature", "Time",
           "Feelings", "Ideas", "Moving"}},
         {"puzzle_fr.pack", searchLetters("fr", U"ÀÂÆÇÉÈÊËÎÏŒÔÛÙÜŸ"), PuzzleLanguage::French,
-         "/usr/share/dictd/freedict-eng-fra", "dict-freedict-eng-fra",
          {"Animaux", "Nourriture", "Plantes", "Corps", "Objets", "Personnes", "Lieux", "Nature",
-          "Météo", "Sentiments", "Idées", "Mouvement"}},
+          "Temps", "Sentiments", "Idées", "Mouvement"}},
         {"puzzle_de.pack", searchLetters("de", U"ÄÖÜ"), PuzzleLanguage::German,
-         "/usr/share/dictd/freedict-eng-deu", "dict-freedict-eng-deu",
-         {"Tiere", "Essen", "Pflanzen", "Körper", "Dinge", "Menschen", "Orte", "Natur", "Wetter",
+         {"Tiere", "Essen", "Pflanzen", "Körper", "Dinge", "Menschen", "Orte", "Natur", "Zeit",
           "Gefühle", "Ideen", "Bewegung"}},
         {"puzzle_es.pack", searchLetters("es", U"ÁÉÍÑÓÚÜ"), PuzzleLanguage::Spain,
-         "/usr/share/dictd/freedict-eng-spa", "dict-freedict-eng-spa",
          {"Animales", "Comida", "Plantas", "Cuerpo", "Objetos", "Personas", "Lugares",
           "Naturaleza", "Tiempo", "Sentimientos", "Ideas", "Movimiento"}},
         {"puzzle_pt.pack", searchLetters("pt", U"ÃÁÀÂÇÉÊÍÕÓÔÚÜ"), PuzzleLanguage::Portuguesa,
-         "/usr/share/dictd/freedict-eng-por", "dict-freedict-eng-por",
          {"Animais", "Comida", "Plantas", "Corpo", "Objetos", "Pessoas", "Lugares", "Natureza",
-          "Clima", "Sentimentos", "Ideias", "Movimento"}},
+          "Tempo", "Sentimentos", "Ideias", "Movimento"}},
     };
     return all;
 }

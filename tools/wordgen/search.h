@@ -26,10 +26,6 @@ struct SearchLanguage {
     std::string_view file;  // "puzzle_en.pack"
     Language letters;       // the fill alphabet and the word sources; code "us" = English
     PuzzleLanguage game;    // the game's language, whose alphabet fills the grid
-    // The Debian FreeDict English-to-X dictionary's files, without ".index" / ".dict.dz";
-    // "" = English, whose themed words need no translation.
-    std::string_view freedict;
-    std::string_view freedictPackage;
     // The pack themes' names in the language, in pack order; a puzzle is "NAME N".
     std::array<std::string_view, kSearchPacks> themeNames;
 };

@@ -31,7 +31,7 @@ bool sharesLabel(const std::string& labels, std::string_view wanted) {
 // other, unthemed words. Not `strict`, the part of speech alone decides.
 bool meansTheme(const FreeDict& dictionary, const WordNet& wordnet, const std::string& word,
                 const WordTheme& theme, bool strict) {
-    int samePart = 0, otherPart = 0, inTheme = 0;
+    int samePart = 0, otherPart = 0, themed = 0;
     for (const std::string& english : dictionary.headwordsOf(word)) {
         const int part = wordnet.commonestPart(english);
         if (part < 0) continue;
@@ -40,9 +40,9 @@ bool meansTheme(const FreeDict& dictionary, const WordNet& wordnet, const std::s
             continue;
         }
         ++samePart;
-        inTheme += wordnet.commonestLexFile(english) == theme.lexFile ? 1 : 0;
+        themed += inTheme(wordnet, english, theme) ? 1 : 0;
     }
-    return samePart >= otherPart && (!strict || 2 * inTheme >= samePart);
+    return samePart >= otherPart && (!strict || 2 * themed >= samePart);
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ std::vector<std::vector<std::u32string>> searchThemeWords(
             for (const std::u32string& source : sources) {
                 if (!strict && out[t].size() >= 2 * kSearchWordsPerPuzzle) break;
                 const std::string lemma = toUtf8(toLower(source));
-                if (wordnet.commonestLexFile(lemma) != themes[t].lexFile) continue;
+                if (!inTheme(wordnet, lemma, themes[t])) continue;
                 const std::u32string word = themed(lemma, themes[t], strict);
                 if (!word.empty() && seen.insert(word).second) out[t].push_back(word);
             }

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "wordgen/meanings.h"
+
 namespace wordgen {
 
 struct WordTheme {
@@ -13,8 +15,14 @@ struct WordTheme {
     bool verb;
     // FreeDict subject labels that mark the sense a theme means ("zool."); "" = any.
     std::string_view labels;
+    // Where the lexicographer file is wider than the theme's name: the nouns (space-separated)
+    // the theme's words lie below; "" = the whole file.
+    std::string_view roots;
 };
 
 std::span<const WordTheme> wordThemes();
+
+// Whether the English lemma belongs to the theme by its most common sense.
+bool inTheme(const WordNet& wordnet, const std::string& lemma, const WordTheme& theme);
 
 }  // namespace wordgen
