@@ -268,6 +268,8 @@ bool generateSearchPacks(const SearchLanguage& language, const GenerateOptions& 
                          dictionary ? &*dictionary : nullptr);
     std::vector<std::string> problems;
     std::vector<SearchPack> packs = generateSearch(language, themes, options.seed, problems);
+    bool ok = out.writeFile(rankingRecordFile(options.records, searchRankingName(language)),
+                            rankingRecord(language.letters, *ranked));
     const std::string file(language.file);
     for (const std::string& p : problems) engine::log::error("Search " + file + ": " + p);
     std::string sizes;
@@ -275,7 +277,8 @@ bool generateSearchPacks(const SearchLanguage& language, const GenerateOptions& 
         sizes += (sizes.empty() ? "" : ", ") + std::to_string(words.size());
     engine::log::info("Search " + file + ": " + std::to_string(packs.size()) +
                       " packs, theme words " + sizes);
-    return out.writePackageFile("puzzles/" + file, searchPackText(packs)) && problems.empty();
+    ok = out.writePackageFile("puzzles/" + file, searchPackText(packs)) && ok;
+    return ok && problems.empty();
 }
 
 bool generateRiddleData(const GenerateOptions& options, const English& english, Output& out) {

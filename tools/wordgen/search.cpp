@@ -57,6 +57,10 @@ std::span<const SearchLanguage> searchLanguages() {
     return all;
 }
 
+std::string searchRankingName(const SearchLanguage& language) {
+    return "search-" + std::string(language.letters.code);
+}
+
 std::string searchPuzzleName(const SearchLanguage& language, int pack, int puzzle) {
     return std::string(language.themeNames[static_cast<std::size_t>(pack)]) + " " +
            std::to_string(puzzle + 1);

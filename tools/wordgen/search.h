@@ -66,6 +66,9 @@ std::vector<SearchPack> generateSearch(const SearchLanguage& language,
 // The fewest words a theme needs: a full puzzle and a few more, so puzzles differ.
 inline constexpr std::size_t kThemeWordsNeeded = kSearchWordsPerPuzzle + 4;
 
+// The name of the language's Search ranking record ("search-fr").
+std::string searchRankingName(const SearchLanguage& language);
+
 // The pack and puzzle names of pack p as the games show them.
 std::string searchPuzzleName(const SearchLanguage& language, int pack, int puzzle);
 std::string searchPackText(const std::vector<SearchPack>& packs);
