@@ -1,8 +1,8 @@
 #include "wordgen/generate.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <thread>
@@ -79,8 +79,8 @@ std::string blocklistRecord(const Language& language, const std::vector<std::str
 
 // The share of a language's answers the dictionary filled in, for the closing log line.
 std::string filledShare(std::size_t filled, std::size_t all) {
-    const double percent = all == 0 ? 0.0 : 100.0 * static_cast<double>(filled) /
-                                                static_cast<double>(all);
+    const double percent =
+        all == 0 ? 0.0 : 100.0 * static_cast<double>(filled) / static_cast<double>(all);
     char text[32];
     std::snprintf(text, sizeof text, "%.1f%%", percent);
     return text;
@@ -139,7 +139,8 @@ std::optional<English> loadEnglish(const GenerateOptions& options) {
         rankedWords(searchLanguages().front().letters, options, *wordnet, *lexicon);
     if (!ranked) return std::nullopt;
     English english{std::move(*wordnet), std::move(*lexicon), std::move(*ranked), {}};
-    for (const RankedWord& r : english.ranked) english.rankOf.emplace(toUtf8(toLower(r.word)), r.rank);
+    for (const RankedWord& r : english.ranked)
+        english.rankOf.emplace(toUtf8(toLower(r.word)), r.rank);
     return english;
 }
 
@@ -171,8 +172,8 @@ bool generateLanguage(const Language& language, const GenerateOptions& options,
     for (const Attempt attempt : {Attempt{1.2, scored}, Attempt{1.5, scored}, Attempt{2.0, scored},
                                   Attempt{1.2, false}, Attempt{2.0, false}, Attempt{5.0, false}}) {
         answers = *ranked;
-        for (RankedWord& f : fillFromDictionary(language, *lexicon, *ranked, needed,
-                                                attempt.margin, &*plain, attempt.scoredOnly))
+        for (RankedWord& f : fillFromDictionary(language, *lexicon, *ranked, needed, attempt.margin,
+                                                &*plain, attempt.scoredOnly))
             answers.push_back(std::move(f));
         std::vector<std::u32string> words;
         for (const RankedWord& a : answers) words.push_back(a.word);
@@ -243,8 +244,7 @@ bool generateLanguage(const Language& language, const GenerateOptions& options,
     engine::log::info(code + ": " + std::to_string(lexicon->words().size()) + " words, " +
                       std::to_string(answers.size()) + " answers (" + std::to_string(filled) +
                       " filled from the dictionary: " + filledShare(filled, answers.size()) +
-                      "), Cross " +
-                      std::to_string(cross.levels.size()) + " levels, Connect " +
+                      "), Cross " + std::to_string(cross.levels.size()) + " levels, Connect " +
                       std::to_string(connect.levels.size()) + " levels");
     return ok;
 }

@@ -64,19 +64,17 @@ namespace {
 std::u32string reading(std::u32string_view entry) {
     const JapaneseReadings& readings = japaneseReadings();
     auto it = readings.find(toUtf8(entry));
-    return it != readings.end() ? toU32(it->second) : toHiragana(entry);
+    return toHiragana(it != readings.end() ? toU32(it->second) : std::u32string(entry));
 }
 
 }  // namespace
 
 std::u32string blockedSpelling(const Language& language, std::u32string_view entry) {
-    return normalizeLetters(language,
-                            language.script == Script::Hiragana ? reading(entry) : entry);
+    return normalizeLetters(language, language.script == Script::Hiragana ? reading(entry) : entry);
 }
 
 std::u32string gameSpelling(const Language& language, std::u32string_view entry) {
-    return normalizeWord(language,
-                         language.script == Script::Hiragana ? reading(entry) : entry);
+    return normalizeWord(language, language.script == Script::Hiragana ? reading(entry) : entry);
 }
 
 std::u32string signatureOf(std::u32string_view word) {
@@ -124,7 +122,8 @@ void Lexicon::setAnswers(const std::vector<std::u32string>& answers) {
     std::fill(answer_.begin(), answer_.end(), 0);
     for (const std::u32string& a : answers) {
         const int id = find(a);
-        if (id >= 0 && base_[static_cast<std::size_t>(id)]) answer_[static_cast<std::size_t>(id)] = 1;
+        if (id >= 0 && base_[static_cast<std::size_t>(id)])
+            answer_[static_cast<std::size_t>(id)] = 1;
     }
 }
 
@@ -237,8 +236,8 @@ Blocklist loadBlocklist(const Language& language, const WordInputs& inputs,
             lines.push_back(std::move(entry));
         }
     } else {
-        engine::log::warning("No naughty-words list for '" + std::string(language.code) +
-                             "' at " + naughty.string());
+        engine::log::warning("No naughty-words list for '" + std::string(language.code) + "' at " +
+                             naughty.string());
     }
     std::string text;
     for (const std::string& line : lines) text += line + "\n";

@@ -81,7 +81,8 @@ std::optional<WordNet> WordNet::load(const std::string& folder) {
             const std::size_t pointers = std::stoul(std::string(f[3]));
             const std::size_t first = 4 + pointers + 2;
             if (first <= f.size())
-                part.tagged.emplace(std::string(f[0]), std::atoi(std::string(f[first - 1]).c_str()));
+                part.tagged.emplace(std::string(f[0]),
+                                    std::atoi(std::string(f[first - 1]).c_str()));
             std::vector<std::size_t> offsets;
             for (std::size_t k = first; k < f.size() && offsets.size() < synsets; ++k)
                 offsets.push_back(std::stoul(std::string(f[k])));

@@ -45,7 +45,7 @@ public:
 private:
     struct Part {
         std::string name;
-        std::map<std::string, std::vector<std::size_t>> index;       // lemma -> synset offsets
+        std::map<std::string, std::vector<std::size_t>> index;  // lemma -> synset offsets
         std::map<std::string, int> tagged;  // lemma -> how many of its senses the corpus tagged
         std::map<std::string, std::vector<std::string>> exceptions;  // inflected -> bases
         std::string data;                                            // the data file

@@ -48,7 +48,8 @@ std::vector<RankedWord> rankBaseForms(const Language& language, const Lexicon& l
                                       const BaseFormRules& rules);
 
 // rankBaseForms on the language's own frequency list (in `inputs.npm`), with hunspell's stems
-// (through the cache), English lemmas from `wordnet` and Japanese readings. Nullopt (logged) when the list or the stemmer is missing.
+// (through the cache), English lemmas from `wordnet` and Japanese readings. Nullopt (logged) when
+// the list or the stemmer is missing.
 std::optional<std::vector<RankedWord>> rankLanguage(const Language& language,
                                                     const Lexicon& lexicon,
                                                     const WordInputs& inputs,

@@ -14,8 +14,8 @@
 #include "wordgen/lexicon.h"
 #include "wordgen/meanings.h"
 #include "wordgen/random.h"
-#include "wordgen/themes.h"
 #include "wordgen/ranking.h"
+#include "wordgen/themes.h"
 #include "wordgen/translations.h"
 
 namespace wordgen {
@@ -31,7 +31,6 @@ struct SearchLanguage {
 };
 
 std::span<const SearchLanguage> searchLanguages();
-
 
 inline constexpr int kSearchPuzzlesPerPack = 30;
 inline constexpr std::size_t kSearchWordsPerPuzzle = 12;
@@ -53,8 +52,8 @@ struct SearchPack {
 // most common sense lies in the theme, or, translated, the English base forms of the theme by
 // their best-ranked single-word translation that the language's ranking holds.
 std::vector<std::vector<std::u32string>> searchThemeWords(
-    const SearchLanguage& language, const std::vector<RankedWord>& ranked,
-    const Lexicon& english, const std::vector<RankedWord>& englishRanked, const WordNet& wordnet,
+    const SearchLanguage& language, const std::vector<RankedWord>& ranked, const Lexicon& english,
+    const std::vector<RankedWord>& englishRanked, const WordNet& wordnet,
     const FreeDict* dictionary);
 
 // The packs, one per theme, from each theme's words (in the Search alphabet). A theme with

@@ -48,8 +48,8 @@ bool meansTheme(const FreeDict& dictionary, const WordNet& wordnet, const std::s
 }  // namespace
 
 std::vector<std::vector<std::u32string>> searchThemeWords(
-    const SearchLanguage& language, const std::vector<RankedWord>& ranked,
-    const Lexicon& english, const std::vector<RankedWord>& englishRanked, const WordNet& wordnet,
+    const SearchLanguage& language, const std::vector<RankedWord>& ranked, const Lexicon& english,
+    const std::vector<RankedWord>& englishRanked, const WordNet& wordnet,
     const FreeDict* dictionary) {
     std::map<std::u32string, int> rankOf;
     for (const RankedWord& r : ranked)

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,14 +81,13 @@ std::optional<StemTable> hunspellStems(const std::string& dictionary,
 
     // Two runs of one dictionary may miss the cache side by side.
     static std::atomic<int> runs{0};
-    const std::string scratch = cached.string() + "." + std::to_string(::getpid()) + "-" +
-                                std::to_string(runs++);
+    const std::string scratch =
+        cached.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(runs++);
     const std::filesystem::path in = scratch + ".in";
     const std::filesystem::path out = scratch + ".out";
     if (!writeAtomically(in, input)) return std::nullopt;
     const std::string command = "hunspell -s -i utf-8 -d " + quoted(base) + " < " +
-                                quoted(in.string()) + " > " + quoted(out.string()) +
-                                " 2>/dev/null";
+                                quoted(in.string()) + " > " + quoted(out.string()) + " 2>/dev/null";
     const int status = std::system(command.c_str());
     std::error_code ec;
     std::filesystem::remove(in, ec);

@@ -68,7 +68,7 @@ std::vector<Translation> parseFreeDictEntry(const std::string& entry) {
             continue;
         // "2. courir": a numbered sense.
         if (std::size_t dot = line.find(". "); dot != std::string::npos && dot <= 3 &&
-                                                std::isdigit(static_cast<unsigned char>(line[0])))
+                                               std::isdigit(static_cast<unsigned char>(line[0])))
             line = line.substr(dot + 2);
         std::size_t from = 0;
         while (from <= line.size()) {

@@ -4,7 +4,8 @@
 // what the readers leave to the data: counts per language against the readers' tables, wheels
 // that spell their words, sound crossword grids, bonus lengths, star words, chapter sums,
 // separators, case and archive headers; and the word rules: answers in the top of their
-// language's ranking, no word on the blocklist, Search pack names in the pack's language. Each problem names the language, the file and the level.
+// language's ranking, no word on the blocklist, Search pack names in the pack's language. Each
+// problem names the language, the file and the level.
 
 #include <filesystem>
 #include <string>

@@ -61,8 +61,8 @@ void checkLevel(Checker& c, const Language& language, const Place& at, const Lev
 }
 
 void checkBonusWords(Checker& c, const Language& language, const Place& at,
-                     const std::u32string& wheel, const std::string& list,
-                     const CrossFacts& facts, const WordRecords& records) {
+                     const std::u32string& wheel, const std::string& list, const CrossFacts& facts,
+                     const WordRecords& records) {
     const auto& lengths = facts.lengthsByWheel.at(wheel);
     const auto& answers = facts.wordsByWheel.at(wheel);
     for (const std::string& value : split(list, ';')) {
