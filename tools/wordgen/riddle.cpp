@@ -148,9 +148,27 @@ bool insertAnswer(Stacks& s, const std::string& word, int id, int rows, Rng& rng
     return false;
 }
 
+// How many ways the answers can be traced on the board as it starts: the fewer, the less a
+// player (or a solver) goes down wrong paths.
+std::size_t ambiguity(const RiddleBoard& rows, const std::vector<std::string>& answers) {
+    const Board board(rows);
+    std::size_t n = 0;
+    for (const std::string& a : answers) {
+        std::vector<std::vector<int>> paths;
+        board.traces(a, paths);
+        n += paths.size();
+    }
+    return n;
+}
+
+// The plainest of a few solvable boards.
 std::optional<RiddleBoard> buildBoard(const std::vector<std::string>& answers, int columns,
                                       int rows, Rng& rng) {
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    constexpr int kCandidates = 3;
+    std::optional<RiddleBoard> best;
+    std::size_t bestAmbiguity = 0;
+    int found = 0;
+    for (int attempt = 0; attempt < 200 && found < kCandidates; ++attempt) {
         Stacks s;
         s.columns.resize(static_cast<std::size_t>(columns));
         // Solving order is a random permutation; build from the last solved to the first.
@@ -167,9 +185,15 @@ std::optional<RiddleBoard> buildBoard(const std::vector<std::string>& answers, i
             for (int h = 0; h < rows; ++h)
                 board[static_cast<std::size_t>(rows - 1 - h)][static_cast<std::size_t>(c)] =
                     s.columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(h)].first;
-        if (riddleSolvable(board, answers)) return board;
+        if (!riddleSolvable(board, answers)) continue;
+        ++found;
+        const std::size_t a = ambiguity(board, answers);
+        if (!best || a < bestAmbiguity) {
+            best = std::move(board);
+            bestAmbiguity = a;
+        }
     }
-    return std::nullopt;
+    return best;
 }
 
 // Lengths 3..7 adding up to `sum`, as few words as fit the row width.

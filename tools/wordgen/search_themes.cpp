@@ -108,7 +108,7 @@ std::vector<std::vector<std::u32string>> searchThemeWords(
             for (const std::u32string& source : sources) {
                 if (!strict && out[t].size() >= 2 * kSearchWordsPerPuzzle) break;
                 const std::string lemma = toUtf8(toLower(source));
-                if (!inTheme(wordnet, lemma, themes[t])) continue;
+                if (!inTheme(wordnet, lemma, themes[t], strict)) continue;
                 const std::u32string word = themed(lemma, themes[t], strict);
                 if (!word.empty() && seen.insert(word).second) out[t].push_back(word);
             }

@@ -23,7 +23,11 @@ std::span<const WordTheme> wordThemes() {
     return kThemes;
 }
 
-bool inTheme(const WordNet& wordnet, const std::string& lemma, const WordTheme& theme) {
+bool inTheme(const WordNet& wordnet, const std::string& lemma, const WordTheme& theme,
+             bool attested) {
+    // With no sense tagged in WordNet's corpus, the first sense is only the order WordNet lists
+    // them in ("cod" lists the seed pod before the fish), not the common one.
+    if (attested && wordnet.taggedSenses(lemma) == 0) return false;
     if (wordnet.commonestLexFile(lemma) != theme.lexFile) return false;
     if (theme.roots.empty()) return true;
     std::vector<std::string> roots;

@@ -22,7 +22,9 @@ struct WordTheme {
 
 std::span<const WordTheme> wordThemes();
 
-// Whether the English lemma belongs to the theme by its most common sense.
-bool inTheme(const WordNet& wordnet, const std::string& lemma, const WordTheme& theme);
+// Whether the English lemma belongs to the theme by its most common sense; `attested` asks that
+// WordNet's corpus tagged one of its senses, so the first sense is known to be the common one.
+bool inTheme(const WordNet& wordnet, const std::string& lemma, const WordTheme& theme,
+             bool attested = true);
 
 }  // namespace wordgen
