@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -113,6 +114,14 @@ std::optional<std::map<std::u32string, int>> plainness(const Language& language,
     return out;
 }
 
+// WordNet's lexicographer file of numbers and amounts (noun.quantity).
+constexpr int kQuantityFile = 23;
+
+bool isRomanNumeral(const std::u32string& word) {
+    static const std::regex numeral("M{0,3}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})");
+    return word.size() >= 2 && std::regex_match(toUtf8(word), numeral);
+}
+
 // The language's ranked base forms over its own lexicon; English base forms are WordNet's
 // lemmas, so every English answer has a meaning in the Cross dictionary.
 std::optional<std::vector<RankedWord>> rankedWords(const Language& letters,
@@ -121,11 +130,13 @@ std::optional<std::vector<RankedWord>> rankedWords(const Language& letters,
     const bool english = letters.code == "us";
     // "closed" is a lemma too, but of no other part than the form of "close" it also is; a verb
     // lemma of its own ("found") stays a base form.
+    // A Roman numeral ("vii") is a lemma of the number it writes, no word.
     if (english)
         lexicon.keepBaseFormsIf([&](const std::u32string& w) {
             const std::string lower = toUtf8(toLower(w));
             return wordnet.isLemma(lower) &&
-                   (wordnet.isLemma(lower, 1) || wordnet.lemmasOf(lower).empty());
+                   (wordnet.isLemma(lower, 1) || wordnet.lemmasOf(lower).empty()) &&
+                   !(isRomanNumeral(w) && wordnet.lexFile(lower) == kQuantityFile);
         });
     return rankLanguage(letters, lexicon, options.inputs, english ? &wordnet : nullptr);
 }

@@ -90,7 +90,7 @@ Lexicon::Lexicon(const Language& language, const std::vector<RawEntry>& entries,
         std::u32string entry = toU32(e.text);
         std::u32string word = normalizeWord(language, entry);
         if (word.empty() || blocklist.blocks(word)) continue;
-        bool common = e.common;
+        bool common = e.common && !e.verbForm;
         if (common && !language.nounFlags.empty() && isUpper(entry.front()) &&
             e.flags.find_first_of(language.nounFlags) == std::string::npos)
             common = false;

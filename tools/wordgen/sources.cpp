@@ -135,7 +135,14 @@ std::vector<RawEntry> parseHunspell(const std::string& utf8) {
             flags = line.substr(end + 1);
             flags = flags.substr(0, flags.find_first_of("\t "));
         }
-        if (!stem.empty()) out.push_back({std::string(stem), true, std::string(flags)});
+        if (stem.empty()) return;
+        RawEntry entry{std::string(stem), true, std::string(flags)};
+        if (std::size_t at = line.find("[$"); at != std::string_view::npos) {
+            const std::size_t end = line.find('$', at + 2);
+            if (end != std::string_view::npos && line.substr(end).starts_with("$CAT=v"))
+                entry.verbForm = line.substr(at + 2, end - at - 2) != stem;
+        }
+        out.push_back(std::move(entry));
     });
     return out;
 }

@@ -25,6 +25,9 @@ struct RawEntry {
     std::string text;  // UTF-8, as the source spells it
     bool common = false;
     std::string flags;  // a hunspell stem's affix flags
+    // The dictionary's own description says it is a form of another verb (Portuguese:
+    // "cubra [$cobrir$CAT=v,...]").
+    bool verbForm = false;
 };
 
 // Nullopt when the file is missing or unreadable (the reason goes to the log).
