@@ -11,6 +11,7 @@
 #include "wordgen/output.h"
 #include "wordgen/ranking.h"
 #include "wordgen/search.h"
+#include "wordgen/sources.h"
 #include "wordgen/stems.h"
 #include "wordgen/text.h"
 #include "wordgen/translations.h"
@@ -156,6 +157,15 @@ TEST(WordgenSources, ParsersReadTheToolsAndDictionariesFormats) {
     EXPECT_EQ(dict.translations("cat").size(), 2u);
     EXPECT_EQ(dict.headwordsOf("chien"), (std::vector<std::string>{"cat", "dog"}));
     EXPECT_TRUE(dict.translations("bad").empty());
+
+    // A Portuguese stem the dictionary itself describes as a form of another verb.
+    const std::vector<RawEntry> pt = parseHunspell(
+        "3\ncubra/SRL\t[$cobrir$CAT=v,T=inf,TR=_$P=1,N=s,T=pc]\ncobrir/R\t[$cobrir$CAT=v]\ncasa/"
+        "p\n");
+    ASSERT_EQ(pt.size(), 3u);
+    EXPECT_TRUE(pt[0].verbForm);
+    EXPECT_FALSE(pt[1].verbForm);
+    EXPECT_FALSE(pt[2].verbForm);
 
     EXPECT_EQ(contentKey({"ab", "c"}).size(), 16u);
     EXPECT_NE(contentKey({"ab", "c"}), contentKey({"a", "bc"}));

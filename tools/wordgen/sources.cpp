@@ -138,9 +138,9 @@ std::vector<RawEntry> parseHunspell(const std::string& utf8) {
         if (stem.empty()) return;
         RawEntry entry{std::string(stem), true, std::string(flags)};
         if (std::size_t at = line.find("[$"); at != std::string_view::npos) {
-            const std::size_t end = line.find('$', at + 2);
-            if (end != std::string_view::npos && line.substr(end).starts_with("$CAT=v"))
-                entry.verbForm = line.substr(at + 2, end - at - 2) != stem;
+            const std::size_t close = line.find('$', at + 2);
+            if (close != std::string_view::npos && line.substr(close).starts_with("$CAT=v"))
+                entry.verbForm = line.substr(at + 2, close - at - 2) != stem;
         }
         out.push_back(std::move(entry));
     });
