@@ -64,11 +64,6 @@ struct English {
     std::map<std::string, int> rankOf;  // lower case
 };
 
-// Writes a record the validation reads, beside the resources; kept when it is the same.
-bool writeRecord(Output& out, const std::filesystem::path& file, const std::string& text) {
-    return out.writeFile(file, text);
-}
-
 std::string blocklistRecord(const Language& language, const std::vector<std::string>& lines) {
     std::string text = "# The blocklist of " + std::string(language.folder) + " (" +
                        std::string(language.code) +
@@ -193,11 +188,11 @@ bool generateLanguage(const Language& language, const GenerateOptions& options,
         connect = generateConnect(language, *lexicon, options.seed);
         if (cross.problems.empty() && connect.problems.empty()) break;
     }
-    ok = writeRecord(out, rankingRecordFile(options.records, code),
-                     rankingRecord(language, answers)) &&
-         ok;
-    ok = writeRecord(out, blocklistRecordFile(options.records, code),
-                     blocklistRecord(language, blocked)) &&
+    ok =
+        out.writeFile(rankingRecordFile(options.records, code), rankingRecord(language, answers)) &&
+        ok;
+    ok = out.writeFile(blocklistRecordFile(options.records, code),
+                       blocklistRecord(language, blocked)) &&
          ok;
 
     for (const std::string& p : cross.problems) engine::log::error("Cross " + code + ": " + p);

@@ -222,7 +222,7 @@ bool WordNet::nounBelow(const std::string& lemma, const std::vector<std::string>
         if (at >= f.size()) continue;
         const std::size_t pointers = std::strtoul(std::string(f[at]).c_str(), nullptr, 10);
         ++at;
-        for (std::size_t k = 0; k < pointers && at + 3 < f.size() + 0; ++k, at += 4)
+        for (std::size_t k = 0; k < pointers && at + 1 < f.size(); ++k, at += 4)
             if (f[at] == "@" || f[at] == "@i")
                 stack.push_back(std::strtoul(std::string(f[at + 1]).c_str(), nullptr, 10));
     }
