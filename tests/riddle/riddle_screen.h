@@ -1,7 +1,7 @@
 #pragma once
 // The Riddle level screen on a headless engine over the real resources: statics as in a fresh
-// process, the sprite table loaded, the level data read, and helpers that trace blocks by
-// dragging across their centres as a finger would.
+// process, the sprite table loaded, the level data read (with the few levels the tests draw
+// pinned), and helpers that trace blocks by dragging across their centres as a finger would.
 
 #include <memory>
 #include <string>
@@ -77,6 +77,7 @@ public:
         h.frame();
         riddle::scenes::registerRiddleScenes(h.world());
         ReadPuzzle_Rid::Init();
+        describedLevels();
     }
     ~RiddleScreen() {
         // Whatever the scene holds goes while the phone services it may call still exist.
@@ -89,6 +90,21 @@ public:
     }
     RiddleScreen(const RiddleScreen&) = delete;
     RiddleScreen& operator=(const RiddleScreen&) = delete;
+
+    // Levels 9 to 12 as the screen tests draw them, whatever words the generated data holds
+    // there: 9 the four-letter CHEW, 10 COD and NEEDLE, 11 OAK and CACTUS, 12 ACUMEN and MUM with
+    // ACUMEN the lottery word.
+    static void describedLevels() {
+        if (ReadPuzzle_Rid::levelword.size() < 13 || ReadPuzzle_Rid::pailie.size() < 3) return;
+        ReadPuzzle_Rid::levelword[9] = "10;CHEW;EH,CW";
+        ReadPuzzle_Rid::levelword[10] = "11;COD,NEEDLE;DCE,OEL,EDN";
+        ReadPuzzle_Rid::levelword[11] = "12;OAK,CACTUS;TCA,OAC,USK";
+        ReadPuzzle_Rid::levelword[12] = "13;ACUMEN,MUM;AMN,UCE,MUM";
+        ReadPuzzle_Rid::pailie[0] = "10:3";
+        ReadPuzzle_Rid::pailie[1] = "10:3";
+        ReadPuzzle_Rid::pailie[2] = "10:6";
+        ReadPuzzle_Rid::choudic[12] = "ACUMEN";
+    }
 
     engine::Preferences& prefs() { return h.engine().prefs(); }
     // The analytics events sent so far, with their parameters.

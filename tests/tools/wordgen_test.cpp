@@ -257,6 +257,11 @@ protected:
         }
     }
 
+    // No records: the word rules report them missing once, apart from the files' own faults.
+    std::vector<std::string> problemsOf(const std::string& code) const {
+        return validateResources(root_, {code}, root_ / "no-records").problems;
+    }
+
     std::filesystem::path root_ =
         std::filesystem::temp_directory_path() / ("wordgen_validate_" + std::to_string(::getpid()));
     Output out_{root_, engine::Secret("test-pw1")};
@@ -273,7 +278,7 @@ TEST_F(WordgenValidator, CrossProblemsNameTheLanguageFileAndLevel) {
                                  "TAC-ACT;CA-X\nQRS-SRQ\nTAC-AT\n"));
     Output wrong(root_, engine::Secret("wrong-pw"));
     ASSERT_TRUE(wrong.writeZipped("quillMoor/levels/us_special_words", "s.txt", "TAC-cAT\n"));
-    const std::vector<std::string> problems = validateResources(root_, {"us"}).problems;
+    const std::vector<std::string> problems = problemsOf("us");
     expectAll(
         problems,
         {
@@ -343,11 +348,10 @@ TEST_F(WordgenValidator, ConnectLevelsLoadThroughTheGamesStore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(out_.writeZipped(levels, "de.txt", c.text));
-        expectAll(validateResources(root_, {"de"}).problems, c.expected);
+        expectAll(problemsOf("de"), c.expected);
     }
     ASSERT_TRUE(out_.writeZipped(levels, "de.txt", sound));
-    for (const std::string& p : validateResources(root_, {"de"}).problems)
-        EXPECT_FALSE(p.starts_with("[de] SPACE")) << p;
+    for (const std::string& p : problemsOf("de")) EXPECT_FALSE(p.starts_with("[de] SPACE")) << p;
 }
 
 TEST_F(WordgenValidator, RewritingTheSameTextKeepsTheArchive) {

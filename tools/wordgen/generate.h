@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/io/secret.h"
+#include "wordgen/sources.h"
 
 namespace wordgen {
 
@@ -20,6 +21,9 @@ struct GenerateOptions {
     std::vector<std::string> languages;  // Cross codes; empty = all
     int jobs = 0;                        // 0 = the machine's cores
     engine::Secret password;
+    WordInputs inputs = defaultInputs();
+    // Where the records the validation reads (rankings, blocklists) are written.
+    std::filesystem::path records = WORDGEN_RECORDS_DIR;
 };
 
 // The archive password from a settings file (the app's "settings.json"); nullopt (logged, without

@@ -80,6 +80,9 @@ std::optional<WordNet> WordNet::load(const std::string& folder) {
             const std::size_t synsets = std::stoul(std::string(f[2]));
             const std::size_t pointers = std::stoul(std::string(f[3]));
             const std::size_t first = 4 + pointers + 2;
+            if (first <= f.size())
+                part.tagged.emplace(std::string(f[0]),
+                                    std::atoi(std::string(f[first - 1]).c_str()));
             std::vector<std::size_t> offsets;
             for (std::size_t k = first; k < f.size() && offsets.size() < synsets; ++k)
                 offsets.push_back(std::stoul(std::string(f[k])));
@@ -160,6 +163,92 @@ int WordNet::lexFile(const std::string& lemma, bool verb) const {
     std::size_t space = part.data.find(' ', offset);
     if (space == std::string::npos) return -1;
     return std::atoi(part.data.c_str() + space + 1);
+}
+
+bool WordNet::isLemma(const std::string& word, int part) const {
+    if (part >= 0)
+        return part < static_cast<int>(parts_.size()) &&
+               parts_[static_cast<std::size_t>(part)].index.count(word) != 0;
+    return std::any_of(parts_.begin(), parts_.end(),
+                       [&](const Part& p) { return p.index.count(word) != 0; });
+}
+
+std::vector<std::string> WordNet::lemmasOf(const std::string& word) const {
+    std::vector<std::string> out;
+    for (const Part& part : parts_)
+        for (const std::string& base : baseForms(part, word))
+            if (base != word && std::find(out.begin(), out.end(), base) == out.end())
+                out.push_back(base);
+    return out;
+}
+
+int WordNet::commonestLexFile(const std::string& lemma) const {
+    const int part = commonestPart(lemma);
+    // Adjectives and adverbs make no topic.
+    return part == 0 || part == 1 ? lexFile(lemma, part == 1) : -1;
+}
+
+bool WordNet::nounBelow(const std::string& lemma, const std::vector<std::string>& roots) const {
+    const Part& nouns = parts_[0];
+    auto first = [&](const std::string& w) -> std::optional<std::size_t> {
+        auto it = nouns.index.find(w);
+        if (it == nouns.index.end() || it->second.empty()) return std::nullopt;
+        return it->second.front();
+    };
+    std::vector<std::size_t> targets;
+    for (const std::string& r : roots)
+        if (std::optional<std::size_t> o = first(r)) targets.push_back(*o);
+    std::optional<std::size_t> start = first(lemma);
+    if (!start) return false;
+    std::vector<std::size_t> stack = {*start};
+    std::vector<std::size_t> seen;
+    while (!stack.empty()) {
+        const std::size_t offset = stack.back();
+        stack.pop_back();
+        if (std::find(targets.begin(), targets.end(), offset) != targets.end()) return true;
+        if (std::find(seen.begin(), seen.end(), offset) != seen.end() ||
+            offset >= nouns.data.size())
+            continue;
+        seen.push_back(offset);
+        // "offset lex_filenum ss_type w_cnt (word lex_id)... p_cnt (symbol offset pos st)..."
+        std::size_t end = nouns.data.find('\n', offset);
+        std::string_view line(nouns.data.data() + offset,
+                              (end == std::string::npos ? nouns.data.size() : end) - offset);
+        line = line.substr(0, line.find(" | "));
+        const std::vector<std::string_view> f = fields(line);
+        if (f.size() < 4) continue;
+        const std::size_t words = std::strtoul(std::string(f[3]).c_str(), nullptr, 16);
+        std::size_t at = 4 + 2 * words;
+        if (at >= f.size()) continue;
+        const std::size_t pointers = std::strtoul(std::string(f[at]).c_str(), nullptr, 10);
+        ++at;
+        for (std::size_t k = 0; k < pointers && at + 1 < f.size(); ++k, at += 4)
+            if (f[at] == "@" || f[at] == "@i")
+                stack.push_back(std::strtoul(std::string(f[at + 1]).c_str(), nullptr, 10));
+    }
+    return false;
+}
+
+int WordNet::taggedSenses(const std::string& lemma) const {
+    int n = 0;
+    for (const Part& part : parts_)
+        if (auto it = part.tagged.find(lemma); it != part.tagged.end()) n += it->second;
+    return n;
+}
+
+int WordNet::commonestPart(const std::string& lemma) const {
+    // Noun first, so a tie keeps the noun sense.
+    int bestPart = -1, bestTagged = -1;
+    for (int p = 0; p < static_cast<int>(parts_.size()); ++p) {
+        const Part& part = parts_[static_cast<std::size_t>(p)];
+        auto it = part.tagged.find(lemma);
+        if (it == part.tagged.end()) continue;
+        if (it->second > bestTagged) {
+            bestTagged = it->second;
+            bestPart = p;
+        }
+    }
+    return bestPart;
 }
 
 std::string meaningsJson(const WordNet& wordnet, const std::vector<std::string>& upperWords,

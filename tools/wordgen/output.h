@@ -36,12 +36,14 @@ public:
     // A file in the app package's files folder ("puzzles/puzzle_en.pack").
     bool writePackageFile(std::string_view name, const std::string& text);
 
+    // Any file (the generator's records beside the resources): written only when it changed.
+    bool writeFile(const std::filesystem::path& file, std::string_view bytes);
+
     // Every file written or kept, relative to the root, sorted.
     std::vector<std::string> files() const;
     int changed() const;
 
 private:
-    bool writeFile(const std::filesystem::path& file, std::string_view bytes);
     void record(const std::filesystem::path& file, bool changed);
 
     std::filesystem::path root_;

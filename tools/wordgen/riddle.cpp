@@ -6,24 +6,11 @@
 #include <set>
 
 #include "wordgen/text.h"
+#include "wordgen/themes.h"
 
 namespace wordgen {
 
 namespace {
-
-struct Theme {
-    const char* name;
-    int lexFile;
-    bool verb;
-};
-
-// WordNet lexicographer files that make readable topics.
-constexpr Theme kThemes[] = {
-    {"Animals", 5, false},  {"Food", 13, false},     {"Plants", 20, false}, {"Body", 8, false},
-    {"Things", 6, false},   {"People", 18, false},   {"Places", 15, false}, {"Nature", 17, false},
-    {"Weather", 19, false}, {"Feelings", 12, false}, {"Ideas", 9, false},   {"Moving", 38, true},
-};
-constexpr int kThemeCount = static_cast<int>(sizeof(kThemes) / sizeof(kThemes[0]));
 
 // The model board: cells indexed row * columns + column, row 0 at the top; 0 = empty.
 class Board {
@@ -161,9 +148,27 @@ bool insertAnswer(Stacks& s, const std::string& word, int id, int rows, Rng& rng
     return false;
 }
 
+// How many ways the answers can be traced on the board as it starts: the fewer, the less a
+// player (or a solver) goes down wrong paths.
+std::size_t ambiguity(const RiddleBoard& rows, const std::vector<std::string>& answers) {
+    const Board board(rows);
+    std::size_t n = 0;
+    for (const std::string& a : answers) {
+        std::vector<std::vector<int>> paths;
+        board.traces(a, paths);
+        n += paths.size();
+    }
+    return n;
+}
+
+// The plainest of a few solvable boards.
 std::optional<RiddleBoard> buildBoard(const std::vector<std::string>& answers, int columns,
                                       int rows, Rng& rng) {
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    constexpr int kCandidates = 3;
+    std::optional<RiddleBoard> best;
+    std::size_t bestAmbiguity = 0;
+    int found = 0;
+    for (int attempt = 0; attempt < 200 && found < kCandidates; ++attempt) {
         Stacks s;
         s.columns.resize(static_cast<std::size_t>(columns));
         // Solving order is a random permutation; build from the last solved to the first.
@@ -180,9 +185,15 @@ std::optional<RiddleBoard> buildBoard(const std::vector<std::string>& answers, i
             for (int h = 0; h < rows; ++h)
                 board[static_cast<std::size_t>(rows - 1 - h)][static_cast<std::size_t>(c)] =
                     s.columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(h)].first;
-        if (riddleSolvable(board, answers)) return board;
+        if (!riddleSolvable(board, answers)) continue;
+        ++found;
+        const std::size_t a = ambiguity(board, answers);
+        if (!best || a < bestAmbiguity) {
+            best = std::move(board);
+            bestAmbiguity = a;
+        }
     }
-    return std::nullopt;
+    return best;
 }
 
 // Lengths 3..7 adding up to `sum`, as few words as fit the row width.
@@ -247,30 +258,33 @@ std::string riddleSlotRow(const std::vector<std::size_t>& lengths) {
 RiddleSet generateRiddle(const Lexicon& english, const WordNet& wordnet, std::uint64_t seed) {
     RiddleSet set;
     Rng rng(streamSeed(seed, "riddle"));
-    // Themed common words by length; each theme is a deck dealt in a seeded order.
-    std::vector<std::map<std::size_t, std::vector<std::string>>> pools(kThemeCount);
+    // Each topic's words by length: the English answers whose most common sense lies in its
+    // theme, so an answer fits its topic as a player reads it. Each is a deck dealt in a seeded
+    // order.
+    const std::span<const WordTheme> themes = wordThemes();
+    const auto themeCount = static_cast<int>(themes.size());
+    std::vector<std::map<std::size_t, std::vector<std::string>>> pools(themes.size());
     for (std::size_t i = 0; i < english.words().size(); ++i) {
         if (!english.isCommon(static_cast<int>(i))) continue;
         const std::string w = toUtf8(english.words()[i]);
-        std::string lowerWord = toUtf8(toLower(english.words()[i]));
-        for (int t = 0; t < kThemeCount; ++t)
-            if (wordnet.lexFile(lowerWord, kThemes[t].verb) == kThemes[t].lexFile)
-                pools[static_cast<std::size_t>(t)][w.size()].push_back(w);
+        const std::string lemma = toUtf8(toLower(english.words()[i]));
+        for (std::size_t t = 0; t < themes.size(); ++t)
+            if (inTheme(wordnet, lemma, themes[t])) pools[t][w.size()].push_back(w);
     }
     for (auto& pool : pools)
         for (auto& [length, words] : pool) rng.shuffle(words);
-    std::vector<std::map<std::size_t, std::size_t>> dealt(kThemeCount);
+    std::vector<std::map<std::size_t, std::size_t>> dealt(themes.size());
 
     for (int t = 0; t < kRiddleTopics; ++t) {
-        const int theme = t % kThemeCount;
-        const int round = t / kThemeCount + 1;
-        set.topics.push_back(std::string(kThemes[theme].name) +
+        const int theme = t % themeCount;
+        const int round = t / themeCount + 1;
+        set.topics.push_back(std::string(themes[static_cast<std::size_t>(theme)].name) +
                              (round > 1 ? " " + std::to_string(round) : ""));
     }
     for (int level = 0; level < kRiddleLevels; ++level) {
         const RiddleClass rc = riddleClass(level);
         const int cells = rc.columns * rc.rows;
-        const auto theme = static_cast<std::size_t>((level / 5) % kThemeCount);
+        const auto theme = static_cast<std::size_t>((level / 5) % themeCount);
         bool made = false;
         for (int attempt = 0; attempt < 50 && !made; ++attempt) {
             RiddleLevel l;
@@ -292,16 +306,14 @@ RiddleSet generateRiddle(const Lexicon& english, const WordNet& wordnet, std::ui
             for (const auto& row : rowLengths) {
                 std::vector<std::size_t> indexes;
                 for (std::size_t length : row) {
-                    // The level's theme first; any theme when it has no word of that length.
+                    // Only the level's own theme: a row that asks for a length it lacks is
+                    // split again.
                     std::string word;
-                    for (std::size_t k = 0; k < pools.size() && word.empty(); ++k) {
-                        const std::size_t th = (theme + k) % pools.size();
-                        auto& words = pools[th][length];
-                        for (std::size_t tries = 0; tries < words.size() && word.empty(); ++tries) {
-                            std::size_t& next = dealt[th][length];
-                            const std::string& w = words[next++ % words.size()];
-                            if (!used.count(w)) word = w;
-                        }
+                    auto& words = pools[theme][length];
+                    for (std::size_t tries = 0; tries < words.size() && word.empty(); ++tries) {
+                        std::size_t& next = dealt[theme][length];
+                        const std::string& w = words[next++ % words.size()];
+                        if (!used.count(w)) word = w;
                     }
                     if (word.empty()) {
                         ok = false;

@@ -6,7 +6,6 @@
 
 #include "search/game_generator.h"
 #include "search/random_util.h"
-#include "wordgen/cross.h"
 #include "wordgen/random.h"
 #include "wordgen/text.h"
 
@@ -14,62 +13,67 @@ namespace wordgen {
 
 namespace {
 
-Source dictList(std::string_view path, std::string_view package, Tier tier = Tier::Common) {
-    return Source{SourceKind::WordList, path, Encoding::Utf8, tier, package};
-}
-
-Language searchLetters(std::string_view code, std::u32string_view extra, bool nouns,
-                       std::vector<Source> sources) {
+// A Search alphabet over the Cross language's word sources, accents kept.
+Language searchLetters(std::string_view code, std::u32string_view extra) {
+    const Language& cross = *findLanguage(code);
     Language l{};
     l.index = -1;
     l.code = code;
+    l.folder = cross.folder;
     l.script = Script::Latin;
     l.extraLetters = extra;
     l.stripAccents = false;
-    l.capitalisedNouns = nouns;
+    l.capitalisedNouns = cross.capitalisedNouns;
+    l.nounFlags = cross.nounFlags;
     l.minWordLength = 3;
     l.maxWheel = 11;  // the longest word any grid holds
-    l.sources = std::move(sources);
+    l.sources = cross.sources;
+    l.frequencyList = cross.frequencyList;
+    l.isoCode = cross.isoCode;
+    l.freedict = cross.freedict;
     return l;
 }
-
-struct Theme {
-    const char* name;
-    int lexFile;
-    bool verb;
-};
-
-// WordNet lexicographer files that make readable word-search themes.
-constexpr Theme kThemes[kSearchPacks] = {
-    {"Animals", 5, false},  {"Food", 13, false},     {"Plants", 20, false}, {"Body", 8, false},
-    {"Things", 6, false},   {"People", 18, false},   {"Places", 15, false}, {"Nature", 17, false},
-    {"Weather", 19, false}, {"Feelings", 12, false}, {"Ideas", 9, false},   {"Moving", 38, true},
-};
 
 }  // namespace
 
 std::span<const SearchLanguage> searchLanguages() {
     static const std::vector<SearchLanguage> all = {
         {"puzzle_en.pack",
-         searchLetters("us", U"", false,
-                       {dictList("/usr/share/dict/american-english-small", "wamerican-small")}),
-         "Pack {n}", PuzzleLanguage::English},
+         searchLetters("us", U""),
+         PuzzleLanguage::English,
+         {"Animals", "Food", "Plants", "Body", "Things", "People", "Places", "Nature", "Time",
+          "Feelings", "Ideas", "Moving"}},
         {"puzzle_fr.pack",
-         searchLetters("fr", U"ÀÂÆÇÉÈÊËÎÏŒÔÛÙÜŸ", false,
-                       {dictList("/usr/share/dict/french", "wfrench")}),
-         "Paquet {n}", PuzzleLanguage::French},
+         searchLetters("fr", U"ÀÂÆÇÉÈÊËÎÏŒÔÛÙÜŸ"),
+         PuzzleLanguage::French,
+         {"Animaux", "Nourriture", "Plantes", "Corps", "Objets", "Personnes", "Lieux", "Nature",
+          "Temps", "Sentiments", "Idées", "Mouvement"}},
         {"puzzle_de.pack",
-         searchLetters("de", U"ÄÖÜ", true, {dictList("/usr/share/dict/ngerman", "wngerman")}),
-         "Paket {n}", PuzzleLanguage::German},
+         searchLetters("de", U"ÄÖÜ"),
+         PuzzleLanguage::German,
+         {"Tiere", "Essen", "Pflanzen", "Körper", "Dinge", "Menschen", "Orte", "Natur", "Zeit",
+          "Gefühle", "Ideen", "Bewegung"}},
         {"puzzle_es.pack",
-         searchLetters("es", U"ÁÉÍÑÓÚÜ", false, {dictList("/usr/share/dict/spanish", "wspanish")}),
-         "Paquete {n}", PuzzleLanguage::Spain},
+         searchLetters("es", U"ÁÉÍÑÓÚÜ"),
+         PuzzleLanguage::Spain,
+         {"Animales", "Comida", "Plantas", "Cuerpo", "Objetos", "Personas", "Lugares", "Naturaleza",
+          "Tiempo", "Sentimientos", "Ideas", "Movimiento"}},
         {"puzzle_pt.pack",
-         searchLetters("pt", U"ÃÁÀÂÇÉÊÍÕÓÔÚÜ", false,
-                       {dictList("/usr/share/dict/portuguese", "wportuguese")}),
-         "Pacote {n}", PuzzleLanguage::Portuguesa},
+         searchLetters("pt", U"ÃÁÀÂÇÉÊÍÕÓÔÚÜ"),
+         PuzzleLanguage::Portuguesa,
+         {"Animais", "Comida", "Plantas", "Corpo", "Objetos", "Pessoas", "Lugares", "Natureza",
+          "Tempo", "Sentimentos", "Ideias", "Movimento"}},
     };
     return all;
+}
+
+std::string searchRankingName(const SearchLanguage& language) {
+    return "search-" + std::string(language.letters.code);
+}
+
+std::string searchPuzzleName(const SearchLanguage& language, int pack, int puzzle) {
+    return std::string(language.themeNames[static_cast<std::size_t>(pack)]) + " " +
+           std::to_string(puzzle + 1);
 }
 
 int searchGridSide(int pack, int puzzle) {
@@ -84,47 +88,35 @@ int searchWordsNeeded(int pack, int puzzle) {
     return puzzle <= 19 ? 6 : puzzle <= 29 ? 7 : 8;
 }
 
-std::vector<SearchPack> generateSearch(const SearchLanguage& language, const Lexicon& lexicon,
-                                       const WordNet* wordnet, std::uint64_t seed) {
+std::vector<SearchPack> generateSearch(const SearchLanguage& language,
+                                       const std::vector<std::vector<std::u32string>>& themeWords,
+                                       std::uint64_t seed, std::vector<std::string>& problems) {
     Rng rng(streamSeed(seed, "search/" + std::string(language.letters.code)));
-    std::vector<std::u32string> common;
-    for (std::size_t i = 0; i < lexicon.words().size(); ++i)
-        if (lexicon.isCommon(static_cast<int>(i))) common.push_back(lexicon.words()[i]);
-
     std::vector<SearchPack> packs;
-    for (int p = 0; p < kSearchPacks; ++p) {
+    for (int p = 0; p < kSearchPacks && p < static_cast<int>(themeWords.size()); ++p) {
         SearchPack pack;
-        std::vector<std::u32string> pool;
-        if (wordnet != nullptr) {
-            const Theme& theme = kThemes[p];
-            pack.name = theme.name;
-            for (const std::u32string& w : common)
-                if (wordnet->lexFile(toUtf8(toLower(w)), theme.verb) == theme.lexFile)
-                    pool.push_back(w);
-        } else {
-            pack.name = numbered(language.packWord, p + 1);
-        }
-        if (pool.size() < kSearchWordsPerPuzzle * 2) pool = common;
+        pack.name = std::string(language.themeNames[static_cast<std::size_t>(p)]);
+        const std::vector<std::u32string>& pool = themeWords[static_cast<std::size_t>(p)];
+        if (pool.size() < kThemeWordsNeeded)
+            problems.push_back("the theme '" + pack.name + "' has " + std::to_string(pool.size()) +
+                               " words, not " + std::to_string(kThemeWordsNeeded));
         std::map<std::size_t, std::vector<const std::u32string*>> fittingBySide;
         for (int q = 0; q < kSearchPuzzlesPerPack; ++q) {
             const auto side = static_cast<std::size_t>(searchGridSide(p, q));
             auto& fitting = fittingBySide[side];
-            if (fitting.empty()) {
+            // Words shorter than the side crowd the grid least.
+            if (fitting.empty())
                 for (const std::u32string& w : pool)
-                    if (w.size() <= side) fitting.push_back(&w);
-                if (fitting.size() < kSearchWordsPerPuzzle * 2)
-                    for (const std::u32string& w : common)
-                        if (w.size() <= side) fitting.push_back(&w);
-            }
+                    if (w.size() + (side <= 6 ? 1 : 2) <= side) fitting.push_back(&w);
             // Distinct random picks, redrawn until the game's generator fills the grid with
-            // the puzzle's need in every run; words shorter than the side crowd the grid least.
+            // the puzzle's need in every run.
             std::vector<std::u32string> words;
             const int need = searchWordsNeeded(p, q);
-            for (int draw = 0; draw < 50; ++draw) {
+            const std::size_t take = std::min(kSearchWordsPerPuzzle, fitting.size());
+            for (int draw = 0; draw < 50 && take > 0; ++draw) {
                 words.clear();
-                for (int tries = 0; words.size() < kSearchWordsPerPuzzle && tries < 1000; ++tries) {
+                for (int tries = 0; words.size() < take && tries < 1000; ++tries) {
                     const std::u32string& w = *fitting[rng.below(fitting.size())];
-                    if (w.size() + (side <= 6 ? 1 : 2) > side) continue;
                     if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(w);
                 }
                 if (searchPlacementSuccesses(words, language.game, static_cast<int>(side), need,
@@ -132,9 +124,7 @@ std::vector<SearchPack> generateSearch(const SearchLanguage& language, const Lex
                     break;
             }
             std::sort(words.begin(), words.end());
-            pack.puzzles.push_back({wordnet != nullptr ? pack.name + " " + std::to_string(q + 1)
-                                                       : std::to_string(q + 1),
-                                    std::move(words)});
+            pack.puzzles.push_back({searchPuzzleName(language, p, q), std::move(words)});
         }
         packs.push_back(std::move(pack));
     }

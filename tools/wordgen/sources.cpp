@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "wordgen/text.h"
 
@@ -35,6 +37,80 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return buffer.str();
 }
 
+WordInputs defaultInputs() {
+    return {WORDGEN_DATA_DIR, WORDGEN_NPM_DIR, WORDGEN_CACHE_DIR};
+}
+
+std::optional<std::vector<std::string>> readJsonStrings(const std::string& path) {
+    std::optional<std::string> text = readWholeFile(path);
+    if (!text) return std::nullopt;
+    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+    if (value.is_discarded() || !value.is_array()) return std::nullopt;
+    std::vector<std::string> out;
+    for (const auto& item : value)
+        if (item.is_string()) out.push_back(item.get<std::string>());
+    return out;
+}
+
+JapaneseReadings parseEdictReadings(const std::string& utf8) {
+    JapaneseReadings out;
+    bool first = true;
+    forEachLine(utf8, [&](std::string_view line) {
+        if (first) {
+            first = false;
+            return;
+        }
+        const std::size_t slash = line.find(" /");
+        if (slash == std::string_view::npos) return;
+        const std::string_view head = line.substr(0, slash);
+        const std::size_t open = head.find(" [");
+        const std::size_t close = head.find(']');
+        std::string_view writings = head.substr(0, open);
+        std::string reading;
+        if (open != std::string_view::npos && close != std::string_view::npos && close > open) {
+            // Readings are ';'-separated, a common one marked "(P)".
+            std::string_view readings = head.substr(open + 2, close - open - 2);
+            std::string firstReading;
+            std::size_t start = 0;
+            while (start <= readings.size() && reading.empty()) {
+                std::size_t end = readings.find(';', start);
+                if (end == std::string_view::npos) end = readings.size();
+                std::string_view r = readings.substr(start, end - start);
+                const bool common = r.find("(P)") != std::string_view::npos;
+                r = r.substr(0, r.find('('));
+                if (firstReading.empty()) firstReading = std::string(r);
+                if (common) reading = std::string(r);
+                start = end + 1;
+            }
+            if (reading.empty()) reading = firstReading;
+        }
+        std::size_t start = 0;
+        while (start <= writings.size()) {
+            std::size_t end = writings.find(';', start);
+            if (end == std::string_view::npos) end = writings.size();
+            std::string_view w = writings.substr(start, end - start);
+            w = w.substr(0, w.find('('));
+            // A word written in kana only is its own reading.
+            if (!w.empty()) out.emplace(std::string(w), reading.empty() ? std::string(w) : reading);
+            start = end + 1;
+        }
+    });
+    return out;
+}
+
+const JapaneseReadings& japaneseReadings() {
+    static const JapaneseReadings readings = [] {
+        const Source& edict = findLanguage("jp")->sources.front();
+        std::optional<std::string> bytes = readWholeFile(std::string(edict.path));
+        if (!bytes) {
+            engine::log::error("EDICT (package edict) cannot be read for the Japanese readings");
+            return JapaneseReadings{};
+        }
+        return parseEdictReadings(convertToUtf8(*bytes, "EUC-JP"));
+    }();
+    return readings;
+}
+
 std::vector<RawEntry> parseWordList(const std::string& utf8, bool common) {
     std::vector<RawEntry> out;
     forEachLine(utf8, [&](std::string_view line) {
@@ -59,7 +135,14 @@ std::vector<RawEntry> parseHunspell(const std::string& utf8) {
             flags = line.substr(end + 1);
             flags = flags.substr(0, flags.find_first_of("\t "));
         }
-        if (!stem.empty()) out.push_back({std::string(stem), true, std::string(flags)});
+        if (stem.empty()) return;
+        RawEntry entry{std::string(stem), true, std::string(flags)};
+        if (std::size_t at = line.find("[$"); at != std::string_view::npos) {
+            const std::size_t close = line.find('$', at + 2);
+            if (close != std::string_view::npos && line.substr(close).starts_with("$CAT=v"))
+                entry.verbForm = line.substr(at + 2, close - at - 2) != stem;
+        }
+        out.push_back(std::move(entry));
     });
     return out;
 }
@@ -122,10 +205,10 @@ std::optional<std::vector<RawEntry>> readSource(const Source& source) {
         case Encoding::EucJp: text = convertToUtf8(*bytes, "EUC-JP"); break;
     }
     switch (source.kind) {
-        case SourceKind::WordList: return parseWordList(text, source.tier == Tier::Common);
+        case SourceKind::WordList: return parseWordList(text, source.tier == Tier::BaseForms);
         case SourceKind::Hunspell: {
             std::vector<RawEntry> entries = parseHunspell(text);
-            for (RawEntry& e : entries) e.common = source.tier == Tier::Common;
+            for (RawEntry& e : entries) e.common = source.tier == Tier::BaseForms;
             return entries;
         }
         case SourceKind::DictIndex: return parseDictIndex(text);

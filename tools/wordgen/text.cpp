@@ -87,4 +87,11 @@ std::u32string toLower(std::u32string_view word) {
     return out;
 }
 
+std::u32string toHiragana(std::u32string_view word) {
+    std::u32string out(word);
+    for (char32_t& c : out)
+        if (c >= U'ァ' && c <= U'ヶ') c -= 0x60;
+    return out;
+}
+
 }  // namespace wordgen

@@ -23,6 +23,9 @@ char32_t baseLetter(char32_t c);
 // True for a nonspacing mark (category Mn), as Thai vowel and tone marks are.
 bool isCombiningMark(char32_t c);
 
+// Katakana as hiragana (ネコ -> ねこ); other letters as they are.
+std::u32string toHiragana(std::u32string_view word);
+
 std::u32string toUpper(std::u32string_view word);
 std::u32string toLower(std::u32string_view word);
 

@@ -59,14 +59,15 @@ std::vector<std::string> checkLocalHeaders(std::string_view archive) {
 }
 
 ValidationReport validateResources(const std::filesystem::path& root,
-                                   const std::vector<std::string>& languageCodes) {
+                                   const std::vector<std::string>& languageCodes,
+                                   const std::filesystem::path& records) {
     ValidationReport report;
     std::unique_ptr<GameEngine> games = GameEngine::open(root);
     if (!games) {
         report.problems.push_back(root.string() + ": the games' engine does not start on it");
         return report;
     }
-    Checker checker(games->engine(), report);
+    Checker checker(games->engine(), report, records);
     auto wanted = [&](std::string_view code) {
         return languageCodes.empty() ||
                std::find(languageCodes.begin(), languageCodes.end(), code) != languageCodes.end();

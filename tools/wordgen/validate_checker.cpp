@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "frame/util/zip_compress.h"
 #include "wordgen/lexicon.h"
+#include "wordgen/ranking.h"
+#include "wordgen/sources.h"
 #include "wordgen/text.h"
 #include "wordgen/validate_parts.h"
 
@@ -107,6 +109,49 @@ bool Checker::logged(const Place& place, const std::function<void()>& load) {
     for (const engine::LogLine& line : lines)
         if (line.level != engine::LogLevel::Info) fail(place, line.text);
     return finished;
+}
+
+const WordRecords& Checker::records(const Language& letters, const std::string& ranking,
+                                    const std::string& blocklist) {
+    const std::string key = ranking + "|" + blocklist;
+    auto found = records_.find(key);
+    if (found != records_.end()) return found->second;
+    WordRecords& r = records_[key];
+    const std::filesystem::path rankFile = rankingRecordFile(recordsDir_, ranking);
+    const std::filesystem::path blockFile = blocklistRecordFile(recordsDir_, blocklist);
+    std::optional<std::string> rankText = readWholeFile(rankFile.string());
+    std::optional<std::map<std::u32string, int>> ranks =
+        rankText ? parseRankingRecord(*rankText) : std::nullopt;
+    if (ranks)
+        r.ranking = std::move(*ranks);
+    else
+        fail({std::string(letters.code), rankFile.string()},
+             "missing or empty: the answers cannot be checked against the ranking");
+    if (std::optional<std::string> text = readWholeFile(blockFile.string()))
+        r.blocked = parseBlocklist(
+            *text, [&](std::u32string_view e) { return blockedSpelling(letters, e); });
+    else
+        fail({std::string(letters.code), blockFile.string()},
+             "missing: the words cannot be checked against the blocklist");
+    return r;
+}
+
+void Checker::checkAllowed(const Place& place, const WordRecords& records,
+                           const std::u32string& word) {
+    if (records.blocked.blocks(toUpper(word)))
+        fail(place, "'" + toUtf8(word) + "' is on the blocklist");
+}
+
+void Checker::checkAnswer(const Place& place, const WordRecords& records,
+                          const std::u32string& word) {
+    checkAllowed(place, records, word);
+    if (records.ranking.empty()) return;  // reported once with the record
+    auto it = records.ranking.find(toUpper(word));
+    if (it == records.ranking.end())
+        fail(place, "'" + toUtf8(word) + "' is not among the ranked answers of its language");
+    else if (it->second > kFrequencyListLength)
+        fail(place, "'" + toUtf8(word) + "' ranks " + std::to_string(it->second) +
+                        ", below the top " + std::to_string(kFrequencyListLength));
 }
 
 bool spells(const std::u32string& wheel, const std::u32string& word) {

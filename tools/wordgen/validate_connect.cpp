@@ -19,7 +19,8 @@ constexpr std::string_view kLanguageFolder = "SPACE\\Language\\";
 
 void checkLevel(Checker& c, const Language& language, const Place& at,
                 const std::u32string& letters, const std::vector<std::string>& answers,
-                const std::optional<std::string>& special, const std::vector<std::string>& bonus) {
+                const std::optional<std::string>& special, const std::vector<std::string>& bonus,
+                const WordRecords& records) {
     if (std::string p = wordProblem(language, letters, false); !p.empty()) c.fail(at, p);
     std::set<std::size_t> lengths;
     std::set<std::u32string> answerSet;
@@ -27,6 +28,7 @@ void checkLevel(Checker& c, const Language& language, const Place& at,
         const std::u32string w = toU32(a);
         if (std::string p = wordProblem(language, w, false); !p.empty()) c.fail(at, p);
         if (!spells(letters, w)) c.fail(at, cannotSpell(letters, a));
+        c.checkAnswer(at, records, w);
         lengths.insert(w.size());
         answerSet.insert(w);
     }
@@ -38,6 +40,7 @@ void checkLevel(Checker& c, const Language& language, const Place& at,
         const std::u32string w = toU32(b);
         if (std::string p = wordProblem(language, w, false); !p.empty()) c.fail(at, p);
         if (!spells(letters, w)) c.fail(at, cannotSpell(letters, b));
+        c.checkAllowed(at, records, w);
         if (!lengths.count(w.size())) c.fail(at, "'" + b + "' has a length no answer has");
         if (answerSet.count(w)) c.fail(at, "'" + b + "' is also an answer");
     }
@@ -88,6 +91,7 @@ void checkConnect(Checker& c, const Language& language) {
         c.fail(chapters,
                "fewer chapter names than the " + std::to_string(chapterCount) + " chapters");
 
+    const WordRecords& records = c.records(language, code, code);
     std::set<std::string> seen;
     const int loadedLevels =
         std::min(levelCount, static_cast<int>(ReadPuzzle_Con::levelword.size()));
@@ -105,7 +109,7 @@ void checkConnect(Checker& c, const Language& language) {
         const std::vector<std::string> bonus =
             ReadPuzzle_Con::moreW ? split(*ReadPuzzle_Con::moreW, ';') : std::vector<std::string>{};
         checkLevel(c, language, at, toU32(fields[0]), split(fields[1], ';'), ReadPuzzle_Con::sW,
-                   bonus);
+                   bonus, records);
     }
 }
 

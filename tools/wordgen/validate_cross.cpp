@@ -29,7 +29,7 @@ struct CrossFacts {
 };
 
 void checkLevel(Checker& c, const Language& language, const Place& at, const LevelItem& level,
-                CrossFacts& facts) {
+                CrossFacts& facts, const WordRecords& records) {
     const std::u32string wheel = toU32(level.words);
     if (wheel.size() < kMinWheel || wheel.size() > kMaxWheel)
         c.fail(at, "the wheel has " + std::to_string(wheel.size()) + " letters");
@@ -51,6 +51,7 @@ void checkLevel(Checker& c, const Language& language, const Place& at, const Lev
         if (std::string problem = wordProblem(language, p.word, false); !problem.empty())
             c.fail(at, problem);
         if (!spells(wheel, p.word)) c.fail(at, "the wheel cannot spell '" + item.puzzle + "'");
+        c.checkAnswer(at, records, p.word);
         if (!words.insert(p.word).second) c.fail(at, "'" + item.puzzle + "' appears twice");
         lengths.insert(p.word.size());
         layout.words.push_back(std::move(p));
@@ -60,14 +61,15 @@ void checkLevel(Checker& c, const Language& language, const Place& at, const Lev
 }
 
 void checkBonusWords(Checker& c, const Language& language, const Place& at,
-                     const std::u32string& wheel, const std::string& list,
-                     const CrossFacts& facts) {
+                     const std::u32string& wheel, const std::string& list, const CrossFacts& facts,
+                     const WordRecords& records) {
     const auto& lengths = facts.lengthsByWheel.at(wheel);
     const auto& answers = facts.wordsByWheel.at(wheel);
     for (const std::string& value : split(list, ';')) {
         const std::u32string word = toU32(value);
         if (std::string p = wordProblem(language, word, false); !p.empty()) c.fail(at, p);
         if (!spells(wheel, word)) c.fail(at, cannotSpell(wheel, value));
+        c.checkAllowed(at, records, word);
         if (!lengths.count(word.size()))
             c.fail(at, "'" + value + "' has a length no answer of its level has");
         if (answers.count(word)) c.fail(at, "'" + value + "' is also an answer");
@@ -151,6 +153,7 @@ void checkCross(Checker& c, const Language& language) {
             c.fail(levels.at(level.order), "is outside 1.." + std::to_string(max));
     }
 
+    const WordRecords& records = c.records(language, code, code);
     CrossFacts facts;
     for (int order = 1; order <= max; ++order) {
         std::unique_ptr<LevelItem> level = reader->ReadLevel(order);
@@ -159,9 +162,10 @@ void checkCross(Checker& c, const Language& language) {
             continue;
         }
         const std::optional<std::string> bonusWords = ReadPuzzle_Cro::moreW;
-        checkLevel(c, language, levels.at(order), *level, facts);
+        checkLevel(c, language, levels.at(order), *level, facts, records);
         const std::u32string wheel = toU32(level->words);
-        if (bonusWords) checkBonusWords(c, language, bonus.at(order), wheel, *bonusWords, facts);
+        if (bonusWords)
+            checkBonusWords(c, language, bonus.at(order), wheel, *bonusWords, facts, records);
         if (std::optional<std::string> star = reader->GetSpecialWord(order))
             checkStarWord(c, language, stars.at(order), wheel, *star, facts);
     }

@@ -3,6 +3,7 @@
 // through the running engine and collects problems, the word rules every game shares, and one
 // check per game or shared file family.
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "connect/read_puzzle_con.h"
 #include "engine/engine.h"
 #include "riddle/read_puzzle_rid.h"
+#include "wordgen/blocklist.h"
 #include "wordgen/languages.h"
 #include "wordgen/search.h"
 #include "wordgen/validate.h"
@@ -30,9 +32,25 @@ struct Place {
     Place at(int levelNumber) const { return {language, file, levelNumber}; }
 };
 
+// The generator's records of one word list: its answers by rank and its blocklist.
+struct WordRecords {
+    std::map<std::u32string, int> ranking;  // empty when the record is missing
+    Blocklist blocked;
+};
+
 class Checker {
 public:
-    Checker(engine::Engine& engine, ValidationReport& report) : engine_(engine), report_(report) {}
+    Checker(engine::Engine& engine, ValidationReport& report, std::filesystem::path records)
+        : engine_(engine), report_(report), recordsDir_(std::move(records)) {}
+
+    // The records of a ranking (its file name: "de", "search-fr") and the blocklist of a Cross
+    // code, read in `letters`' alphabet; a missing one is a problem, once.
+    const WordRecords& records(const Language& letters, const std::string& ranking,
+                               const std::string& blocklist);
+    // An answer (in any case) is in the top of its language's ranking and not on the blocklist.
+    void checkAnswer(const Place& place, const WordRecords& records, const std::u32string& word);
+    // A bonus, extra or other word that may reach beyond the ranking: not on the blocklist.
+    void checkAllowed(const Place& place, const WordRecords& records, const std::u32string& word);
 
     void fail(const Place& place, const std::string& what);
     // Adds, for each file whose problems were cut short, how many more it had.
@@ -56,6 +74,8 @@ private:
     engine::Engine& engine_;
     ValidationReport& report_;
     std::map<std::string, int> perFile_;  // problems per language and file
+    std::filesystem::path recordsDir_;
+    std::map<std::string, WordRecords> records_;
 };
 
 // The characters that separate the fields of the games' lists; no word may hold one.

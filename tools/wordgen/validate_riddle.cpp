@@ -51,6 +51,7 @@ void checkRiddle(Checker& c) {
                               " topics, not " + std::to_string(topics));
 
     const Language& english = *findLanguage("us");
+    const WordRecords& records = c.records(english, "us", "us");
     std::vector<std::vector<std::string>> answersOf(levels.size());
     for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
         const Place where = puzzleFile.at(level);
@@ -64,8 +65,10 @@ void checkRiddle(Checker& c) {
         const std::vector<std::string> rows = split(ReadPuzzle_Rid::linec, ',');
         const int gridClass = riddle::gridClassOfPack(riddle::packOfLevel(level));
         const riddle::GridSize grid = riddle::gridSize(gridClass);
-        for (const std::string& a : answers)
+        for (const std::string& a : answers) {
             if (std::string p = wordProblem(english, toU32(a), false); !p.empty()) c.fail(where, p);
+            c.checkAnswer(where, records, toU32(a));
+        }
         bool shaped = rows.size() == static_cast<std::size_t>(grid.rows);
         for (const std::string& r : rows)
             shaped = shaped && toU32(r).size() == static_cast<std::size_t>(grid.columns);

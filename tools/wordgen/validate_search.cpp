@@ -38,13 +38,24 @@ void checkSearch(Checker& c, const SearchLanguage& language) {
         return;
     }
     const std::vector<PuzzlePack>& packs = reader->PuzzlePackList();
+    const std::string code(language.letters.code);
+    const WordRecords& records = c.records(language.letters, searchRankingName(language), code);
     for (std::size_t p = 0; p < packs.size(); ++p) {
         const int pack = static_cast<int>(p);
         const std::vector<Puzzle>& puzzles = packs[p].Puzzles();
+        // Pack and puzzle names in the pack's language: its theme name, and "NAME N".
+        const std::string theme =
+            p < language.themeNames.size() ? std::string(language.themeNames[p]) : std::string();
+        if (packs[p].Name != theme)
+            c.fail(name, "pack " + std::to_string(pack) + " is named '" + packs[p].Name +
+                             "', not the theme '" + theme + "' in the pack's language");
         for (std::size_t q = 0; q < puzzles.size(); ++q) {
             const int puzzle = static_cast<int>(q);
             const std::string at =
                 "pack " + std::to_string(pack) + " puzzle " + std::to_string(puzzle);
+            if (puzzles[q].Name != searchPuzzleName(language, pack, puzzle))
+                c.fail(name, at + " is named '" + puzzles[q].Name + "', not '" +
+                                 searchPuzzleName(language, pack, puzzle) + "'");
             const auto side = static_cast<std::size_t>(searchGridSide(pack, puzzle));
             int fitting = 0;
             std::vector<std::u32string> words;
@@ -52,6 +63,7 @@ void checkSearch(Checker& c, const SearchLanguage& language) {
                 const std::u32string w = toU32(text);
                 if (std::string problem = wordProblem(language.letters, w, false); !problem.empty())
                     c.fail(name, at + ": " + problem);
+                c.checkAnswer({name.language, name.file + " " + at}, records, w);
                 if (w.size() < 2 ||
                     w.size() >= static_cast<std::size_t>(GameGenerator::MAX_WORD_LEN))
                     c.fail(name, at + ": '" + text + "' has a length Search skips");

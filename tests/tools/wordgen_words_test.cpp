@@ -1,0 +1,226 @@
+// Which words the generator takes as answers: base forms by their rank in the frequency list,
+// verb forms kept out, dictionary words filled in only as far as the levels need them, the
+// merged blocklist, the sources' parsers, and the validation's word rules.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+#include "wordgen/lexicon.h"
+#include "wordgen/output.h"
+#include "wordgen/ranking.h"
+#include "wordgen/search.h"
+#include "wordgen/sources.h"
+#include "wordgen/stems.h"
+#include "wordgen/text.h"
+#include "wordgen/translations.h"
+#include "wordgen/validate.h"
+
+namespace wordgen {
+namespace {
+
+// Dictionary stems; "T" is a noun flag, so German nouns count as base forms.
+std::vector<RawEntry> baseForms(const std::vector<const char*>& words) {
+    std::vector<RawEntry> out;
+    for (const char* w : words) out.push_back({w, true, "T"});
+    return out;
+}
+
+std::map<std::u32string, int> ranks(const std::vector<RankedWord>& ranked) {
+    std::map<std::u32string, int> out;
+    for (const RankedWord& r : ranked) out.emplace(r.word, r.rank);
+    return out;
+}
+
+TEST(WordgenRanking, BaseFormsTakeTheRankOfTheirBestForm) {
+    const Language& de = *findLanguage("de");
+    // An inflected form lends its rank only to base forms the list holds too.
+    Lexicon lexicon(de, baseForms({"Kuh", "sagen", "Haus", "reisen", "Reise", "laut"}),
+                    Blocklist{});
+    const StemTable stems = {
+        {"Kühe", {"Kuh"}},        {"sagte", {"sagen"}}, {"sagen", {"sagen"}}, {"Haus", {"Haus"}},
+        {"Reisende", {"reisen"}}, {"laut", {"laut"}},   {"Hauses", {"Haus"}},
+    };
+    const std::vector<std::string> list = {"sagte", "Kühe",  "Hauses",  "Haus",
+                                           "xyzq",  "sagen", "Reisende"};
+    BaseFormRules rules;
+    rules.stems = &stems;
+    const std::map<std::u32string, int> got = ranks(rankBaseForms(de, lexicon, list, rules));
+    const std::map<std::u32string, int> expected = {
+        {U"SAGEN", 1},  // lent by "sagte", which outranks the infinitive itself
+        {U"HAUS", 3},   // lent by "Hauses"
+    };
+    // KUH and REISEN: only their forms are in the list, so a rare homograph ("reisen" for
+    // "Reisende") gets no rank the list never gave it.
+    EXPECT_EQ(got, expected);
+}
+
+TEST(WordgenRanking, JapaneseRanksReachTheReadingsAndEnglishKeepsItsOwnLemmas) {
+    const Language& jp = *findLanguage("jp");
+    Lexicon lexicon(jp, baseForms({"ねこ", "わたし", "いぬ"}), Blocklist{});
+    const JapaneseReadings readings = parseEdictReadings(
+        "header\n猫 [ねこ(P)] /(n) cat/(P)/\n私 [わたくし;わたし(P)] /(pn) I/(P)/\n");
+    BaseFormRules rules;
+    rules.readings = &readings;
+    const std::map<std::u32string, int> got =
+        ranks(rankBaseForms(jp, lexicon, {"私", "猫", "犬", "いぬ"}, rules));
+    const std::map<std::u32string, int> expected = {{U"わたし", 1}, {U"ねこ", 2}, {U"いぬ", 4}};
+    EXPECT_EQ(got, expected);
+}
+
+TEST(WordgenInflections, FormsAndEndingRulesKeepVerbFormsOutOfTheBaseForms) {
+    const Language& de = *findLanguage("de");
+    Lexicon lexicon(de, baseForms({"sagen", "gesagt", "ist", "Gebet", "Kuh"}), Blocklist{});
+    const Inflections forms =
+        Inflections::parse("# comment\nge*t > *en\nist\n",
+                           [&](std::u32string_view e) { return normalizeLetters(de, e); });
+    struct Case {
+        const char32_t* word;
+        bool verbForm;
+    };
+    const Case cases[] = {
+        {U"GESAGT", true},  // "sagen" is a base form
+        {U"IST", true},     // listed
+        {U"GEBET", false},  // the rule's base, "BEEN", is no base form
+        {U"KUH", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(forms.isVerbForm(c.word, lexicon), c.verbForm) << toUtf8(c.word);
+}
+
+TEST(WordgenFill, TheDictionaryFillsOnlyWhatTheWheelsNeedVouchedWordsFirst) {
+    const Language& us = *findLanguage("us");
+    Lexicon lexicon(us,
+                    baseForms({"stop", "post", "tops", "spot", "pane", "nape", "neap", "peat",
+                               "tape", "pate", "dune", "undo"}),
+                    Blocklist{});
+    // One four-letter wheel with its three answers (OPST); AENP and AEPT lack one answer each.
+    const std::vector<RankedWord> ranked = {{U"STOP", 1}, {U"POST", 2}, {U"TOPS", 3}, {U"SPOT", 4},
+                                            {U"NAPE", 5}, {U"PANE", 6}, {U"PEAT", 7}, {U"PATE", 8}};
+    const std::map<std::u32string, int> plainness = {{U"TAPE", 10}};
+    struct Case {
+        const char* name;
+        int wheels;
+        bool scoredOnly;
+        std::vector<std::u32string> filled;
+    };
+    const Case cases[] = {
+        {"enough already", 1, false, {}},
+        {"the vouched word first", 2, false, {U"TAPE"}},
+        {"then the others", 3, false, {U"TAPE", U"NEAP"}},
+        {"only vouched words", 3, true, {U"TAPE"}},
+        // DUNE and UNDO never make a wheel of three answers.
+        {"no more than there is", 9, false, {U"TAPE", U"NEAP"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::u32string> words;
+        for (const RankedWord& r : fillFromDictionary(us, lexicon, ranked, {{4, c.wheels}}, 1.0,
+                                                      &plainness, c.scoredOnly)) {
+            EXPECT_EQ(r.rank, kFilledRank);
+            words.push_back(r.word);
+        }
+        EXPECT_EQ(words, c.filled) << c.name;
+    }
+}
+
+TEST(WordgenRanking, RecordsRoundTrip) {
+    const Language& fr = *findLanguage("fr");
+    const std::string text = rankingRecord(fr, {{U"CHAT", 12}, {U"CHIEN", 40}, {U"NEAP", 0}});
+    const std::optional<std::map<std::u32string, int>> back = parseRankingRecord(text);
+    ASSERT_TRUE(back);
+    const std::map<std::u32string, int> expected = {
+        {U"CHAT", 12}, {U"CHIEN", 40}, {U"NEAP", kFilledRank}};
+    EXPECT_EQ(*back, expected);
+    EXPECT_FALSE(parseRankingRecord("# only a header\n"));
+}
+
+TEST(WordgenSources, ParsersReadTheToolsAndDictionariesFormats) {
+    const StemTable stems = parseStemOutput("Häuser häuser\nHäuser haus\n\nxyz\n\nhus hus\n\n");
+    EXPECT_EQ(stems.at("Häuser"), (std::vector<std::string>{"häuser", "haus"}));
+    EXPECT_TRUE(stems.at("xyz").empty());
+
+    // dictd entries: numbered senses, grammar and subject labels, notes and examples after.
+    const std::vector<Translation> horse = parseFreeDictEntry(
+        "horse /hɔːs/\n1. cheval, cheval de course\n2. Pferd <neut> [zool.]\n"
+        "      \"break in a horse\"  - ein Pferd zureiten\n   Synonym: {steed}\n");
+    ASSERT_EQ(horse.size(), 2u);
+    EXPECT_EQ(horse[0].word, "cheval");
+    EXPECT_FALSE(horse[0].noun);
+    EXPECT_EQ(horse[1].word, "Pferd");
+    EXPECT_TRUE(horse[1].noun);
+    EXPECT_EQ(horse[1].labels, "zool.");
+
+    // base 64 offsets and lengths into the entries, read backwards too
+    const std::string entries = "dog\nchien\ncat\nchat, chien\n";
+    const FreeDict dict = FreeDict::fromText("dog\tA\tK\ncat\tK\tQ\nbad\t/\tB\n", entries);
+    EXPECT_EQ(dict.translations("cat").size(), 2u);
+    EXPECT_EQ(dict.headwordsOf("chien"), (std::vector<std::string>{"cat", "dog"}));
+    EXPECT_TRUE(dict.translations("bad").empty());
+
+    // A Portuguese stem the dictionary itself describes as a form of another verb.
+    const std::vector<RawEntry> pt = parseHunspell(
+        "3\ncubra/SRL\t[$cobrir$CAT=v,T=inf,TR=_$P=1,N=s,T=pc]\ncobrir/R\t[$cobrir$CAT=v]\ncasa/"
+        "p\n");
+    ASSERT_EQ(pt.size(), 3u);
+    EXPECT_TRUE(pt[0].verbForm);
+    EXPECT_FALSE(pt[1].verbForm);
+    EXPECT_FALSE(pt[2].verbForm);
+
+    EXPECT_EQ(contentKey({"ab", "c"}).size(), 16u);
+    EXPECT_NE(contentKey({"ab", "c"}), contentKey({"a", "bc"}));
+}
+
+TEST(WordgenBlocklist, OursMergesWithNaughtyWordsAndJapaneseByReading) {
+    engine::testing::TempFolder folder;
+    folder.write("data/blocklist/fr.txt", "# ours\nesclav*\n");
+    folder.write("npm/naughty-words/fr.json", R"(["pute", "deux mots", "salop*"])");
+    folder.write("data/blocklist/jp.txt", "殺す\nセックス\n");
+    const WordInputs inputs{folder.path() / "data", folder.path() / "npm", folder.path()};
+    std::vector<std::string> raw;
+    const Blocklist fr = loadBlocklist(*findLanguage("fr"), inputs, &raw);
+    EXPECT_TRUE(fr.blocks(U"ESCLAVAGE"));
+    EXPECT_TRUE(fr.blocks(U"PUTE"));
+    EXPECT_TRUE(fr.blocks(U"SALOP"));
+    EXPECT_FALSE(fr.blocks(U"SALOPETTE"));  // the list's own star widens nothing
+    EXPECT_FALSE(fr.blocks(U"DEUX"));
+    EXPECT_NE(std::find(raw.begin(), raw.end(), "pute"), raw.end());
+
+    const Blocklist jp = loadBlocklist(*findLanguage("jp"), inputs);
+    EXPECT_TRUE(jp.blocks(U"せっくす"));
+    if (!japaneseReadings().empty()) {
+        EXPECT_TRUE(jp.blocks(U"ころす"));
+    }
+}
+
+// A root with a French Search pack that breaks every word rule, and records of its own.
+TEST(WordgenWordRules, SearchWordsAndNamesFollowThem) {
+    engine::testing::TempFolder folder;
+    const std::filesystem::path root = folder.path() / "root";
+    const std::filesystem::path records = folder.path() / "records";
+    Output out(root, engine::Secret("test-pw1"));
+    ASSERT_TRUE(out.writeText("settings", kJsonExtension, R"({"archivePassword": "test-pw1"})"));
+    std::string pack;
+    for (int q = 0; q < 30; ++q)
+        pack += "Paquet 1," + std::to_string(q + 1) + ",,CHAT,CHIEN,PÉNIS,LOUP,OURS,LION\n";
+    ASSERT_TRUE(out.writePackageFile("puzzles/puzzle_fr.pack", pack));
+    folder.write("records/search-fr.ranking.txt",
+                 "# header\nCHAT\t10\nLOUP\t20\nOURS\t30\n"
+                 "LION\t40\nPÉNIS\t99\n");
+    folder.write("records/fr.blocklist.txt", "pénis\n");
+    const std::vector<std::string> problems = validateResources(root, {"fr"}, records).problems;
+    auto has = [&](const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("pack 0 is named 'Paquet 1', not the theme 'Animaux'"));
+    EXPECT_TRUE(has("pack 0 puzzle 0 is named '1', not 'Animaux 1'"));
+    EXPECT_TRUE(has("'PÉNIS' is on the blocklist"));
+    EXPECT_TRUE(has("'CHIEN' is not among the ranked answers of its language"));
+    EXPECT_FALSE(has("'CHAT' is not among"));
+    // The Cross and Connect records of the language are missing from this folder.
+    EXPECT_TRUE(has("fr.ranking.txt: missing or empty"));
+}
+
+}  // namespace
+}  // namespace wordgen

@@ -1,0 +1,120 @@
+// The words of the Search themes in each language, from WordNet's senses and the FreeDict
+// translations, kept to words common in the language.
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "wordgen/search.h"
+#include "wordgen/text.h"
+#include "wordgen/themes.h"
+
+namespace wordgen {
+
+namespace {
+
+bool sharesLabel(const std::string& labels, std::string_view wanted) {
+    std::size_t start = 0;
+    while (start < wanted.size()) {
+        std::size_t end = wanted.find(' ', start);
+        if (end == std::string_view::npos) end = wanted.size();
+        if (labels.find(wanted.substr(start, end - start)) != std::string::npos) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Whether the translation means the theme: of the English words it translates, those whose
+// commonest sense has the theme's part of speech are at least as many as the others, and at
+// least half of them have their commonest sense in the theme. A word like "banque" for "bank"
+// (whose first sense is the river bank) then stays out when the dictionary also gives it for
+// other, unthemed words. Not `strict`, the part of speech alone decides.
+bool meansTheme(const FreeDict& dictionary, const WordNet& wordnet, const std::string& word,
+                const WordTheme& theme, bool strict) {
+    int samePart = 0, otherPart = 0, themed = 0;
+    for (const std::string& english : dictionary.headwordsOf(word)) {
+        const int part = wordnet.commonestPart(english);
+        if (part < 0) continue;
+        if ((part == 1) != theme.verb || (!theme.verb && part != 0)) {
+            ++otherPart;
+            continue;
+        }
+        ++samePart;
+        themed += inTheme(wordnet, english, theme) ? 1 : 0;
+    }
+    return samePart >= otherPart && (!strict || 2 * themed >= samePart);
+}
+
+}  // namespace
+
+std::vector<std::vector<std::u32string>> searchThemeWords(
+    const SearchLanguage& language, const std::vector<RankedWord>& ranked, const Lexicon& english,
+    const std::vector<RankedWord>& englishRanked, const WordNet& wordnet,
+    const FreeDict* dictionary) {
+    std::map<std::u32string, int> rankOf;
+    for (const RankedWord& r : ranked)
+        if (r.rank != kFilledRank) rankOf.emplace(r.word, r.rank);
+    // English words by rank; a translation may also come from a rarer English word, since the
+    // translation itself must be common.
+    std::vector<std::u32string> sources;
+    std::set<std::u32string> listed;
+    for (const RankedWord& r : englishRanked)
+        if (r.rank != kFilledRank && listed.insert(r.word).second) sources.push_back(r.word);
+    if (dictionary != nullptr)
+        for (std::size_t i = 0; i < english.words().size(); ++i)
+            if (english.isBaseForm(static_cast<int>(i)) && listed.insert(english.words()[i]).second)
+                sources.push_back(english.words()[i]);
+    const std::span<const WordTheme> themes = wordThemes();
+    // The word a source gives the theme, "" = none.
+    auto themed = [&](const std::string& lemma, const WordTheme& theme, bool strict) {
+        if (dictionary == nullptr) {
+            std::u32string word = normalizeWord(language.letters, toU32(lemma));
+            return rankOf.count(word) ? word : std::u32string();
+        }
+        // The translations the language's ranking holds; a noun theme keeps the nouns and the
+        // sense labels it means when any translation carries them.
+        struct Candidate {
+            std::u32string word;
+            int rank;
+            bool noun;
+            bool labelled;
+        };
+        std::vector<Candidate> candidates;
+        for (const Translation& tr : dictionary->translations(lemma)) {
+            const std::u32string w = normalizeWord(language.letters, toU32(tr.word));
+            auto it = rankOf.find(w);
+            if (it == rankOf.end() || !meansTheme(*dictionary, wordnet, tr.word, theme, strict))
+                continue;
+            candidates.push_back({w, it->second, tr.noun,
+                                  !theme.labels.empty() && sharesLabel(tr.labels, theme.labels)});
+        }
+        auto keepIfAny = [&](auto has) {
+            if (std::any_of(candidates.begin(), candidates.end(), has))
+                std::erase_if(candidates, [&](const Candidate& c) { return !has(c); });
+        };
+        if (!theme.verb) keepIfAny([](const Candidate& c) { return c.noun; });
+        keepIfAny([](const Candidate& c) { return c.labelled; });
+        const auto best = std::min_element(
+            candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
+        return best == candidates.end() ? std::u32string() : best->word;
+    };
+    std::vector<std::vector<std::u32string>> out(themes.size());
+    for (std::size_t t = 0; t < themes.size(); ++t) {
+        std::set<std::u32string> seen;
+        // The strict sense first; a small theme then takes words of the theme's part of speech.
+        for (bool strict : {true, false}) {
+            if (!strict && out[t].size() >= 2 * kSearchWordsPerPuzzle) break;
+            for (const std::u32string& source : sources) {
+                if (!strict && out[t].size() >= 2 * kSearchWordsPerPuzzle) break;
+                const std::string lemma = toUtf8(toLower(source));
+                if (!inTheme(wordnet, lemma, themes[t], strict)) continue;
+                const std::u32string word = themed(lemma, themes[t], strict);
+                if (!word.empty() && seen.insert(word).second) out[t].push_back(word);
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace wordgen
