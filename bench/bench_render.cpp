@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include "connect_bench_screen.h"
 #include "cross_screen_engine.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
@@ -162,5 +163,25 @@ void BM_RenderCrossLevelScreen(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(renderer.commandsDrawn());
 }
 BENCHMARK(BM_RenderCrossLevelScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The Connect level screen on its largest level. Argument: the theme (0 Space, 1 Ocean).
+void BM_RenderConnectLevelScreen(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ShareClass::theme = static_cast<Theme>(state.range(0));
+    connectbench::ConnectEngine e("bench_render_connect");
+    if (!e.engine) return state.SkipWithError("no engine on the app's resources");
+    if (!e.open(connectbench::largestLevel()))
+        return state.SkipWithError("the level screen did not build its wheel");
+    e.engine->step(1);
+    Renderer renderer(*e.engine, *e.ui, 540, 960);
+    if (!renderer.ok()) return state.SkipWithError("no offscreen renderer");
+    for (auto _ : state) {
+        e.ui->layout();
+        renderer.drawFrame();
+    }
+    state.counters["commands"] = static_cast<double>(renderer.commandsDrawn());
+}
+BENCHMARK(BM_RenderConnectLevelScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,41 +15,17 @@
 #include "riddle/ablock.h"
 #include "riddle/game_control.h"
 #include "riddle/scenes/riddle_scenes.h"
+#include "screen_engine.h"
 
 namespace {
 
-struct Host : engine::Component {
-    ENGINE_COMPONENT("Host", "Host")
-};
+using benchscreen::kFrame;
 
-constexpr float kFrame = 1.f / 60;
-
-struct RiddleEngine {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "bench_riddle_frame_data";
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::Ui> ui;
-
-    RiddleEngine() {
-        std::filesystem::remove_all(data);
-        engine::PathOverrides overrides;
-        overrides.persistentDataDir = data;
-        std::optional<engine::Paths> paths = engine::makePaths(overrides);
-        if (!paths) return;
-        engine = std::make_unique<engine::Engine>(engine::EngineConfig{*paths});
-        ui = std::make_unique<engine::Ui>(*engine);
-        DialogManager::Init();
-        engine->world()
-            .createObject("GameData")
-            ->addComponent<Host>()
-            ->startRoutine(GameResources::Init());
-        engine->step(kFrame);
+struct RiddleEngine : benchscreen::ScreenEngine {
+    RiddleEngine() : ScreenEngine("bench_riddle_frame_data") {
+        if (!engine) return;
         riddle::scenes::registerRiddleScenes(engine->world());
         engine->prefs().setInt(GameControl::kTutorialKey, 1);
-    }
-    ~RiddleEngine() {
-        ui.reset();
-        engine.reset();
-        std::filesystem::remove_all(data);
     }
 
     // Opens the level and waits until its board takes traces.

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 namespace app {
@@ -8,7 +9,7 @@ namespace app {
 const char* const kUsage =
     "usage: wordgames [--headless] [--seconds N] [--data-dir DIR] [--resources DIR]\n"
     "                 [--input FILE] [--screenshot PATH@SECONDS]... [--riddle-level N]\n"
-    "                 [--cross-level N]\n"
+    "                 [--cross-level N] [--connect-level N]\n"
     "  --headless             run without a window (for tests and scripts)\n"
     "  --seconds N            headless: stop after N seconds of game time (default 5)\n"
     "  --data-dir DIR         keep the player's data in DIR\n"
@@ -19,7 +20,9 @@ const char* const kUsage =
     "(0-489)\n"
     "  --cross-level N        after the start-up, open the Cross level screen at level N of the\n"
     "                         current Cross language (1 or more; beyond its last level, the "
-    "last)\n";
+    "last)\n"
+    "  --connect-level N      after the start-up, open the Connect level screen at level N "
+    "(0-2914; beyond the language's last level, the last)\n";
 
 namespace {
 
@@ -29,6 +32,15 @@ std::optional<double> parseSeconds(const std::string& text) {
     auto [ptr, ec] = std::from_chars(text.data(), end, v);
     if (ec != std::errc() || ptr != end || !std::isfinite(v) || v < 0) return std::nullopt;
     return v;
+}
+
+// A level from `first` to `last`.
+std::optional<int> parseLevel(const std::string& text, int first, int last) {
+    int level = -1;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, level);
+    if (ec != std::errc() || ptr != end || level < first || level > last) return std::nullopt;
+    return level;
 }
 
 }  // namespace
@@ -75,28 +87,22 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.screenshots.push_back({v->substr(0, at), *when});
-        } else if (a == "--riddle-level") {
+        } else if (a == "--riddle-level" || a == "--cross-level" || a == "--connect-level") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            int level = -1;
-            const char* end = v->data() + v->size();
-            auto [ptr, ec] = std::from_chars(v->data(), end, level);
-            if (ec != std::errc() || ptr != end || level < 0 || level > 489) {
-                error = "--riddle-level needs a level from 0 to 489, not '" + *v + "'";
+            const bool riddle = a == "--riddle-level", cross = a == "--cross-level";
+            const std::optional<int> level = riddle  ? parseLevel(*v, 0, 489)
+                                             : cross ? parseLevel(*v, 1, INT_MAX)
+                                                     : parseLevel(*v, 0, 2914);
+            if (!level) {
+                error = a + " needs a level " +
+                        (riddle  ? std::string("from 0 to 489")
+                         : cross ? std::string("from 1 on")
+                                 : std::string("from 0 to 2914")) +
+                        ", not '" + *v + "'";
                 return std::nullopt;
             }
-            o.riddleLevel = level;
-        } else if (a == "--cross-level") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            int level = 0;
-            const char* end = v->data() + v->size();
-            auto [ptr, ec] = std::from_chars(v->data(), end, level);
-            if (ec != std::errc() || ptr != end || level < 1) {
-                error = "--cross-level needs a level from 1 on, not '" + *v + "'";
-                return std::nullopt;
-            }
-            o.crossLevel = level;
+            (riddle ? o.riddleLevel : cross ? o.crossLevel : o.connectLevel) = *level;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

@@ -25,6 +25,8 @@ struct Options {
     std::optional<int> riddleLevel;
     // The same for the Cross level screen, at a level of the current Cross language.
     std::optional<int> crossLevel;
+    // The same for the Connect level screen, at a level of the current Connect language.
+    std::optional<int> connectLevel;
     bool help = false;
 };
 

@@ -1,8 +1,10 @@
 #include "app/run.h"
 
 #include <cstdio>
+#include <functional>
 
 #include "app/game_services.h"
+#include "connect/scenes/connect_scenes.h"
 #include "cross/scenes/cross_scenes.h"
 #include "engine/assets/files.h"
 #include "engine/device/device_overlay.h"
@@ -19,24 +21,14 @@ namespace {
 
 constexpr double kDefaultHeadlessSeconds = 5;
 
-// The Riddle level screen instead of the selection, once the splash has set everything up.
-engine::Connection openRiddleLevelAfterStartup(engine::World& world, int level) {
-    return world.onSceneChanged(
-        [level, opened = false](const std::string&, const std::string& current) mutable {
-            if (opened || current.rfind("SelectMode", 0) != 0) return;
-            opened = true;
-            riddle::scenes::openLevelScreen(level);
-        });
-}
-
-// The Cross level screen in the same way; the Cross home becomes the usual way in.
-engine::Connection openCrossLevelAfterStartup(engine::World& world, int level) {
-    return world.onSceneChanged(
-        [level, opened = false](const std::string&, const std::string& current) mutable {
-            if (opened || current.rfind("SelectMode", 0) != 0) return;
-            opened = true;
-            cross::scenes::openLevelScreen(level);
-        });
+// A level screen instead of the selection, once the splash has set everything up.
+engine::Connection openAfterStartup(engine::World& world, std::function<void()> open) {
+    return world.onSceneChanged([open = std::move(open), opened = false](
+                                    const std::string&, const std::string& current) mutable {
+        if (opened || current.rfind("SelectMode", 0) != 0) return;
+        opened = true;
+        open();
+    });
 }
 
 void startGames(engine::Engine& engine) {
@@ -44,6 +36,7 @@ void startGames(engine::Engine& engine) {
     registerFrameScenes(world);
     riddle::scenes::registerRiddleScenes(world);
     cross::scenes::registerCrossScenes(world);
+    connect::scenes::registerConnectScenes(world);
     world.loadScene("Splash");
 }
 
@@ -92,12 +85,22 @@ int run(const Options& options) {
         auto feed = [&](double time) {
             if (script) script->feed(time, engine.input());
         };
-        engine::Connection riddleLevel;
+        engine::Connection levelScreen;
         if (options.riddleLevel)
-            riddleLevel = openRiddleLevelAfterStartup(engine.world(), *options.riddleLevel);
-        engine::Connection crossLevel;
-        if (options.crossLevel)
-            crossLevel = openCrossLevelAfterStartup(engine.world(), *options.crossLevel);
+            levelScreen = openAfterStartup(engine.world(), [level = *options.riddleLevel] {
+                riddle::scenes::openLevelScreen(level);
+            });
+        else if (options.crossLevel)
+            levelScreen = openAfterStartup(engine.world(), [level = *options.crossLevel] {
+                cross::scenes::openLevelScreen(level);
+            });
+        else if (options.connectLevel)
+            levelScreen =
+                openAfterStartup(engine.world(), [&services, level = *options.connectLevel] {
+                    // As choosing Connect on the selection would, before its home screen exists.
+                    services.prepareGame(frame::GameMode::Connect);
+                    connect::scenes::openLevelScreen(level);
+                });
         startGames(engine);
         if (options.headless) {
             engine::HeadlessOptions headless;

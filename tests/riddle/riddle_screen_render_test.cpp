@@ -14,10 +14,13 @@
 #include "engine/ui/rect_transform.h"
 #include "riddle/scenes/riddle_look.h"
 #include "riddle_screen.h"
+#include "screen_rects.h"
 
 namespace {
 
 using engine::Rect;
+using enginetest::inside;
+using enginetest::overlap;
 using riddletest::RiddleScreen;
 
 struct Shot {
@@ -41,33 +44,12 @@ protected:
         screen.prefs().setInt("finishnum", GetParam().level);
     }
 
-    // The object's rectangle on the screen, in pixels.
-    Rect onScreen(const engine::Object& o) const {
-        const auto corners =
-            engine::RectTransform::of(const_cast<engine::Object&>(o)).worldCorners();
-        const engine::Camera camera = screen.ui->camera();
-        engine::Vec2 lo = camera.worldToScreen(corners[0]), hi = lo;
-        for (const engine::Vec3& c : corners) {
-            const engine::Vec2 p = camera.worldToScreen(c);
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        }
-        return Rect::fromMinMax(lo, hi);
-    }
+    Rect onScreen(const engine::Object& o) const { return enginetest::onScreen(*screen.ui, o); }
     Rect at(const std::string& path) {
         const engine::Object* o = screen.h.find(path);
         EXPECT_NE(o, nullptr) << path;
         return o ? onScreen(*o) : Rect{};
     }
-    static bool overlap(const Rect& a, const Rect& b) {
-        // A pixel of touching is not an overlap.
-        return !a.intersect(b).empty() && a.intersect(b).width > 1 && a.intersect(b).height > 1;
-    }
-    static bool inside(const Rect& inner, const Rect& outer) {
-        return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
-               inner.xMax() <= outer.xMax() + 1 && inner.yMax() <= outer.yMax() + 1;
-    }
-
     void save(const std::string& name) {
         const std::filesystem::path dir =
             std::filesystem::temp_directory_path() / "wordgames-riddle";

@@ -168,7 +168,7 @@ TEST(AdService, RewardReportedTwiceBeforeAFramePaysOnce) {
     EXPECT_FALSE(ad->jiliflag);
     // The open free-coins panel starts its hour of waiting from the payout.
     EXPECT_FALSE(panel->videoTouchable);
-    EXPECT_EQ(panel->freet, "00:59:59");
+    EXPECT_EQ(panel->countdown, "00:59:59");
     f.harness.step(3590);
     EXPECT_FALSE(panel->videoTouchable);
     f.harness.step(15);  // the hour, not an hour and a frame a second

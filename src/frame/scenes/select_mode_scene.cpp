@@ -14,7 +14,6 @@
 #include "frame/sound/play_sound.h"
 #include "frame/sound/sound_clips.h"
 #include "frame/startup/slect_game.h"
-#include "frame/widgets/canvas_match.h"
 #include "frame/widgets/test_hooks.h"
 
 namespace frame::scenes {
@@ -151,10 +150,7 @@ void buildTestPanel(engine::World& world, Object* parent) {
 
 void buildSelectMode(engine::World& world, Theme theme) {
     const StartupStyle& style = startupStyle(theme);
-    Object* canvas = engine::createUiObject(world, "Canvas");
-    canvas->addComponent<engine::Canvas>();
-    canvas->addComponent<engine::CanvasScaler>();
-    canvas->addComponent<CanvasMatch>();
+    Object* canvas = sceneCanvas(world);
 
     // The first player made becomes the app's; copies in later loads remove themselves.
     world.createObject("PlaySound")->addComponent<PlaySound>()->soundtype =

@@ -6,7 +6,6 @@
 #include "frame/scenes/startup_art.h"
 #include "frame/scenes/startup_scenes.h"
 #include "frame/startup/game_data.h"
-#include "frame/widgets/canvas_match.h"
 
 namespace frame::scenes {
 
@@ -40,10 +39,7 @@ Object* themedFront(engine::World& world, Object* canvas, Theme theme, const cha
 }  // namespace
 
 void buildSplash(engine::World& world) {
-    Object* canvas = engine::createUiObject(world, "Canvas");
-    canvas->addComponent<engine::Canvas>();
-    canvas->addComponent<engine::CanvasScaler>();
-    canvas->addComponent<CanvasMatch>();
+    Object* canvas = sceneCanvas(world);
 
     // Until the start-up has read the theme (its first frame), neither background shows.
     Object* space = themedFront(world, canvas, Theme::Space, "BG_Space");

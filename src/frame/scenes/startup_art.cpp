@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/io/image.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui.h"
+#include "frame/widgets/canvas_match.h"
 
 namespace frame::scenes {
 
@@ -247,6 +249,23 @@ Object* uiObject(engine::World& world, const std::string& name, Object* parent, 
 
 Object* fill(engine::World& world, const std::string& name, Object* parent) {
     return uiObject(world, name, parent, {0, 0}, {0, 0}, {0, 0}, {1, 1});
+}
+
+Object* sceneCanvas(engine::World& world) {
+    Object* canvas = engine::createUiObject(world, "Canvas");
+    canvas->addComponent<engine::Canvas>();
+    canvas->addComponent<engine::CanvasScaler>();
+    canvas->addComponent<CanvasMatch>();
+    return canvas;
+}
+
+Object* edgeLine(engine::World& world, const std::string& name, Object* parent, float edge) {
+    Object* o = engine::createUiObject(world, name, parent);
+    engine::RectTransform& rect = engine::RectTransform::of(*o);
+    rect.setAnchors({0, edge}, {1, edge});
+    rect.setSizeDelta({0, 0});
+    rect.setAnchoredPosition({0, 0});
+    return o;
 }
 
 engine::Image* image(Object* o, engine::SpritePtr sprite, Color colour, bool sliced) {

@@ -77,6 +77,12 @@ engine::Object* uiObject(engine::World& world, const std::string& name, engine::
                          engine::Vec2 anchorMax = {0.5f, 0.5f});
 // An object that fills its parent.
 engine::Object* fill(engine::World& world, const std::string& name, engine::Object* parent);
+// A scene's root "Canvas", scaled to the screen's shape.
+engine::Object* sceneCanvas(engine::World& world);
+// A line along the top (edge 1) or bottom (edge 0) of its parent that children are placed from,
+// so taller screens spread a header and a footer apart.
+engine::Object* edgeLine(engine::World& world, const std::string& name, engine::Object* parent,
+                         float edge);
 engine::Image* image(engine::Object* o, engine::SpritePtr sprite, engine::Color colour,
                      bool sliced = false);
 // A rounded plate in `colour` on the object with, when `edgeWidth` > 0, an outline in `edge` over

@@ -9,9 +9,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "frame/scenes/dialog_pieces.h"
+#include "frame/scenes/startup_art.h"
 #include "frame/sound/play_sound.h"
 #include "frame/sound/sound_clips.h"
-#include "frame/widgets/canvas_match.h"
 #include "riddle/chongzhi.h"
 #include "riddle/game_control.h"
 #include "riddle/jump_level_rid.h"
@@ -35,16 +35,7 @@ constexpr float kBoard = 790;
 constexpr float kBannerStrip = 150;
 constexpr float kFooterLift = kBannerStrip - 20;
 
-// A line along the top (1) or bottom (0) edge of the canvas that its children are placed from,
-// so taller screens spread the header and footer apart.
-Object* edgeLine(engine::World& w, const char* name, Object* canvas, float edge) {
-    Object* o = engine::createUiObject(w, name, canvas);
-    engine::RectTransform& rect = engine::RectTransform::of(*o);
-    rect.setAnchors({0, edge}, {1, edge});
-    rect.setSizeDelta({0, 0});
-    rect.setAnchoredPosition({0, 0});
-    return o;
-}
+using frame::scenes::edgeLine;
 
 // A fixed scatter, the same every time the scene is built.
 void sparkles(engine::World& w, Object* canvas, const RiddleLook& look) {
@@ -101,10 +92,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     Object* sound = w.createObject("PlaySound");
     sound->addComponent<PlaySound>()->soundtype = frame::standardSoundClips();
 
-    Object* canvas = engine::createUiObject(w, "Canvas");
-    canvas->addComponent<engine::Canvas>();
-    canvas->addComponent<engine::CanvasScaler>();
-    canvas->addComponent<CanvasMatch>();
+    Object* canvas = frame::scenes::sceneCanvas(w);
 
     Object* controlObject = w.createObject("GameControl");
     GameControl* control = controlObject->addComponent<GameControl>();

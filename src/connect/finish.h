@@ -1,0 +1,35 @@
+#pragma once
+// The least of the Connect level-complete dialog ("Connect/Finish_Con"): it records the first
+// completion of the frontier level and its Next button clears the screen, raises the level and
+// builds it in place, or goes home after the last level.
+
+#include "engine/core/handle.h"
+#include "engine/ui/text.h"
+#include "frame/dialogs/dialog.h"
+
+class Finish : public Dialog {
+    ENGINE_COMPONENT("Finish", "Finish")
+
+public:
+    // The last answer's tiles are filling or the dialog is on its way: the back key waits.
+    static inline bool isWaitForAnim = false;
+
+    engine::Handle<engine::Text> title;
+
+    void Next();
+
+protected:
+    void onEnable() override;
+};
+
+// The least of the Connect hint tutorial ("Connect/HintGuide_Con"), shown over the first wrong
+// word; while it is current the next hint is free.
+class hintyd : public Dialog {
+    ENGINE_COMPONENT("hintyd", "hintyd")
+
+public:
+    static constexpr const char* kName = "Connect/HintGuide_Con";
+
+    // Stores "hintyd" = 1 and shows the tutorial without its scale-in.
+    static void startYd();
+};

@@ -1,0 +1,146 @@
+#include "connect/lines.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "connect/connect_util.h"
+#include "connect/key_btn.h"
+#include "engine/core/world.h"
+#include "engine/engine.h"
+#include "engine/tween/object_tweens.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_tweens.h"
+
+namespace {
+
+float degreesOf(engine::Vec2 d) {
+    return std::atan2(d.y, d.x) * 180.f / std::numbers::pi_v<float>;
+}
+
+float length(engine::Vec2 d) {
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+constexpr float kStrip = 700;
+
+}  // namespace
+
+void sline::setPosition(engine::Vec2 s, engine::Vec2 f) {
+    engine::RectTransform* rect = mRec.get();
+    if (!rect) return;
+    rect->setAnchoredPosition(s);
+    rect->setSizeDelta({length(f - s), 200});
+    object().setLocalEulerZ(degreesOf(f - s));
+    object().setActive(true);
+    if (engine::Image* glow = yin.get()) {
+        connect::tweens().kill(glow);
+        glow->setColor(engine::Color{1, 1, 1, 0});
+        connect::tweens()
+            .sequence()
+            .append(engine::tweenAlpha(connect::tweens(), *glow, 1, 0.4f))
+            .appendInterval(0.4f)
+            .append(engine::tweenAlpha(connect::tweens(), *glow, 0, 0.4f))
+            .setTarget(glow)
+            .setLink(object());
+    }
+}
+
+void Xline::start() {
+    if (!rect) rect = &engine::RectTransform::of(object());
+    for (std::size_t i = 0; i < rtran.size(); ++i) {
+        engine::Object* strip = rtran[i].get();
+        if (!strip) continue;
+        const float x = -kStrip + kStrip * static_cast<float>(i);
+        strip->setLocalPosition({x, 0, 0});
+        engine::tweenLocalMoveX(connect::tweens(), *strip, x + kStrip, 10)
+            .setEase(engine::Ease::Linear)
+            .setLoops(-1, engine::LoopType::Restart)
+            .setLink(*strip);
+    }
+}
+
+void Xline::update() {
+    engine::Engine* e = engine::Engine::current();
+    engine::Input& input = e->input();
+    if (input.touchCount() != 1) return;
+    const engine::Touch touch = input.touch(0);
+    engine::Object* follower = cancao.get();
+    if (touch.phase == engine::TouchPhase::Began || touch.phase == engine::TouchPhase::Moved) {
+        if (follower)
+            if (engine::Ui* ui = engine::Ui::of(world()))
+                follower->setPosition(ui->camera().screenToWorld(touch.position, 100));
+    } else if (touch.phase == engine::TouchPhase::Ended) {
+        object().setActive(false);
+        havep = false;
+        return;
+    }
+    if (!havep || !follower) return;
+    engine::RectTransform* r = rect.get();
+    engine::Object* parent = object().parent();
+    if (!r || !parent) return;
+    const engine::Vec3 local = parent->inverseTransformPoint(follower->position());
+    const engine::Vec2 d = engine::Vec2{local.x, local.y} - r->anchoredPosition();
+    r->setSizeDelta({length(d), r->sizeDelta().y});
+    object().setLocalEulerZ(degreesOf(d));
+}
+
+void Xline::setPoint(engine::Vec2 v) {
+    if (engine::RectTransform* r = rect ? rect.get() : &engine::RectTransform::of(object())) {
+        rect = r;
+        r->setAnchoredPosition(v);
+        r->setSizeDelta({0, r->sizeDelta().y});
+    }
+    object().setActive(true);
+    havep = true;
+}
+
+sline* lines::takeSegment() {
+    while (!bsl.empty()) {
+        sline* idle = bsl.front().get();
+        bsl.erase(bsl.begin());
+        if (idle) return idle;
+    }
+    engine::Object* made = world().instantiate(slineTemplate, &object());
+    if (!made) return nullptr;
+    made->setLocalScale({1, 1, 1});
+    made->setAsFirstSibling();
+    return made->getComponent<sline>();
+}
+
+void lines::change() {
+    const auto& keys = keyBtn::keys;
+    if (keys.empty()) return;
+    keyBtn* last = keys.back().get();
+    if (!last || !last->Rect) return;
+    const engine::Vec2 v = last->Rect->anchoredPosition();
+    if (Xline* live = xline.get()) live->setPoint(v);
+    if (Nsl.size() >= keys.size()) {
+        if (sline* dropped = Nsl.back().get()) {
+            dropped->object().setActive(false);
+            bsl.push_back(Nsl.back());
+        }
+        Nsl.pop_back();
+        return;
+    }
+    if (keys.size() < 2) return;
+    const keyBtn* before = keys[keys.size() - 2].get();
+    if (!before || !before->Rect) return;
+    sline* segment = takeSegment();
+    if (!segment) return;
+    segment->setPosition(before->Rect->anchoredPosition(), v);
+    Nsl.emplace_back(segment);
+}
+
+void lines::clear() {
+    for (const auto& handle : Nsl)
+        if (sline* segment = handle.get()) {
+            segment->object().setActive(false);
+            bsl.push_back(handle);
+        }
+    Nsl.clear();
+    if (Xline* live = xline.get()) {
+        live->object().setActive(false);
+        live->havep = false;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The Connect game's scenes and templates: the level screen "Game_Con" in both themes, its
+// tile, key, trace, letter, row, praise, coin and leaf templates, and the shop, free-coins, sale,
+// remove-ads, level-complete and hint-tutorial dialogs.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "frame/state/theme.h"
+
+namespace connect::scenes {
+
+void registerConnectScenes(engine::World& world);
+
+// The templates by base name ("Connect/Valuebtn") and theme.
+std::string templatePath(const std::string& base, Theme theme);
+
+// Pieces of registerConnectScenes.
+void registerConnectTemplates(engine::World& world);
+void registerConnectDialogs(engine::World& world);
+void buildGameScene(engine::World& world, Theme theme);
+
+// Small builders the Connect recipes share.
+engine::Object* box(engine::World& w, const std::string& name, engine::Object* parent,
+                    engine::Vec2 position, engine::Vec2 size);
+engine::Text* text(engine::World& w, const std::string& name, engine::Object* parent,
+                   engine::Vec2 position, engine::Vec2 size, const std::string& value, int fontSize,
+                   engine::Color colour);
+engine::Button* roundButton(engine::World& w, const std::string& name, engine::Object* parent,
+                            engine::Vec2 position, engine::Vec2 size, engine::Color colour,
+                            const std::string& caption, engine::Color captionColour,
+                            std::function<void()> onClick);
+
+// Opens the level screen on a level of the current Connect language.
+void openLevelScreen(int level);
+
+}  // namespace connect::scenes
