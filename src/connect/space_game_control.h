@@ -103,7 +103,6 @@ public:
     void autoZhenque();
     void autoSuccess();
 
-    // The answers' tiles have all been shown and the win is under way or done.
     int answerCount() const { return static_cast<int>(vstr.size()); }
 
 protected:
@@ -124,10 +123,13 @@ private:
     // The selection, the held-touch flag and the word display, cleared on every release.
     frame::WheelRelease wheelRelease();
     void backKey();
-    std::string progressRecord() const;
+    std::string progressRecord();
     engine::Routine fill(int i);
     engine::Routine reveal(engine::Handle<Valuebtn> tile);
     engine::Routine diagnosticLabel();
     void logEvent(const std::string& name) const;
     void logEvent(const std::string& name, const std::string& key, const std::string& value) const;
+
+    // Per answer, the revealed letters the last saved record held.
+    std::vector<std::string> revealed_;
 };

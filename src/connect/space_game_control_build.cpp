@@ -80,6 +80,7 @@ void space_GameControl::initGame() {
             wordLength.push_back(length);
     }
     valuearr.assign(vstr.size(), {});
+    revealed_.assign(vstr.size(), {});
     valueKeyarry* pools = vkarry.get();
     for (std::size_t i = 0; i < vstr.size(); ++i)
         for (std::size_t j = 0; j < engine::culture::toCodePoints(vstr[i]).size(); ++j)
@@ -176,25 +177,31 @@ void space_GameControl::initvf() {
     vfnum = static_cast<int>(vstrF.size());
 }
 
-std::string space_GameControl::progressRecord() const {
+std::string space_GameControl::progressRecord() {
     connect::ProgressRecord record;
     record.found = vstrF;
+    revealed_.resize(vstr.size());
     for (std::size_t i = 0; i < vstr.size(); ++i) {
         std::string field;
         if (std::find(vstrF.begin(), vstrF.end(), vstr[i]) == vstrF.end()) {
+            const bool alive = std::all_of(valuearr[i].begin(), valuearr[i].end(),
+                                           [](const engine::Handle<Valuebtn>& t) { return t; });
+            // When the screen goes, its tiles may go first: the letters they showed are kept.
+            if (!alive) {
+                record.revealed.push_back(revealed_[i]);
+                continue;
+            }
             const std::u32string answer = engine::culture::toCodePoints(vstr[i]);
             std::size_t first = valuearr[i].size();
             for (std::size_t j = 0; j < valuearr[i].size(); ++j)
-                if (const Valuebtn* tile = valuearr[i][j].get(); tile && tile->Vtype != 0) {
+                if (valuearr[i][j]->Vtype != 0) {
                     first = j;
                     break;
                 }
-            for (std::size_t j = first; j < valuearr[i].size(); ++j) {
-                const Valuebtn* tile = valuearr[i][j].get();
-                if (!tile || tile->Vtype == 0) break;
+            for (std::size_t j = first; j < valuearr[i].size() && valuearr[i][j]->Vtype != 0; ++j)
                 field += letterAt(answer, j);
-            }
         }
+        revealed_[i] = field;
         record.revealed.push_back(field);
     }
     return connect::formatProgress(record);

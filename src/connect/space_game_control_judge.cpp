@@ -172,8 +172,10 @@ engine::Routine space_GameControl::fill(int i) {
         engine::Object* from = valuearr[index].empty() || !valuearr[index][0]
                                    ? nullptr
                                    : &valuearr[index][0]->object();
-        if (scjinbi* counter = scjinbi::single.get()) counter->addcoin(reward, from, 0);
+        // Recorded before the reward, so the reward's save carries it and a replay never pays
+        // twice.
         connect::prefs().setInt(kSpecialLevelKey, ShareClass::guan);
+        if (scjinbi* counter = scjinbi::single.get()) counter->addcoin(reward, from, 0);
         connect::prefs().save();
         co_await engine::seconds(latin ? 1.f : 1.5f);
     }
@@ -219,13 +221,14 @@ void space_GameControl::hintbtn() {
     }
     const bool tutorial = dynamic_cast<hintyd*>(DialogManager::CurrentDialog()) != nullptr;
     found->Vtype = 1;
+    // The revealed letter goes into the record before the payment, whose save then carries
+    // both: a kill at any moment neither charges for nothing nor reveals for free.
+    jiluJINdu();
     if (tutorial) {
         DialogManager::CloseCurrent();
     } else if (scjinbi* counter = scjinbi::single.get()) {
         counter->addcoin(-NewCelue::HintPrice());
     }
-    // The revealed letter is saved with the payment, so a kill between them loses neither.
-    jiluJINdu();
     connect::prefs().save();
     startRoutine(reveal(found));
 }

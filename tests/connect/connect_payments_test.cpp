@@ -62,6 +62,20 @@ TEST(ConnectPayments, HintPaymentTable) {
     }
 }
 
+// The letter also survives the screen going, whose tiles may be destroyed before its controller.
+TEST(ConnectPayments, AHintsPaymentAndItsLetterAreOnDiskTogether) {
+    ConnectScreen s;
+    const int level = 30;
+    ASSERT_TRUE(s.open(level));
+    setBalance(s, 500);
+    s.game().hintbtn();
+    // No frame passes: what the process leaves on disk at this moment is what a kill leaves.
+    s.w.restart();
+    EXPECT_EQ(s.prefs().getInt(scjinbi::kBalanceKey, 0), 500 - NewCelue::HintPrice());
+    const std::string record = s.prefs().getString(ShareClass::FinishWord());
+    EXPECT_NE(record.find_first_not_of(";,"), std::string::npos) << record;
+}
+
 TEST(ConnectPayments, EveryOwnCloseLeavesNoCurrentDialog) {
     ConnectScreen s;
     ASSERT_TRUE(s.open(30));
