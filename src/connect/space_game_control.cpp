@@ -23,6 +23,7 @@
 #include "services/ad.h"
 #include "services/flurry_manager.h"
 #include "services/new_celue.h"
+#include "services/rate.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void space_GameControl::start() {
         prefs.setInt(kHelpKey, 1);
     }
     startRoutine(diagnosticLabel(), "diagnostic");
+    Rate::isRate();
     removeADReview::isReview();
     specialOfferCheck();
     keyBtn::keys.clear();
