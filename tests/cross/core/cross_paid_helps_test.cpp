@@ -257,4 +257,28 @@ TEST(CrossPaidHelps, ALevelIsWonWithEveryHelpAndTheCoinsFollowThePrices) {
     EXPECT_EQ(s.level().order, kLevel + 1);
 }
 
+TEST(CrossPaidHelps, TheHintSaleCountsDownOnTheButtonAndNeverShowsMoreThanAnHour) {
+    CrossScreen s;
+    openPaidLevel(s, 500);
+    vx_GameHintBtn& button = *s.control()->HintBtn.get();
+    const engine::Text& countdown = *button.SaleTimeText.get();
+    const int full = Model::vx_GameStrady::Instance()->GetUser().hint_price;
+    const auto now = [&] { return s.h.clock().nowLocal(); };
+
+    s.data().SetHintSaleEndTime(now().addSeconds(2 * 3600));
+    button.UpdateHintInfo();
+    EXPECT_EQ(countdown.text(), "60:00");
+    EXPECT_EQ(s.data().GetHintSaleEndTime(), now().addSeconds(3600));
+
+    s.data().SetHintSaleEndTime(now().addSeconds(61));
+    button.UpdateHintInfo();
+    EXPECT_EQ(countdown.text(), "01:01");
+    EXPECT_EQ(button.PriceText->text(), std::to_string(full / 2));
+    s.h.step(1);
+    EXPECT_EQ(countdown.text(), "01:00");
+    s.h.step(60.5);
+    EXPECT_EQ(countdown.text(), "");
+    EXPECT_EQ(button.PriceText->text(), std::to_string(full));
+}
+
 }  // namespace
