@@ -212,7 +212,7 @@ void vx_GameController::InitLetters(const std::string& letters) {
 }
 
 void vx_GameController::OnLetterBtnsShowed() {
-    UpdateLetterLeftCount();
+    LetterCountWhenLettersShowed();
     FillLetterWhenLettersShowed();
     if (_levelItem && _levelItem->IsOnlyPuzzleLeft()) ShowLastUnfinishedPuzzle();
 }

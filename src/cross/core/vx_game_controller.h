@@ -7,9 +7,11 @@
 // [SECTION] set-up, lifecycle, saving, language change   vx_game_controller.cpp
 // [SECTION] input, word check, shuffle, bonus words      vx_game_controller_play.cpp
 // [SECTION] found words, win, next level                 vx_game_controller_level_end.cpp
-// [SECTION] paid actions, star word, fly bonus, asking   vx_game_controller_extras.cpp
+// [SECTION] star word, fly bonus, meanings, asking        vx_game_controller_extras.cpp
+// [SECTION] hints, super hint, fill letter, letter counts vx_game_controller_helps.cpp
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,9 +77,9 @@ public:
     engine::Handle<engine::Object> FillLetterBtn;
     engine::Handle<quillMoor::UI::addtiveParticle::vx_FlickerStarParticle> FlickerStar;
     engine::Handle<engine::Button> DictionaryBtn;
-    engine::Handle<engine::Object> superHintButton;
+    engine::Handle<vx_SuperHintBtn> superHintButton;
     float keyButtonLocalRadius = 280;
-    engine::Handle<engine::Object> HintBtn;
+    engine::Handle<vx_GameHintBtn> HintBtn;
     engine::Handle<engine::Object> fillLetterPriceContainer;
     engine::Handle<engine::Text> fillLetterPriceText;
     engine::Handle<vx_SimpleTutorialDialog> letterLeftCountTutorialDialog1;
@@ -112,6 +114,17 @@ public:
     void OnEWordBtnClick();
     void shuffle();
     void OnTestBtnClick();
+    void OnHintBtnClick();
+    void OnSelectHintButtonClick();
+    void OnSelectHintDialogOkClick();
+    void OnFillLetterBtnClick();
+    void OnLetterCountBtnClick();
+
+    // --- paid helps, also reached by tutorials and prizes
+    void HandleHint(bool free);
+    void HandleFillLetterAcition();
+    void CheckLetterLeftCount(bool initGame);
+    void DelayInvoke(float delay, std::function<void()> callback);
 
     // --- called by other components
     void SetLettersState(bool enable);
@@ -173,9 +186,23 @@ private:
     bool ShowWordDefinationTutorial();
     void UpdateDictionaryBtnState();
     void InitLetterCountBtn();
-    void UpdateLetterLeftCount();
+    void LetterCountWhenLettersShowed();
     bool InitFillLetterBtn();
     void FillLetterWhenLettersShowed();
+    void SeFillLeterBtnEnable(bool enable);
+    // The hidden cells of `letter` that no flight is heading for yet.
+    std::vector<engine::Handle<vx_GameGridItem>> fillTargets(char32_t letter) const;
+    void ShowFillLetterTutorial();
+    // The balance the helps are paid from.
+    int balance() const;
+    // Pays `price` for a letter at `cell`: the letter is booked in the level copy (so no other
+    // help picks it) and the payment and the saved play reach the store in one save.
+    void payForLetter(int price, vx_GameGridItem& cell);
+    // The next cell a help may open, skipping cells another flight is already heading for.
+    vx_GameGridItem* nextHintCell(PuzzleItem& word);
+    engine::Routine ShowHintLetterAnimation(engine::Handle<vx_GameGridItem> cell,
+                                            engine::Vec2 startPosition, std::uint64_t token);
+    void openShop();
     void CheckShowSkipLevel(const std::string& word);
     bool TryShowLevelStartSale();
     void OnRewardFinished();
@@ -188,4 +215,6 @@ private:
     void ShowFlyBonusTutorial();
 
     std::uint64_t _levelToken = 0;
+    // Cells a hint flight is heading for.
+    std::vector<engine::Handle<vx_GameGridItem>> _reservedCells;
 };

@@ -96,7 +96,7 @@ void vx_GameController::ShowFlyBonusTutorial() {
     // The tutorial dialog belongs to the Cross screens still to come; the flag waits for it.
 }
 
-// --- paid actions: least forms until the hint buttons and their dialogs exist
+// --- word meanings, the skip, the sale offer and prizes: least forms until their dialogs exist
 
 void vx_GameController::HandlePuzzleClick(PuzzleItem* word) {
     if (vx_GameBoard* board = gameBoard.get(); board && word) board->ShowPuzzleClick(word);
@@ -109,24 +109,6 @@ bool vx_GameController::ShowWordDefinationTutorial() {
 
 void vx_GameController::UpdateDictionaryBtnState() {
     if (engine::Button* button = DictionaryBtn.get()) button->object().setActive(false);
-}
-
-void vx_GameController::InitLetterCountBtn() {
-    _letterLeftCountEnable = false;
-    if (engine::Object* button = LetterCountBtn.get()) button->setActive(false);
-}
-
-void vx_GameController::UpdateLetterLeftCount() {
-    if (!_letterLeftCountEnable) return;
-}
-
-bool vx_GameController::InitFillLetterBtn() {
-    if (engine::Object* button = FillLetterBtn.get()) button->setActive(false);
-    return false;
-}
-
-void vx_GameController::FillLetterWhenLettersShowed() {
-    _fillLetterEnable = false;
 }
 
 void vx_GameController::CheckShowSkipLevel(const std::string&) {

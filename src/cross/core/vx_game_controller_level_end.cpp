@@ -80,7 +80,7 @@ engine::Routine vx_GameController::setValue(PuzzleItem* word, bool levelFinished
     }
     if (delay > 0) co_await engine::seconds(delay);
     if (token != _levelToken) co_return;
-    UpdateLetterLeftCount();
+    CheckLetterLeftCount(false);
     if (vx_GameBoard* board = gameBoard.get()) co_await board->ShowPuzzleFound(word);
     // The word belongs to the level copy; once another level is set up it is gone.
     if (token != _levelToken) co_return;

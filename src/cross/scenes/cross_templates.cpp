@@ -95,12 +95,14 @@ Object* buildCell(engine::World& w, Object* parent, Theme theme) {
     picture(cover, art::plate(18), look.mask, true);
     cover->setActive(false);
     cell->coverMask = cover;
+    // The face is switched off while the super hint's picker waits for a cell: the two masks
+    // then take the taps, or no cell could be picked.
     Object* waiting = fill(w, "UIGridItemWaitingMask", root);
-    picture(waiting, art::ring(5, 18), look.selectMask, true);
+    picture(waiting, art::ring(5, 18), look.selectMask, true)->setRaycastTarget(true);
     waiting->setActive(false);
     cell->waitingSelectMask = waiting;
     Object* selected = fill(w, "UIGridItemSelectedMask", root);
-    picture(selected, art::plate(18), look.selectMask, true);
+    picture(selected, art::plate(18), look.selectMask, true)->setRaycastTarget(true);
     selected->setActive(false);
     cell->selectedMask = selected;
     cell->_ParticleSystem = burst(w, root, look.burst, 30);

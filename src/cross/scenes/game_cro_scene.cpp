@@ -7,10 +7,12 @@
 
 #include "cross/core/vx_game_board.h"
 #include "cross/core/vx_game_controller.h"
+#include "cross/core/vx_hint_buttons.h"
 #include "cross/core/vx_lines.h"
 #include "cross/core/vx_tishi.h"
 #include "cross/core/vx_value_keyarry.h"
 #include "cross/core/vx_xs_text.h"
+#include "cross/model/vx_game_strady.h"
 #include "cross/model/vx_sound_manager.h"
 #include "cross/scenes/cross_look.h"
 #include "cross/scenes/cross_scenes.h"
@@ -211,6 +213,90 @@ void buildWheel(engine::World& w, Object* canvas, Object* controlObject, vx_Game
     control.TestObjs = tests;
 }
 
+// A help button with its price tag, a small plate in its lower corner.
+Object* helpButton(engine::World& w, const std::string& name, Object* parent, Vec2 at,
+                   const CrossLook& look, const std::string& caption, const std::string& tagName,
+                   std::function<void()> fn, engine::Text** price) {
+    Object* o = roundButton(w, name, parent, at, look, caption, std::move(fn));
+    Object* tag = uiObject(w, tagName, o, {0, -62}, {96, 40});
+    plateImage(w, tag, look.star, {}, 0, 18);
+    *price = label(fill(w, "Text", tag), "", 26, look.panel, engine::TextAnchor::MiddleCenter,
+                   engine::FontStyle::Bold);
+    return o;
+}
+
+void buildHelps(engine::World& w, Object* canvas, vx_GameController& control,
+                const CrossLook& look) {
+    engine::Handle<vx_GameController> h(&control);
+    engine::Text* price = nullptr;
+    Object* hint =
+        helpButton(w, "Hint", canvas, {kSideButtonX, kWheelY + 170}, look, "HINT", "Price",
+                   on(h, [](vx_GameController& c) { c.OnHintBtnClick(); }), &price);
+    auto* hintButton = hint->addComponent<vx_GameHintBtn>();
+    hintButton->PriceText = price;
+    hintButton->SaleTimeText =
+        label(uiObject(w, "SaleTime", hint, {0, 76}, {140, 36}), "", 26, look.star,
+              engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+    control.HintBtn = hintButton;
+
+    Object* superParent = fill(w, "SuperHintHolder", canvas);
+    Object* super = helpButton(
+        w, "SuperHint", superParent, {kSideButtonX, kWheelY + 340}, look, "PICK", "Price",
+        on(h, [](vx_GameController& c) { c.OnSelectHintButtonClick(); }), &price);
+    auto* superButton = super->addComponent<vx_SuperHintBtn>();
+    superButton->priceText = price;
+    superButton->priceTips = price->object().parent();
+    control.superHintButton = superButton;
+    control.hintSelectButton = super;
+
+    Object* fillButton =
+        helpButton(w, "FillLetter", canvas, {kSideButtonX, kWheelY}, look, "", "Price",
+                   on(h, [](vx_GameController& c) { c.OnFillLetterBtnClick(); }), &price);
+    price->setText(std::to_string(Model::vx_GameStrady::Instance()->GetUser().fill_letter_price));
+    fillButton->setActive(false);
+    control.FillLetterBtn = fillButton;
+    control.fillLetterPriceContainer = price->object().parent();
+    control.fillLetterPriceText = price;
+
+    Object* count = helpButton(
+        w, "LetterCount", canvas, {-kSideButtonX, kWheelY + 340}, look, "123", "LeftCountPrice",
+        on(h, [](vx_GameController& c) { c.OnLetterCountBtnClick(); }), &price);
+    count->setActive(false);
+    control.LetterCountBtn = count;
+}
+
+// Over every panel: while it is open only the board and the super-hint button lifted into it
+// take taps.
+void buildHintPicker(engine::World& w, Object* canvas, vx_GameController& control,
+                     const CrossLook& look) {
+    engine::Handle<vx_GameController> h(&control);
+    vx_SuperHintBtn* superButton = control.superHintButton.get();
+    Object* super = superButton ? &superButton->object() : nullptr;
+    Object* superParent = super ? super->parent() : nullptr;
+    // The cell picker: the board and the super-hint button are lifted into it while it is open.
+    Object* picker = fill(w, "HintSelect", canvas);
+    frame::scenes::image(picker, art::disc(), Color::clear())->setRaycastTarget(true);
+    auto* dialog = picker->addComponent<vx_HintSelectDialog>();
+    dialog->msg = label(uiObject(w, "Message", picker, {0, -120}, {900, 90}), "", 54, look.star,
+                        engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+    engine::Handle<vx_HintSelectDialog> d(dialog);
+    dialog->cancelButton =
+        textButton(w, "Cancel", picker, {-200, kWheelY}, {320, 110}, look, "Cancel", [d] {
+            if (vx_HintSelectDialog* p = d.get()) p->Hide();
+        });
+    dialog->confirmButton =
+        textButton(w, "Confirm", picker, {200, kWheelY}, {320, 110}, look, "OK",
+                   on(h, [](vx_GameController& c) { c.OnSelectHintDialogOkClick(); }));
+    if (vx_GameBoard* board = control.gameBoard.get()) {
+        dialog->gameBoard = &board->object();
+        dialog->gameBoardParent = board->object().parent();
+    }
+    dialog->superHintButton = super;
+    dialog->superHintButtonParent = superParent;
+    picker->setActive(false);
+    control.hintSelectDialog = dialog;
+}
+
 void buildPanels(engine::World& w, Object* canvas, vx_GameController& control,
                  const CrossLook& look, Theme theme) {
     engine::Handle<vx_GameController> h(&control);
@@ -327,7 +413,9 @@ void buildGameScene(engine::World& w, Theme theme) {
     Object* flights = fill(w, "FlyingLetters", canvas);
     control->GameC = flights;
     buildHeader(w, canvas, *control, look);
+    buildHelps(w, canvas, *control, look);
     buildPanels(w, canvas, *control, look, theme);
+    buildHintPicker(w, canvas, *control, look);
     if (vx_xsText* display = control->xText.get()) display->Game = flights;
     controlObject->setActive(true);
 }

@@ -18,6 +18,13 @@ void quillMoor::UI::vx_UIRewardVideo::RefreshButton() {
     object().setActive(ad && ad->isRewardAdLoaded());
 }
 
+void vx_BillingDialog::Show(bool onTop) {
+    if (onTop && object().parent())
+        object().setSiblingIndex(static_cast<int>(object().parent()->childCount()) - 1);
+    object().setActive(true);
+    quillMoor::UI::dialog::vx_DialogManager::dialogIsShow = true;
+}
+
 void vx_BillingDialog::back() {
     object().setActive(false);
     quillMoor::UI::dialog::vx_DialogManager::dialogIsShow = false;

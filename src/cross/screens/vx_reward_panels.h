@@ -60,6 +60,9 @@ public:
     static inline engine::Handle<vx_BillingDialog> single;
 
     bool IsShowing() const { return object().activeSelf(); }
+    // Opens the shop; with `onTop` it is first made the last child of its parent.
+    void Show(bool onTop);
+    void shangcbtn() { Show(false); }
     void back();
 
 protected:

@@ -103,6 +103,10 @@ bool Preferences::writePending() {
 
 void Preferences::flush() {
     if (dirty_.empty() && !eraseAllPending_) return;
+    if (holdDepth_ > 0) {
+        heldSave_ = true;
+        return;
+    }
     // In memory only there is nowhere to write, so the changes count as written.
     if (file_.isOpen() && !writePending()) return;
     for (auto* entry : dirty_) {
@@ -116,6 +120,10 @@ void Preferences::flush() {
 }
 
 void Preferences::save() {
+    if (holdDepth_ > 0) {
+        heldSave_ = true;
+        return;
+    }
     flush();
     if (file_.isOpen() && !file_.sync())
         log::error("Preferences: cannot sync " + file_.path().string() + " (" + file_.lastError() +

@@ -52,6 +52,24 @@ public:
     // file are fsynced). The engine calls it on an explicit save, on pause and on quit.
     void save();
 
+    // Holds every save() for its life and saves once at its end, so changes that only make sense
+    // together (a payment and what it bought) reach the file in one transaction or not at all.
+    class OneSave {
+    public:
+        explicit OneSave(Preferences& prefs) : prefs_(prefs) { ++prefs_.holdDepth_; }
+        ~OneSave() {
+            if (--prefs_.holdDepth_ == 0 && prefs_.heldSave_) {
+                prefs_.heldSave_ = false;
+                prefs_.save();
+            }
+        }
+        OneSave(const OneSave&) = delete;
+        OneSave& operator=(const OneSave&) = delete;
+
+    private:
+        Preferences& prefs_;
+    };
+
 private:
     struct Entry {
         std::optional<PrefValue> value;  // empty: deleted, and the file has yet to hear of it
@@ -76,6 +94,8 @@ private:
     std::vector<Entries::value_type*> dirty_;
     bool eraseAllPending_ = false;
     bool writeFailing_ = false;
+    int holdDepth_ = 0;
+    bool heldSave_ = false;
 };
 
 }  // namespace engine

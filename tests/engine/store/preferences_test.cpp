@@ -270,6 +270,41 @@ TEST_F(PreferencesTest, SaveLeavesEverythingInTheFileItself) {
     sqlite3_close(db);
 }
 
+// What another reader of the file finds under `key` now, or "" when the file has no such row.
+std::string storedValue(const fs::path& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return "";
+    sqlite3_stmt* statement = nullptr;
+    std::string value;
+    const std::string sql = "SELECT value FROM prefs WHERE key = '" + key + "'";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        value = std::to_string(sqlite3_column_int(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
+}
+
+TEST_F(PreferencesTest, OneSaveWritesChangesMadeTogetherInOneGo) {
+    Preferences prefs(file());
+    {
+        Preferences::OneSave outer(prefs);
+        prefs.setInt("coin", 40);
+        prefs.save();
+        {
+            Preferences::OneSave inner(prefs);
+            prefs.setInt("hinted", 1);
+            prefs.save();
+        }
+        prefs.flush();
+        // Neither change reaches the file while the outer hold lasts: a kill now loses both.
+        EXPECT_EQ(storedValue(file(), "coin"), "");
+        EXPECT_EQ(storedValue(file(), "hinted"), "");
+    }
+    EXPECT_EQ(storedValue(file(), "coin"), "40");
+    EXPECT_EQ(storedValue(file(), "hinted"), "1");
+}
+
 // A healthy store with enough rows to span many pages, cut short as a full disk or a bad copy
 // would leave it.
 void writeTruncatedStore(const fs::path& path) {
