@@ -1,5 +1,7 @@
 #include "services/jinbi.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "frame/sound/play_sound.h"
 #include "frame/state/share_class.h"
@@ -41,7 +43,8 @@ void jinbi::Setcoin(int num) {
 void jinbi::addcoin(int num) {
     playCoinSoundUnlessPayingOut();
     auto& prefs = engine::Engine::current()->prefs();
-    totalJinbi = prefs.getInt(kBalanceKey, 0) + num;
+    // Like every balance, never below 0.
+    totalJinbi = std::max(0, prefs.getInt(kBalanceKey, 0) + num);
     prefs.setInt(kBalanceKey, totalJinbi);
     prefs.save();
 }

@@ -1,5 +1,7 @@
 #include "services/vx_coin_recorder.h"
 
+#include <algorithm>
+
 #include "cross/model/vx_game_data_manager.h"
 #include "cross/model/vx_sound_manager.h"
 
@@ -47,7 +49,8 @@ void vx_CoinRecorder::addcoin(int num, engine::Object* from, float delay, bool s
 }
 
 void vx_CoinRecorder::addcoin(int num, engine::Vec3 /*from*/, float /*delay*/, bool /*sound*/) {
-    // The coins' flight is drawn by the counter's scene; the balance does not wait for it.
-    jinbinum += num;
+    // The coins' flight is drawn by the counter's scene; the balance does not wait for it. Like
+    // every balance it never goes below 0.
+    jinbinum = std::max(0, jinbinum + num);
     Model::vx_GameDataManager::Instance()->SetCoins(jinbinum);
 }

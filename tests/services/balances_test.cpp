@@ -32,8 +32,8 @@ TEST(HintBalance, AddcoinWorksFromTheStoreWithoutALabel) {
     jinbi::addcoin(3);
     EXPECT_EQ(h.engine().prefs().getInt(jinbi::kBalanceKey), 7);
     EXPECT_EQ(jinbi::totalJinbi, 7);
-    jinbi::addcoin(-9);  // no clamp here: the callers credit
-    EXPECT_EQ(h.engine().prefs().getInt(jinbi::kBalanceKey), -2);
+    jinbi::addcoin(-9);  // floored at 0, like every balance
+    EXPECT_EQ(h.engine().prefs().getInt(jinbi::kBalanceKey), 0);
     EXPECT_FALSE(h.engine().prefs().hasKey(jinbi::kEmptyCountKey));
 }
 
@@ -87,11 +87,13 @@ TEST(CrossCoins, SpendingStopsAtZeroAndCountsLowBalances) {
     EXPECT_EQ(h.engine().prefs().getInt("coin"), 0);
     counter->addcoin(10, false);
     EXPECT_EQ(h.engine().prefs().getInt("no_hint_times"), 2);
-    // A coin fly has no clamp and no low-balance count.
+    // A coin fly has no low-balance count, and stops at 0 too.
     counter->addcoin(-5, h.world().createObject("From"), 0, false);
     EXPECT_EQ(h.engine().prefs().getInt("coin"), 5);
     EXPECT_EQ(h.engine().prefs().getInt("no_hint_times"), 2);
     EXPECT_EQ(counter->jinbitext, "10");
+    counter->addcoin(-50, h.world().createObject("From"), 0, false);
+    EXPECT_EQ(h.engine().prefs().getInt("coin"), 0);
 }
 
 }  // namespace
