@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/io/dates.h"
 #include "engine/io/format.h"
+#include "engine/io/text.h"
 #include "frame/util/vx_common_util.h"
 
 namespace Model {
@@ -191,13 +192,6 @@ std::string lower(std::string text) {
 std::mt19937& generator() {
     static std::mt19937 g(static_cast<std::uint32_t>(kxUtil::vx_RandomUtil::GetRandomSeed()));
     return g;
-}
-
-// Letters, not bytes: the word lists hold accented and non-Latin words.
-std::size_t codePoints(const std::string& word) {
-    return static_cast<std::size_t>(std::count_if(word.begin(), word.end(), [](char ch) {
-        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    }));
 }
 
 // The moment the holder's class was first used; the holiday tables belong to its year.
@@ -419,7 +413,7 @@ int vx_GameStrady::GetPackTreeReward(int pack) const {
 }
 
 int vx_GameStrady::GetBonusCoin(const std::string& bonusWord, int level) const {
-    std::size_t length = codePoints(bonusWord);
+    std::size_t length = engine::culture::codePointCount(bonusWord);
     std::size_t c = length <= 3 ? 0 : length == 4 ? 1 : 2;
     if (IsWillingPayUser()) {
         const auto& pay = strategy.bonus_coin.pay;
