@@ -34,7 +34,7 @@ Rgba hue(double h, double s = 0.65, double v = 0.9) {
     else
         r = c, b = x;
     auto byte = [](double v2) { return static_cast<std::uint8_t>(std::lround(v2 * 255)); };
-    return {byte(r + m), byte(g + m), byte(b + m), 255};
+    return Rgba::bytes(byte(r + m), byte(g + m), byte(b + m));
 }
 
 // Hues a golden angle apart, so neighbouring icons never look alike.
