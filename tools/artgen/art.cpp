@@ -6,6 +6,8 @@
 #include <SDL2/SDL_ttf.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/text.h"
+
 namespace artgen {
 
 namespace {
@@ -187,7 +189,8 @@ TextMask TextRenderer::render(const std::string& text, const std::string& fontFi
     if (!ready_) return mask;
     TTF_Font* font = TTF_OpenFontIndex(fontFile.c_str(), size, fontIndex);
     if (font == nullptr) return mask;
-    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, engine::culture::toValidUtf8(text).c_str(),
+                                              SDL_Color{255, 255, 255, 255});
     if (raw != nullptr) {
         SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
         if (s != nullptr) {

@@ -44,7 +44,7 @@ void InputField::deactivate() {
 
 void InputField::insert(std::string_view utf8) {
     std::string s = text_;
-    for (char ch : utf8)
+    for (char ch : culture::toValidUtf8(utf8))
         if (ch != '\n' && ch != '\r') s.push_back(ch);  // one line only
     if (characterLimit_ > 0 && culture::codePointCount(s) > std::size_t(characterLimit_) &&
         culture::codePointCount(text_) >= std::size_t(characterLimit_))
