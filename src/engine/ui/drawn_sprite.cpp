@@ -34,4 +34,13 @@ SpritePtr drawnSprite(const std::string& folder, const std::string& name, Sprite
     return sprite;
 }
 
+SpritePtr shadedSprite(const std::string& folder, const std::string& name, int width, int height,
+                       float border, const std::function<Color(float x, float y)>& shader) {
+    return drawnSprite(folder, name, {border, border, border, border}, [&] {
+        Raster picture(width, height);
+        picture.shade(shader);
+        return picture;
+    });
+}
+
 }  // namespace engine

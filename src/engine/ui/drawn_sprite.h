@@ -15,5 +15,9 @@ namespace engine {
 // that cannot be encoded is logged and gives none.
 SpritePtr drawnSprite(const std::string& folder, const std::string& name, SpriteBorder border,
                       const std::function<Raster()>& draw);
+// The same for a picture whose every pixel is the colour `shader` gives at its centre (y down),
+// sliced by `border` on all four sides.
+SpritePtr shadedSprite(const std::string& folder, const std::string& name, int width, int height,
+                       float border, const std::function<Color(float x, float y)>& shader);
 
 }  // namespace engine

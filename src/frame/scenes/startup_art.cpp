@@ -98,11 +98,7 @@ namespace art {
 
 engine::SpritePtr paint(const std::string& key, int width, int height, float border,
                         const Shader& shader) {
-    return engine::drawnSprite("frame/Startup", key, {border, border, border, border}, [&] {
-        engine::Raster picture(width, height);
-        picture.shade(shader);
-        return picture;
-    });
+    return engine::shadedSprite("frame/Startup", key, width, height, border, shader);
 }
 
 engine::SpritePtr plate(float radius) {

@@ -67,6 +67,11 @@ TEST(RasterTest, ShapesCoverTheirInsideAndSoftenTheirEdge) {
     EXPECT_FLOAT_EQ(engine::roundedRectDistance(10, 10, 0, 0, 20, 20, 4), -10);
     EXPECT_FLOAT_EQ(engine::roundedRectDistance(25, 10, 0, 0, 20, 20, 4), 5);
     EXPECT_FLOAT_EQ(engine::edgeCoverage(0), 0.5f);
+
+    // A shaded picture takes each pixel's colour from its centre, clamped to the byte range.
+    Raster shaded(4, 4);
+    shaded.shade([](float x, float y) { return engine::Color{x / 4, y / 4, 2, -1}; });
+    EXPECT_EQ(at(shaded, 1, 2), (std::array<int, 4>{96, 159, 255, 0}));
 }
 
 TEST(DrawnSpriteTest, IsDrawnOnceAndSharedByKey) {
