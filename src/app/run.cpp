@@ -69,6 +69,8 @@ int run(const Options& options) {
         }
     }
     engine::Engine engine({*paths, nullptr});
+    // Play draws differ from run to run; tests keep an engine's fixed seed, or set their own.
+    engine.world().random().reseed(engine::Random::platformSeed());
     // Headless runs answer the stand-ins from the settings; the window asks the player.
     std::unique_ptr<engine::DeviceServices> device =
         options.headless ? engine::DeviceServices::scripted(engine, engine.settings())

@@ -6,6 +6,7 @@
 #include "cross/model/read_puzzle_cro.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/io/text.h"
 #include "frame/state/device_link.h"
 #include "frame/state/language_type.h"
 #include "frame/util/text_split.h"
@@ -34,13 +35,6 @@ std::string loadPlain(const std::string& path) {
     std::optional<std::string> text = runningEngine().resources().loadText(path);
     if (!text) throw std::runtime_error("ReadPuzzle_Con: no text resource at '" + path + "'");
     return std::move(*text);
-}
-
-// Wheel keys are characters, not bytes.
-std::size_t codePoints(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
 }
 
 std::string_view lettersOf(std::string_view line) {
@@ -170,8 +164,8 @@ void ReadPuzzle_Con::GuanWordMaxL() {
                                      std::to_string(levelword.size()));
         std::size_t longest = 0;
         for (int g = first; g < first + count; ++g)
-            longest =
-                std::max(longest, codePoints(lettersOf(levelword[static_cast<std::size_t>(g)])));
+            longest = std::max(longest, engine::culture::codePointCount(
+                                            lettersOf(levelword[static_cast<std::size_t>(g)])));
         ShareClass::Maxletter.push_back(static_cast<int>(longest));
     }
 }

@@ -36,6 +36,12 @@ Engine* Engine::current() {
     return liveEngines().empty() ? nullptr : liveEngines().back();
 }
 
+Random& Engine::currentRandom() {
+    if (Engine* engine = current()) return engine->world().random();
+    static Random outsideAnyEngine(Random::platformSeed());
+    return outsideAnyEngine;
+}
+
 Connection Engine::connectHook(Hook hook, std::function<void()> fn) {
     return hooks_[static_cast<std::size_t>(hook)].connect(std::move(fn));
 }

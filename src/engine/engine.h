@@ -34,6 +34,9 @@ public:
 
     // The engine the games run in: the most recently made one that still lives.
     static Engine* current();
+    // The current engine's random source; with no engine (a tool, a bare unit test) one for the
+    // process, seeded from the platform's source.
+    static Random& currentRandom();
 
     World& world() { return world_; }
     Tweens& tweens() { return tweens_; }

@@ -1,22 +1,13 @@
 #include "search/game_generator.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/engine.h"
 #include "engine/io/text.h"
 #include "search/random_util.h"
-
-namespace {
-
-std::uint64_t clockSeed() {
-    return static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
-}
-
-}  // namespace
 
 CharGrid::CharGrid(int num)
     : num_(std::max(num, 0)), cells_(static_cast<std::size_t>(num_ * num_), U'\0') {}
@@ -38,7 +29,8 @@ void GameGenerator::init(PuzzleLanguage language) {
     size = static_cast<int>(store.size());
 }
 
-GameGenerator::GameGenerator() : GameGenerator(clockSeed()) {}
+GameGenerator::GameGenerator()
+    : pick_([](int count) { return engine::Engine::currentRandom().range(0, count); }) {}
 
 GameGenerator::GameGenerator(std::uint64_t pickSeed)
     : pick_([random = engine::Random(pickSeed)](int count) mutable {

@@ -67,7 +67,7 @@ public:
     // Chooses which remaining word to try next: an index in 0 .. count - 1.
     using PickSource = std::function<int(int count)>;
 
-    // Picks words from a source seeded by the clock.
+    // Picks words from the engine's random source.
     GameGenerator();
     // Picks words from a source seeded by `pickSeed` (with RandomUtil::Reset, a fixed grid).
     explicit GameGenerator(std::uint64_t pickSeed);

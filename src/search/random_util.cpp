@@ -3,14 +3,9 @@
 #include <chrono>
 #include <cstdlib>
 
-namespace {
+#include "engine/core/random.h"
 
-std::uint64_t splitmix(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
+namespace {
 
 // The clock-seeded source of the offsets added to `seed`; seeded on first use unless a test
 // fixed it first.
@@ -32,7 +27,7 @@ OffsetSource& offsetSource() {
 // A non-negative value below 2^30 - 1.
 int randomSeed() {
     constexpr std::uint64_t bound = (1ull << 30) - 1;
-    return static_cast<int>(splitmix(offsetSource().state) % bound);
+    return static_cast<int>(engine::splitmix64(offsetSource().state) % bound);
 }
 
 // The generator made for one call: splitmix64 is one add and a few multiplies, and a hash of
@@ -42,7 +37,7 @@ public:
     explicit CallRandom(int seed) : state_(static_cast<std::uint64_t>(seed)) {}
     // 0 .. n - 1, n > 0.
     int next(int n) {
-        const std::uint64_t high = splitmix(state_) >> 32;
+        const std::uint64_t high = engine::splitmix64(state_) >> 32;
         return static_cast<int>((high * static_cast<std::uint64_t>(n)) >> 32);
     }
 

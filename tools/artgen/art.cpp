@@ -6,6 +6,8 @@
 #include <SDL2/SDL_ttf.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/text.h"
+
 namespace artgen {
 
 namespace {
@@ -34,7 +36,7 @@ Rgba hue(double h, double s = 0.65, double v = 0.9) {
     else
         r = c, b = x;
     auto byte = [](double v2) { return static_cast<std::uint8_t>(std::lround(v2 * 255)); };
-    return {byte(r + m), byte(g + m), byte(b + m), 255};
+    return Rgba::bytes(byte(r + m), byte(g + m), byte(b + m));
 }
 
 // Hues a golden angle apart, so neighbouring icons never look alike.
@@ -187,7 +189,8 @@ TextMask TextRenderer::render(const std::string& text, const std::string& fontFi
     if (!ready_) return mask;
     TTF_Font* font = TTF_OpenFontIndex(fontFile.c_str(), size, fontIndex);
     if (font == nullptr) return mask;
-    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, engine::culture::toValidUtf8(text).c_str(),
+                                              SDL_Color{255, 255, 255, 255});
     if (raw != nullptr) {
         SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
         if (s != nullptr) {

@@ -2,12 +2,17 @@
 // The pictures of the games: the six sprite sheets (icons drawn from shapes) and the per-language
 // sprite bundles (lettered banners), ready to be written as PNG atlases and zips.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "artgen/canvas.h"
+#include "engine/ui/raster.h"
 
 namespace artgen {
+
+// The pictures are drawn with the engine's rasterizer, the one the scenes draw their sprites with.
+using Canvas = engine::Raster;
+using Rgba = engine::RasterColor;
 
 struct NamedPicture {
     std::string name;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <numeric>
-#include <random>
 
 #include "cross/model/vx_bonus_word_model.h"
 #include "cross/model/vx_game_data_manager.h"
@@ -13,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/io/dates.h"
 #include "engine/io/format.h"
+#include "engine/io/text.h"
 #include "frame/util/vx_common_util.h"
 
 namespace Model {
@@ -188,16 +188,8 @@ std::string lower(std::string text) {
     return text;
 }
 
-std::mt19937& generator() {
-    static std::mt19937 g(static_cast<std::uint32_t>(kxUtil::vx_RandomUtil::GetRandomSeed()));
-    return g;
-}
-
-// Letters, not bytes: the word lists hold accented and non-Latin words.
-std::size_t codePoints(const std::string& word) {
-    return static_cast<std::size_t>(std::count_if(word.begin(), word.end(), [](char ch) {
-        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    }));
+engine::Random& draws() {
+    return engine::Engine::currentRandom();
 }
 
 // The moment the holder's class was first used; the holiday tables belong to its year.
@@ -224,7 +216,7 @@ void vx_GameStrady::_strategy(Data::StrategyBean value) {
         type = 0;
         if (strategy.number_test.enable == 1 &&
             sameCountry(strategy.number_test.country, _isoCountryCode) && data->IsFirstIn()) {
-            type = std::uniform_int_distribution<int>(0, 2)(generator());
+            type = draws().range(0, 3);
             data->SetIsNumberTestUser();
             kxUtil::vx_CommonUtil::FlurryAndLog(
                 true, engine::culture::format("[TestNumber][{0}][{1}]", _isoCountryCode,
@@ -419,7 +411,7 @@ int vx_GameStrady::GetPackTreeReward(int pack) const {
 }
 
 int vx_GameStrady::GetBonusCoin(const std::string& bonusWord, int level) const {
-    std::size_t length = codePoints(bonusWord);
+    std::size_t length = engine::culture::codePointCount(bonusWord);
     std::size_t c = length <= 3 ? 0 : length == 4 ? 1 : 2;
     if (IsWillingPayUser()) {
         const auto& pay = strategy.bonus_coin.pay;
@@ -440,12 +432,12 @@ int vx_GameStrady::GetDailyRewardCoins() const {
                                    {74, 10, 29, 50, 79},
                                    {89, 60, 99, 120, 139},
                                    {99, 100, 119, 140, 159}};
-    int r = std::uniform_int_distribution<int>(0, 99)(generator());
+    int r = draws().range(0, 100);
     bool pays = IsWillingPayUser();
     for (const Row& row : rows) {
         if (r > row.lastDraw) continue;
-        return pays ? std::uniform_int_distribution<int>(row.payMin, row.payMax)(generator())
-                    : std::uniform_int_distribution<int>(row.otherMin, row.otherMax)(generator());
+        return pays ? draws().range(row.payMin, row.payMax + 1)
+                    : draws().range(row.otherMin, row.otherMax + 1);
     }
     return 0;
 }
@@ -474,7 +466,7 @@ std::optional<Data::vx_RewardData> drawReward(const std::vector<Item>& items, co
 }
 
 double unitDraw() {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(generator());
+    return draws().fraction();
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <array>
 #include <cstring>
 
+#include "engine/engine.h"
+
 namespace kxUtil {
 
 int vx_RandomUtil::GetRandomSeed() {
-    // std::random_device reads the kernel's cryptographic source on our platforms.
-    std::random_device source;
-    const std::uint32_t word = source();
+    const auto word = static_cast<std::uint32_t>(engine::Engine::currentRandom().next() >> 32);
     std::array<std::uint8_t, 4> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));

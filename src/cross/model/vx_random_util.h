@@ -1,7 +1,8 @@
 #pragma once
-// Small random helpers of the Cross game: a seed from the system's cryptographic source and a
-// weighted pick of items (daily reward, reward wheel), plus the weighted item base and the integer
-// point of the level model.
+// Small random helpers of the Cross game: a seed drawn from the engine's random source (which the
+// program seeds from the system's cryptographic source, and a test may fix) and a weighted pick of
+// items (daily reward, reward wheel), plus the weighted item base and the integer point of the
+// level model.
 
 #include <algorithm>
 #include <cstdint>
@@ -33,7 +34,7 @@ struct vx_Point {
 
 class vx_RandomUtil {
 public:
-    // Four bytes of the cryptographic source, read as a little-endian signed 32-bit integer.
+    // Four bytes of the engine's random source, read as a little-endian signed 32-bit integer.
     static int GetRandomSeed();
 
     // None for a missing list; the list unchanged when count is not in 1 .. size - 1; otherwise

@@ -4,13 +4,13 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <vector>
 
 #include "cross/model/text/vx_language_text.h"
 #include "cross/screens/vx_language_dialog.h"
-#include "engine/io/image.h"
+#include "engine/ui/drawn_sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/raster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -22,6 +22,7 @@ namespace frame::scenes {
 namespace {
 
 using engine::Color;
+using engine::edgeCoverage;
 using engine::Object;
 using engine::RectTransform;
 using engine::Vec2;
@@ -78,43 +79,19 @@ constexpr float kButtonBand = 230;
 using Shader = std::function<Color(float x, float y)>;
 
 engine::SpritePtr paint(const std::string& key, int w, int h, float border, const Shader& shader) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w * h * 4));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Color c = shader(float(x) + 0.5f, float(y) + 0.5f);
-            std::uint8_t* p = &pixels[static_cast<std::size_t>((y * w + x) * 4)];
-            for (int k = 0; k < 4; ++k) {
-                float v = k == 0 ? c.r : k == 1 ? c.g : k == 2 ? c.b : c.a;
-                p[k] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-            }
-        }
-    engine::PixelView view{pixels, w, h, engine::PixelFormat::Rgba8, 0};
-    auto png = engine::encodePng(view);
-    if (!png) return nullptr;
-    auto texture = std::make_shared<engine::Texture>();
-    texture->key = "frame/LanguageDialog/" + key;
-    texture->width = w;
-    texture->height = h;
-    texture->bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*png));
-    return engine::makeSprite(texture, key, {border, border, border, border});
+    return engine::shadedSprite("frame/LanguageDialog", key, w, h, border, shader);
 }
 
-// Signed distance to a rounded box of half size (hx, hy) and corner radius r, centred at c.
+// Signed distance to a rounded box of half size (c, h) and corner radius r, centred at (c, h).
 float roundedBox(float x, float y, float c, float h, float r) {
-    float qx = std::abs(x - c) - (c - r), qy = std::abs(y - h) - (h - r);
-    float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
-    return outside + std::min(std::max(qx, qy), 0.f) - r;
-}
-
-float cover(float distance) {
-    return std::clamp(0.5f - distance, 0.f, 1.f);
+    return engine::roundedRectDistance(x, y, 0, 0, 2 * c, 2 * h, r);
 }
 
 // A rounded plate with an edge of another colour, sliced so any size keeps its corners.
 engine::SpritePtr plate(const std::string& key, Color fill, Color edge, float edgeWidth) {
     return paint(key, 96, 96, 40, [=](float x, float y) {
         float d = roundedBox(x, y, 48, 48, 36);
-        float outer = cover(d), inner = cover(d + edgeWidth);
+        float outer = edgeCoverage(d), inner = edgeCoverage(d + edgeWidth);
         return engine::lerp(edge, fill, outer > 0 ? inner / outer : 0).withAlpha(outer);
     });
 }
@@ -122,13 +99,13 @@ engine::SpritePtr plate(const std::string& key, Color fill, Color edge, float ed
 engine::SpritePtr ring(const std::string& key, Color colour, float width) {
     return paint(key, 96, 96, 44, [=](float x, float y) {
         float d = roundedBox(x, y, 48, 48, 40);
-        return colour.withAlpha(cover(d) - cover(d + width));
+        return colour.withAlpha(edgeCoverage(d) - edgeCoverage(d + width));
     });
 }
 
 engine::SpritePtr disc(const std::string& key, Color colour) {
     return paint(key, 64, 64, 0, [=](float x, float y) {
-        return colour.withAlpha(cover(std::hypot(x - 32, y - 32) - 30));
+        return colour.withAlpha(edgeCoverage(std::hypot(x - 32, y - 32) - 30));
     });
 }
 
@@ -143,7 +120,7 @@ engine::SpritePtr checkMark(const std::string& key, Color colour) {
     return paint(key, 64, 64, 0, [=](float x, float y) {
         float d =
             std::min(segmentDistance(x, y, 14, 33, 27, 46), segmentDistance(x, y, 27, 46, 51, 19));
-        return colour.withAlpha(cover(d - 5));
+        return colour.withAlpha(edgeCoverage(d - 5));
     });
 }
 

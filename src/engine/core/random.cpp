@@ -1,18 +1,25 @@
 #include "engine/core/random.h"
 
+#include <random>
+
 namespace engine {
-namespace {
-std::uint64_t splitmix(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+
+std::uint64_t splitmix64(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-}  // namespace
 
 void Random::reseed(std::uint64_t seed) {
-    s_[0] = splitmix(seed);
-    s_[1] = splitmix(seed);
+    s_[0] = splitmix64(seed);
+    s_[1] = splitmix64(seed);
+}
+
+std::uint64_t Random::platformSeed() {
+    // std::random_device reads the kernel's cryptographic source on our platforms.
+    std::random_device source;
+    return (static_cast<std::uint64_t>(source()) << 32) | source();
 }
 
 // xorshift128+: fast, and good enough for shuffles and picks.
@@ -33,6 +40,10 @@ int Random::range(int minInclusive, int maxExclusive) {
 
 float Random::value01() {
     return static_cast<float>(next() >> 40) / static_cast<float>((1u << 24) - 1);
+}
+
+double Random::fraction() {
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
 }
 
 float Random::range(float min, float max) {

@@ -6,6 +6,7 @@
 #include "engine/assets/paths.h"
 #include "engine/core/log.h"
 #include "engine/io/image.h"
+#include "engine/io/text.h"
 
 namespace engine {
 namespace {
@@ -30,26 +31,6 @@ void fillRect(ScreenPixels& image, int x, int y, int w, int h, Rgb colour) {
             image.rgb[at + 2] = colour.b;
         }
     }
-}
-
-std::string letterText(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 std::string cellText(int column, int row) {
@@ -96,7 +77,8 @@ void AskFriendImageStandIn::setCell(int column, int row, AskFriendPicture::Cell 
 }
 
 void AskFriendImageStandIn::setTableItem(int column, int row, char32_t letter) {
-    journal_.call("askFriend", "setTableItem", cellText(column, row) + "," + letterText(letter));
+    journal_.call("askFriend", "setTableItem",
+                  cellText(column, row) + "," + culture::toUtf8(letter));
     setCell(column, row, {AskFriendPicture::CellKind::Letter, letter});
 }
 
@@ -111,7 +93,7 @@ void AskFriendImageStandIn::setTableItemSpecial(int column, int row) {
 }
 
 void AskFriendImageStandIn::setKeyChar(int index, char32_t letter) {
-    journal_.call("askFriend", "setKeyChar", std::to_string(index) + "," + letterText(letter));
+    journal_.call("askFriend", "setKeyChar", std::to_string(index) + "," + culture::toUtf8(letter));
     if (index < 0) return;
     const auto at = static_cast<std::size_t>(index);
     if (picture_.keys.size() <= at) picture_.keys.resize(at + 1, U' ');

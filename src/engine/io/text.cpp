@@ -1,5 +1,6 @@
 #include "engine/io/text.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -54,26 +55,34 @@ int collate(const UCollator* collator, std::string_view a, std::string_view b) {
     return result == UCOL_LESS ? -1 : (result == UCOL_EQUAL ? 0 : 1);
 }
 
+// The code point at `at`, negative for an ill-formed sequence; `at` moves past what was read.
+UChar32 decodeAt(std::string_view text, std::size_t& at) {
+    // No sequence is longer than four bytes, so the rest of a huge text never reaches ICU's
+    // 32-bit lengths.
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data() + at);
+    const auto size = static_cast<int32_t>(std::min<std::size_t>(text.size() - at, U8_MAX_LENGTH));
+    int32_t i = 0;
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, size, c);
+    at += static_cast<std::size_t>(i);
+    return c;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    auto value = static_cast<UChar32>(c);
+    if (value > 0x10FFFF || U_IS_SURROGATE(value)) value = 0xFFFD;
+    uint8_t encoded[U8_MAX_LENGTH];
+    int32_t n = 0;
+    U8_APPEND_UNSAFE(encoded, n, value);
+    out.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(n));
+}
+
 template <class Map>
 std::string mapLetters(std::string_view text, Map map) {
     std::string out;
     out.reserve(text.size());
-    int32_t size = length(text);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    for (int32_t i = 0; i < size;) {
-        int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, size, c);
-        if (c < 0) {
-            out.append(
-                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
-            continue;
-        }
-        uint8_t encoded[U8_MAX_LENGTH];
-        int32_t n = 0;
-        U8_APPEND_UNSAFE(encoded, n, map(c));
-        out.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(n));
-    }
+    for (std::size_t i = 0; i < text.size();)
+        appendUtf8(out, static_cast<char32_t>(map(static_cast<UChar32>(nextCodePoint(text, i)))));
     return out;
 }
 
@@ -110,30 +119,60 @@ bool equalsOrdinalIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+char32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    const UChar32 c = decodeAt(text, at);
+    return c < 0 ? kReplacementCharacter : static_cast<char32_t>(c);
+}
+
+std::size_t codePointCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) nextCodePoint(text, i);
+    return count;
+}
+
+std::size_t codePointPrefix(std::string_view text, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < count && i < text.size(); ++n) nextCodePoint(text, i);
+    return i;
+}
+
+std::size_t lastCodePointStart(std::string_view text) {
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        last = i;
+        nextCodePoint(text, i);
+    }
+    return last;
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();)
+        if (decodeAt(text, i) < 0) return false;
+    return true;
+}
+
+std::string toValidUtf8(std::string_view text) {
+    if (isValidUtf8(text)) return std::string(text);
+    return mapLetters(text, [](UChar32 c) { return c; });
+}
+
 std::u32string toCodePoints(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    int32_t size = length(text);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    for (int32_t i = 0; i < size;) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, size, c);
-        out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
-    }
+    for (std::size_t i = 0; i < text.size();) out.push_back(nextCodePoint(text, i));
     return out;
 }
 
 std::string toUtf8(std::u32string_view codePoints) {
     std::string out;
     out.reserve(codePoints.size());
-    for (char32_t c : codePoints) {
-        uint8_t encoded[U8_MAX_LENGTH];
-        int32_t n = 0;
-        auto value = static_cast<UChar32>(c);
-        if (value > 0x10FFFF || U_IS_SURROGATE(value)) value = 0xFFFD;
-        U8_APPEND_UNSAFE(encoded, n, value);
-        out.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(n));
-    }
+    for (char32_t c : codePoints) appendUtf8(out, c);
+    return out;
+}
+
+std::string toUtf8(char32_t codePoint) {
+    std::string out;
+    appendUtf8(out, codePoint);
     return out;
 }
 

@@ -1,30 +1,15 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/core/object.h"
+#include "engine/io/text.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
 
-namespace {
-std::size_t codePoints(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char ch : s)
-        if ((ch & 0xC0) != 0x80) ++n;
-    return n;
-}
-}  // namespace
-
 void InputField::setText(std::string text) {
-    if (characterLimit_ > 0) {
-        std::size_t n = 0, i = 0;
-        for (; i < text.size(); ++i) {
-            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 &&
-                n++ == std::size_t(characterLimit_))
-                break;
-        }
-        text.resize(i);
-    }
+    if (characterLimit_ > 0)
+        text.resize(culture::codePointPrefix(text, std::size_t(characterLimit_)));
     if (text == text_) return;
     text_ = std::move(text);
     refresh();
@@ -59,10 +44,10 @@ void InputField::deactivate() {
 
 void InputField::insert(std::string_view utf8) {
     std::string s = text_;
-    for (char ch : utf8)
+    for (char ch : culture::toValidUtf8(utf8))
         if (ch != '\n' && ch != '\r') s.push_back(ch);  // one line only
-    if (characterLimit_ > 0 && codePoints(s) > std::size_t(characterLimit_) &&
-        codePoints(text_) >= std::size_t(characterLimit_))
+    if (characterLimit_ > 0 && culture::codePointCount(s) > std::size_t(characterLimit_) &&
+        culture::codePointCount(text_) >= std::size_t(characterLimit_))
         return;
     setText(std::move(s));
 }
@@ -70,9 +55,7 @@ void InputField::insert(std::string_view utf8) {
 void InputField::backspace() {
     if (text_.empty()) return;
     std::string s = text_;
-    std::size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    s.resize(i);
+    s.resize(culture::lastCodePointStart(s));
     setText(std::move(s));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/io/text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 
@@ -16,9 +17,9 @@ TextMeasurer& activeTextMeasurer() {
 
 namespace {
 
-std::size_t nextCodePoint(std::string_view s, std::size_t i) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+// The byte after the code point that starts at `i`.
+std::size_t codePointEnd(std::string_view s, std::size_t i) {
+    culture::nextCodePoint(s, i);
     return i;
 }
 
@@ -60,9 +61,9 @@ void breakParagraph(std::string_view plain, std::size_t p0, std::size_t p1, floa
             continue;
         }
         // Nothing up to the first opportunity fits: cut by code points.
-        std::size_t end = nextCodePoint(plain, start);
+        std::size_t end = codePointEnd(plain, start);
         while (end < p1) {
-            std::size_t next = nextCodePoint(plain, end);
+            std::size_t next = codePointEnd(plain, end);
             if (!fits(start, next)) break;
             end = next;
         }
@@ -154,7 +155,7 @@ void Text::populateMesh(Mesh& out) {
             const float left = line.x + run.x;
             float x0 = left;
             for (std::size_t i = 0; i < run.text.size();) {
-                std::size_t next = nextCodePoint(run.text, i);
+                std::size_t next = codePointEnd(run.text, i);
                 float x1 = left + m.lineWidth(std::string_view(run.text).substr(0, next), font);
                 float u0 = run.width > 0 ? (x0 - left) / run.width : 0;
                 float u1 = run.width > 0 ? (x1 - left) / run.width : 1;
@@ -288,7 +289,7 @@ void Text::build(TextLayout& out, float width, bool wrap, bool truncate, int siz
                         : 0;
             run.width = m.lineWidth(run.text, font);
             run.firstQuad = quads;
-            for (unsigned char ch : run.text) run.quadCount += (ch & 0xC0) != 0x80;
+            run.quadCount = culture::codePointCount(run.text);
             quads += run.quadCount;
             line.runs.push_back(std::move(run));
         }

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
-#include <vector>
 
-#include "engine/io/image.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/drawn_sprite.h"
+#include "engine/ui/raster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui.h"
@@ -18,6 +17,7 @@ namespace frame::scenes {
 namespace {
 
 using engine::Color;
+using engine::edgeCoverage;
 using engine::Object;
 using engine::Vec2;
 
@@ -71,15 +71,9 @@ std::string colourKey(Color c) {
     return byte(c.r) + "." + byte(c.g) + "." + byte(c.b) + "." + byte(c.a);
 }
 
-float cover(float distance) {
-    return std::clamp(0.5f - distance, 0.f, 1.f);
-}
-
 // Signed distance to a rounded square of half size h and corner radius r, centred at (h, h).
 float roundedBox(float x, float y, float h, float r) {
-    float qx = std::abs(x - h) - (h - r), qy = std::abs(y - h) - (h - r);
-    float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
-    return outside + std::min(std::max(qx, qy), 0.f) - r;
+    return engine::roundedRectDistance(x, y, 0, 0, 2 * h, 2 * h, r);
 }
 
 // Small deterministic scatter, so the scenery is the same on every start.
@@ -104,31 +98,7 @@ namespace art {
 
 engine::SpritePtr paint(const std::string& key, int width, int height, float border,
                         const Shader& shader) {
-    // Drawn once per run: every scene build after the first reuses the picture (and the
-    // renderer's upload of it).
-    static std::map<std::string, engine::SpritePtr> drawn;
-    if (auto it = drawn.find(key); it != drawn.end()) return it->second;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            Color c = shader(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            std::uint8_t* p = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
-            const float channels[4] = {c.r, c.g, c.b, c.a};
-            for (int k = 0; k < 4; ++k)
-                p[k] =
-                    static_cast<std::uint8_t>(std::lround(std::clamp(channels[k], 0.f, 1.f) * 255));
-        }
-    engine::PixelView view{pixels, width, height, engine::PixelFormat::Rgba8, 0};
-    auto png = engine::encodePng(view);
-    if (!png) return nullptr;
-    auto texture = std::make_shared<engine::Texture>();
-    texture->key = "frame/Startup/" + key;
-    texture->width = width;
-    texture->height = height;
-    texture->bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*png));
-    engine::SpritePtr sprite = engine::makeSprite(texture, key, {border, border, border, border});
-    drawn.emplace(key, sprite);
-    return sprite;
+    return engine::shadedSprite("frame/Startup", key, width, height, border, shader);
 }
 
 engine::SpritePtr plate(float radius) {
@@ -136,7 +106,7 @@ engine::SpritePtr plate(float radius) {
     // The slices keep a stretchable middle: a border that met in the middle would smear it.
     return paint("plate_" + std::to_string(std::lround(radius)), 128, 128, radius + 4,
                  [=](float x, float y) {
-                     return Color::white().withAlpha(cover(roundedBox(x, y, 64, radius)));
+                     return Color::white().withAlpha(edgeCoverage(roundedBox(x, y, 64, radius)));
                  });
 }
 
@@ -146,22 +116,22 @@ engine::SpritePtr ring(float width, float radius) {
         "ring_" + std::to_string(std::lround(width)) + "_" + std::to_string(std::lround(radius));
     return paint(key, 128, 128, radius + 4, [=](float x, float y) {
         float d = roundedBox(x, y, 64, radius);
-        return Color::white().withAlpha(cover(d) - cover(d + width));
+        return Color::white().withAlpha(edgeCoverage(d) - edgeCoverage(d + width));
     });
 }
 
 engine::SpritePtr disc() {
     return paint("disc", 128, 128, 0, [](float x, float y) {
-        return Color::white().withAlpha(cover(std::hypot(x - 64, y - 64) - 62));
+        return Color::white().withAlpha(edgeCoverage(std::hypot(x - 64, y - 64) - 62));
     });
 }
 
 engine::SpritePtr circle(float width) {
-    return paint("circle_" + std::to_string(std::lround(width)), 128, 128, 0,
-                 [=](float x, float y) {
-                     float r = std::hypot(x - 64, y - 64);
-                     return Color::white().withAlpha(cover(r - 62) - cover(r - 62 + width));
-                 });
+    return paint(
+        "circle_" + std::to_string(std::lround(width)), 128, 128, 0, [=](float x, float y) {
+            float r = std::hypot(x - 64, y - 64);
+            return Color::white().withAlpha(edgeCoverage(r - 62) - edgeCoverage(r - 62 + width));
+        });
 }
 
 engine::SpritePtr glow() {
@@ -174,9 +144,9 @@ engine::SpritePtr glow() {
 engine::SpritePtr bubble() {
     return paint("bubble", 96, 96, 0, [](float x, float y) {
         float r = std::hypot(x - 48, y - 48);
-        float edge = cover(r - 46) - cover(r - 41);
-        float body = cover(r - 44) * 0.12f;
-        float shine = cover(std::hypot(x - 34, y - 32) - 9) * 0.7f;
+        float edge = edgeCoverage(r - 46) - edgeCoverage(r - 41);
+        float body = edgeCoverage(r - 44) * 0.12f;
+        float shine = edgeCoverage(std::hypot(x - 34, y - 32) - 9) * 0.7f;
         return Color::white().withAlpha(std::clamp(edge * 0.85f + body + shine, 0.f, 1.f));
     });
 }
@@ -194,14 +164,14 @@ engine::SpritePtr playArrow() {
         float upper = (y - 8) * 0.894f - (x - 18) * 0.447f;
         float lower = (56 - y) * 0.894f - (x - 18) * 0.447f;
         float d = -std::min({left, upper, lower});
-        return Color::white().withAlpha(cover(d - 0.5f));
+        return Color::white().withAlpha(edgeCoverage(d - 0.5f));
     });
 }
 
 engine::SpritePtr wave() {
     return paint("wave", 256, 64, 0, [](float x, float y) {
         float crest = 22 + 8 * std::sin(x / 256 * 2 * 3.14159265f * 2);
-        return Color::white().withAlpha(cover(crest - y));
+        return Color::white().withAlpha(edgeCoverage(crest - y));
     });
 }
 
@@ -222,14 +192,14 @@ engine::SpritePtr checkMark() {
             return std::hypot(x - (ax + t * vx), y - (ay + t * vy));
         };
         float d = std::min(segment(14, 33, 27, 46), segment(27, 46, 51, 19));
-        return Color::white().withAlpha(cover(d - 5));
+        return Color::white().withAlpha(edgeCoverage(d - 5));
     });
 }
 
 engine::SpritePtr capsule() {
     return paint("capsule", 384, 16, 0, [](float x, float y) {
         float dx = std::max(std::abs(x - 192) - 184, 0.f), dy = y - 8;
-        return Color::white().withAlpha(cover(std::hypot(dx, dy) - 7.5f));
+        return Color::white().withAlpha(edgeCoverage(std::hypot(dx, dy) - 7.5f));
     });
 }
 

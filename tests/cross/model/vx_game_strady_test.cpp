@@ -500,6 +500,34 @@ TEST(GameStradyRules, WheelsDrawFromTheStrategyPrizes) {
     }
 }
 
+// The Cross draws come from the engine's random source, so a fixed seed gives the same prizes.
+TEST(GameStradyRules, AFixedEngineSeedGivesTheSameDraws) {
+    StradyWorld w{"cn"};
+    StrategyBean s = ruleStrategy();
+    s.nopay_user.daily_reward = {{"coin", 50, 0.5}, {"time", 30, 0.3}, {"hint", 2, 0.2}};
+    s.nopay_user.spin_reward.items = {{"coin", 10, 0.4}, {"coin", 20, 0.3}, {"hint", 1, 0.3}};
+    s.nopay_user.spin_reward.prob_with_video = 0.5;
+    w.strady()._strategy(s);
+    auto draws = [&](std::uint64_t seed) {
+        w.h.engine().world().random().reseed(seed);
+        std::vector<int> out;
+        std::vector<Model::Data::vx_RewardData> prizes;
+        for (int i = 0; i < 12; ++i) {
+            std::optional<Model::Data::vx_RewardData> daily = w.strady().GetDailyReward(prizes);
+            std::optional<Model::Data::vx_RewardData> spin = w.strady().GetSpinReward(prizes);
+            EXPECT_TRUE(daily && spin);
+            out.push_back(daily ? daily->count : -1);
+            out.push_back(spin ? spin->count : -1);
+            out.push_back(w.strady().GetDailyRewardCoins());
+            out.push_back(w.strady().IsShowSpinReward() ? 1 : 0);
+        }
+        return out;
+    };
+    const std::vector<int> first = draws(20260101);
+    EXPECT_EQ(draws(20260101), first);
+    EXPECT_NE(draws(7), first);
+}
+
 TEST(GameStradyRules, TestGroupsAreDecidedOnceAndStored) {
     StradyWorld w{"us"};
     StrategyBean s = ruleStrategy();

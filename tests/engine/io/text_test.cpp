@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,8 +32,8 @@ TEST(TextTest, UpperCasingMapsOneLetterToOneLetter) {
         {"ひらがな", "ひらがな"},
         {"a\xff"
          "b",
-         "A\xff"
-         "B"},  // a stray byte stays where it was
+         "A\uFFFD"
+         "B"},  // a stray byte reads as U+FFFD, as in every other text path
     };
     for (const Case& c : cases) {
         EXPECT_EQ(culture::toUpper(c.in), c.upper) << c.in;
@@ -89,6 +90,56 @@ TEST(TextTest, CodePointsRoundTrip) {
     EXPECT_EQ(culture::toCodePoints("a\xc3"), U"a\uFFFD");
     EXPECT_EQ(culture::toUtf8(std::u32string{U'a', char32_t{0xD800}, char32_t{0x110000}}),
               "a\uFFFD\uFFFD");
+}
+
+// The one reading of bad bytes: one U+FFFD per maximal ill-formed subpart.
+TEST(TextTest, IllFormedUtf8ReadsAsOneReplacementPerMaximalSubpart) {
+    struct Case {
+        std::string_view bytes;
+        std::u32string points;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"", U"", true},
+        {"Aé日😀", U"Aé日😀", true},
+        {"\xEF\xBF\xBD", U"\uFFFD", true},  // a written-out U+FFFD is well formed
+        {std::string_view("a\0b", 3), std::u32string(U"a\0b", 3), true},
+        {"a\xff"
+         "b",
+         U"a\uFFFD"
+         "b",
+         false},                              // a byte that never starts a sequence
+        {"\x80x", U"\uFFFDx", false},         // a stray continuation byte
+        {"D\xC3\x28G", U"D\uFFFD(G", false},  // a lead byte without its continuation
+        {"\xE2\x82", U"\uFFFD", false},       // a sequence cut short: one replacement
+        {"\xF0\x9F\x98", U"\uFFFD", false},
+        {"\xC0\xAF", U"\uFFFD\uFFFD", false},  // overlong: neither byte can start a letter
+        {"\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD", false},
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD", false},            // a surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD", false},  // above U+10FFFF
+    };
+    for (const Case& c : cases) {
+        const std::string label = culture::toUtf8(c.points);
+        EXPECT_EQ(culture::toCodePoints(c.bytes), c.points) << label;
+        EXPECT_EQ(culture::isValidUtf8(c.bytes), c.valid) << label;
+        EXPECT_EQ(culture::codePointCount(c.bytes), c.points.size()) << label;
+        EXPECT_EQ(culture::toValidUtf8(c.bytes), label) << label;
+        EXPECT_TRUE(culture::isValidUtf8(culture::toValidUtf8(c.bytes))) << label;
+        // Stepping by code points visits the same letters, and the prefix and last-start
+        // offsets fall on the same boundaries.
+        std::u32string stepped;
+        std::size_t last = 0;
+        for (std::size_t i = 0; i < c.bytes.size();) {
+            last = i;
+            stepped.push_back(culture::nextCodePoint(c.bytes, i));
+            EXPECT_EQ(culture::codePointPrefix(c.bytes, stepped.size()), i) << label;
+        }
+        EXPECT_EQ(stepped, c.points) << label;
+        EXPECT_EQ(culture::lastCodePointStart(c.bytes), last) << label;
+        EXPECT_EQ(culture::codePointPrefix(c.bytes, c.points.size() + 5), c.bytes.size()) << label;
+    }
+    EXPECT_EQ(culture::toUtf8(U'é'), "é");
+    EXPECT_EQ(culture::toUtf8(char32_t{0xDC00}), "\uFFFD");
 }
 
 TEST(UrlTest, EscapesForMailLinks) {

@@ -267,6 +267,11 @@ TEST_F(Widgets, InputFieldTakesTypedTextWhileFocused) {
     ui.submit();
     EXPECT_EQ(ended, "añb");
     EXPECT_FALSE(field->isFocused());
+
+    // Typed bytes that are not UTF-8 are kept as U+FFFD, one letter of the limit.
+    h.tapAt({540, 960});
+    ui.textInput("\xff\xC3");
+    EXPECT_EQ(field->text(), "añb\uFFFD");
 }
 
 TEST_F(Widgets, AnimatorPlaysTheClipOfATrigger) {
