@@ -149,6 +149,10 @@ void GameControl::refreshHintLabel() {
 void GameControl::onDestroy() {
     EventManager::StopListening("RewardFinish", EventCallback(this, &GameControl::OnRewardFinish));
     if (Instance.get() == this) Instance = nullptr;
+    keepSlots();
+}
+
+void GameControl::keepSlots() {
     if (isNewLevel && !pagechage && !C_Value.empty())
         prefs().setString(kSavedSlotsKey, joined(C_Value, ','));
 }

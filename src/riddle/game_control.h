@@ -112,6 +112,9 @@ public:
     void KeyRest();
     // What the slots show at the start.
     void valueset();
+    // Stores the newest level's slots as "levelbeif". A hint calls it before it spends, so the
+    // letter and its price reach the file in the same preferences save.
+    void keepSlots();
 
     // --- screen buttons
     void Back();

@@ -77,6 +77,8 @@ void GameControl::hintmove(int n) {
     ValueObj* slot = Valueobj[at].get();
     if (slot && slot->text) slot->text->setColor({1, 1, 1, 0});
     C_Value[at] = letter;
+    // The letter first: spending saves the store, and a kill right after must find both.
+    keepSlots();
     if (jinbi* balance = jinbi::single.get()) {
         balance->Setcoin(-1);
     } else if (prefs().getInt(jinbi::kBalanceKey, 0) > 0) {
