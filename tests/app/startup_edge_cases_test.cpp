@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/assets/files.h"
 #include "engine/io/json.h"
@@ -88,6 +89,28 @@ TEST(StartupEdgeCases, HostileValuesNeverReachTheFirstConnectBalance) {
         EXPECT_EQ(w.prefs().getInt("space_coin", -1), 200) << stored;
         EXPECT_EQ(std::filesystem::exists(w.configCopy()), stored);
     }
+}
+
+// A "Totalcoin" the store cannot read is still there: the start-up must not take the player for a
+// new one and write the first-run defaults over their progress.
+TEST(StartupEdgeCases, AnUnreadableBalanceIsNoFirstRun) {
+    StartupWorld w;
+    w.prefs().setInt("Totalcoin", 5);
+    w.prefs().setInt("finishnum", 40);
+    w.prefs().setInt("Sound", 0);
+    w.prefs().save();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((w.h.dataDir() / "prefs.db").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "UPDATE prefs SET value = 'many' WHERE key = 'Totalcoin'", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+    w.restart();
+    w.start();
+    ASSERT_TRUE(w.runUntilSelect());
+    EXPECT_TRUE(w.h.log().contains(engine::LogLevel::Error, "\"Totalcoin\""));
+    EXPECT_EQ(w.prefs().getInt("finishnum", -1), 40);
+    EXPECT_EQ(w.prefs().getInt("Sound", -1), 0);
+    EXPECT_FALSE(w.prefs().hasKey("choujL"));
 }
 
 std::string refusingHost() {
