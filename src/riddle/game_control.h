@@ -160,6 +160,8 @@ private:
     engine::Routine DoRest();
     engine::Routine SuccessAction();
     void placeBlock(Ablock& block, int column, int row);
+    // Logs a level whose data is damaged and leaves for the level list (or the selection).
+    bool refuseDamagedLevel();
     void refreshHintLabel();
     void logEvent(const std::string& name) const;
 

@@ -143,7 +143,7 @@ engine::Routine GameControl::SuccessAction() {
 
 void GameControl::ClearandSet() {
     isNewLevel = guan == prefs().getInt("finishnum", 0);
-    ReadPuzzle_Rid::readGuan(guan);
+    if (refuseDamagedLevel()) return;
     choulf = ReadPuzzle_Rid::ischoul(guan);
     setEvent.raise();
     if (engine::Text* label = GuanTitleobj.get())
