@@ -68,6 +68,10 @@ int run(const Options& options) {
                      "wordgames: cannot lock the data folder '%s'; nothing stops a second copy of "
                      "the game from using it\n",
                      paths->persistentDataDir.c_str());
+    else
+        // Holding the folder, this run is its only writer: what a killed run left half written
+        // is of no use to anyone.
+        engine::removeStaleTemporaryFiles(paths->persistentDataDir);
 
     std::optional<engine::InputScript> script;
     if (options.inputFile) {
