@@ -64,8 +64,8 @@ private:
     // The streak the draw gave, stored with the prize.
     std::optional<int> drawnStreak_;
     bool settled_ = false;
-    // Records that this level's wheel was shown, the streak and the prize in one preferences
-    // save, once per opening: a kill before it leaves the wheel due again, a kill after it loses
-    // nothing that was won.
+    // A kill at any frame loses nothing paid: the record that this level's wheel was shown, the
+    // streak and the prize reach the store in one preferences save, once per opening: a kill before
+    // it leaves the wheel due again, a kill after it loses nothing that was won.
     void settle();
 };

@@ -112,8 +112,9 @@ public:
     void KeyRest();
     // What the slots show at the start.
     void valueset();
-    // Stores the newest level's slots as "levelbeif". A hint calls it before it spends, so the
-    // letter and its price reach the file in the same preferences save.
+    // Stores the newest level's slots as "levelbeif". A kill at any frame loses nothing paid: a
+    // payment and what it buys reach the store in the same preferences save, so a hint calls this
+    // before it spends (spending saves the store).
     void keepSlots();
 
     // --- screen buttons
