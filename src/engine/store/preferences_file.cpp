@@ -77,6 +77,7 @@ PreferencesFile::PreferencesFile(std::filesystem::path path) : path_(std::move(p
                    ec.message() + "); preferences are kept in memory only");
         return;
     }
+    if (!std::filesystem::exists(path_, ec)) createNew();
     Outcome outcome = isEmptyFile() ? Outcome::Damaged : open();
     if (outcome == Outcome::Damaged) {
         const std::string reason = lastError_;
@@ -108,6 +109,27 @@ PreferencesFile::~PreferencesFile() {
 PreferencesFile::Outcome PreferencesFile::fail(int code, std::string_view what) {
     lastError_ = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
     return isDamage(code) ? Outcome::Damaged : Outcome::Failed;
+}
+
+void PreferencesFile::createNew() {
+    namespace fs = std::filesystem;
+    // SQLite creates a file empty and writes its header only later; a kill in between would leave
+    // a 0-byte store, which cannot be told from one cut short. The header is written aside first.
+    const fs::path fresh = path_.string() + ".new";
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        fs::remove(fresh.string() + suffix, ec);
+    sqlite3* db = nullptr;
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    bool made = sqlite3_open_v2(fresh.c_str(), &db, kFlags, nullptr) == SQLITE_OK &&
+                // An empty store loses nothing to a power cut, so nothing here waits for the disk.
+                sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL", nullptr,
+                             nullptr, nullptr) == SQLITE_OK &&
+                sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Closing the last connection folds the log into the file and removes it.
+    made = sqlite3_close(db) == SQLITE_OK && made;
+    if (made) fs::rename(fresh, path_, ec);
+    if (!made || ec) fs::remove(fresh, ec);
 }
 
 bool PreferencesFile::isEmptyFile() {

@@ -56,6 +56,8 @@ private:
     Outcome open();
     // A store file of 0 bytes: SQLite would take it for a new, empty store.
     bool isEmptyFile();
+    // Makes a new store aside and renames it into place, so no kill ever leaves an empty file.
+    void createNew();
     Outcome check();
     Outcome prepareAll();
     Outcome readRows();
