@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -96,7 +97,34 @@ std::string httpOk(const std::string& body) {
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
-pid_t startProgram(const fs::path& data, const fs::path& input) {
+// The app's resources with level 12 as the screen tests describe it (RiddleScreen pins the same
+// content in memory), for the program to read.
+fs::path resourcesWithLevel12(const fs::path& under) {
+    const fs::path real = enginetest::appResourceDir();
+    const fs::path root = under / "resources";
+    fs::create_directories(root / "Cindermoss" / "Level");
+    for (const auto& entry : fs::directory_iterator(real))
+        if (entry.path().filename() != "Cindermoss")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(real / "Cindermoss"))
+        if (entry.path().filename() != "Level")
+            fs::create_symlink(entry.path(), root / "Cindermoss" / entry.path().filename());
+    const std::map<std::string, std::pair<std::size_t, std::string>> replaced = {
+        {"puzzle.txt", {12, "13;ACUMEN,MUM;AMN,UCE,MUM"}}, {"pailie.txt", {2, "10:6"}}};
+    for (const char* name : {"puzzle.txt", "pailie.txt", "themes.txt", "chouj.txt"}) {
+        std::vector<std::string> lines = ReadPuzzle_Rid::splitLines(
+            engine::readFile(real / "Cindermoss" / "Level" / name).value_or(""));
+        if (auto it = replaced.find(name); it != replaced.end())
+            lines[it->second.first] = it->second.second;
+        std::ofstream out(root / "Cindermoss" / "Level" / name);
+        for (const std::string& line : lines)
+            if (std::string(name) != "chouj.txt" || line.rfind("12;", 0) != 0) out << line << '\n';
+        if (std::string(name) == "chouj.txt") out << "12;ACUMEN\n";
+    }
+    return root;
+}
+
+pid_t startProgram(const fs::path& data, const fs::path& input, const fs::path& resources) {
     const std::string bin = WORDGAMES_BIN;
     std::vector<std::string> args = {bin,
                                      "--headless",
@@ -107,7 +135,9 @@ pid_t startProgram(const fs::path& data, const fs::path& input) {
                                      "--input",
                                      input.string(),
                                      "--riddle-level",
-                                     "12"};
+                                     "12",
+                                     "--resources",
+                                     resources.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -189,6 +219,8 @@ TEST(RiddleSoak, KillsAtRandomMomentsLoseNothingPaid) {
 
     const fs::path data = enginetest::makeTempDir("riddle-soak");
     const fs::path input = data.parent_path() / (data.filename().string() + "-input.txt");
+    const fs::path scratch = enginetest::makeTempDir("riddle-soak-resources");
+    const fs::path resources = resourcesWithLevel12(scratch);
     std::ofstream(input) << script(touches);
     engine::testing::CannedServer config(
         httpOk(*engine::readFile(enginetest::appResourceDir() / "Config" / "search_test.json")));
@@ -199,7 +231,7 @@ TEST(RiddleSoak, KillsAtRandomMomentsLoseNothingPaid) {
 
     // One whole run first: how long it takes, and that the script plays what it should.
     const auto started = std::chrono::steady_clock::now();
-    pid_t pid = startProgram(data, input);
+    pid_t pid = startProgram(data, input, resources);
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(finish(pid, std::chrono::seconds(120))) << "the unkilled run did not end well";
     const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -220,7 +252,7 @@ TEST(RiddleSoak, KillsAtRandomMomentsLoseNothingPaid) {
     std::optional<int> won;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        pid = startProgram(data, input);
+        pid = startProgram(data, input, resources);
         ASSERT_GT(pid, 0);
         finish(pid, std::chrono::milliseconds(moment(random)));
         const Seen seen = look(data);
@@ -240,7 +272,7 @@ TEST(RiddleSoak, KillsAtRandomMomentsLoseNothingPaid) {
         }
     }
     // A last whole run on what the kills left: it ends well and leaves nothing behind.
-    pid = startProgram(data, input);
+    pid = startProgram(data, input, resources);
     ASSERT_GT(pid, 0);
     EXPECT_TRUE(finish(pid, std::chrono::seconds(120)));
     const Seen last = look(data);
@@ -251,6 +283,7 @@ TEST(RiddleSoak, KillsAtRandomMomentsLoseNothingPaid) {
               won.value_or(last.balance + last.hintLetters - kStartBalance));
     EXPECT_TRUE(kPrizes.count(last.balance + last.hintLetters - kStartBalance));
     fs::remove_all(data);
+    fs::remove_all(scratch);
     fs::remove(input);
 }
 
