@@ -36,6 +36,9 @@ public:
     bool Apply(std::string_view text, std::string_view source) override {
         return celue_.Apply(text, source);
     }
+    bool Accept(std::string_view text, std::string_view source) override {
+        return celue_.Accept(text, source);
+    }
     int InitialCoins() const override { return celue_.config.Strategies.InitialCoins; }
     std::vector<std::string> PayCountry() const override {
         return celue_.config.Strategies.Video.PayCountry;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/data_folder_lock.h"
 #include "app/game_services.h"
 #include "connect/scenes/connect_scenes.h"
 #include "cross/scenes/cross_scenes.h"
@@ -52,6 +53,25 @@ int run(const Options& options) {
                      "wordgames: cannot set up the resource and data folders (see above)\n");
         return 1;
     }
+
+    bool busy = false;
+    std::optional<DataFolderLock> lock = DataFolderLock::take(paths->persistentDataDir, busy);
+    if (busy) {
+        std::fprintf(stderr,
+                     "wordgames: the game is already running with the data folder '%s'; close it "
+                     "first or start with another --data-dir\n",
+                     paths->persistentDataDir.c_str());
+        return 3;
+    }
+    if (!lock)
+        std::fprintf(stderr,
+                     "wordgames: cannot lock the data folder '%s'; nothing stops a second copy of "
+                     "the game from using it\n",
+                     paths->persistentDataDir.c_str());
+    else
+        // Holding the folder, this run is its only writer: what a killed run left half written
+        // is of no use to anyone.
+        engine::removeStaleTemporaryFiles(paths->persistentDataDir);
 
     std::optional<engine::InputScript> script;
     if (options.inputFile) {

@@ -26,6 +26,9 @@ constexpr float kPanelScale = 0.3f;
 void choujiang::onEnable() {
     resumed_ = false;
     isHint = false;
+    settled_ = false;
+    unpaidPrize_ = 0;
+    drawnStreak_.reset();
     // A sale shrank the wheel the last time; each opening starts on the wheel.
     if (engine::Object* wheel = _tran[0].get()) wheel->setLocalScale({1, 1, 1});
     if (engine::Object* sale = _tran[1].get()) {
@@ -62,34 +65,18 @@ engine::Routine choujiang::pulse() {
     }
 }
 
-int choujiang::random(int r) {
-    int drawn = r < 45 ? 0 : r < 90 ? 1 : r < 95 ? 2 : r < 98 ? 3 : r == 98 ? 4 : 5;
-    auto& prefs = engine::Engine::current()->prefs();
-    int streak = 0;
-    if (!prefs.hasKey(kStreakKey)) {
-        // The very first spin never gives a sale.
-        if (drawn == 0) drawn = 1;
-        streak = -1;
-    } else {
-        const int k = prefs.getInt(kStreakKey, 0);
-        if (drawn == 0) {
-            if (k == 2) {
-                drawn = 1;
-                streak = -2;
-            } else {
-                streak = k < 0 ? 1 : 2;
-            }
-        } else if (k > 0) {
-            streak = -2;
-        } else if (k < 0) {
-            streak = k + 1;
-        } else {
-            drawn = 0;
-            streak = 1;
-        }
+choujiang::Draw choujiang::random(int r, std::optional<int> streak) {
+    const int drawn = r < 45 ? 0 : r < 90 ? 1 : r < 95 ? 2 : r < 98 ? 3 : r == 98 ? 4 : 5;
+    // The very first spin never gives a sale.
+    if (!streak) return {drawn == 0 ? 1 : drawn, -1};
+    const int k = *streak;
+    if (drawn == 0) {
+        if (k == 2) return {1, -2};
+        return {0, k < 0 ? 1 : 2};
     }
-    prefs.setInt(kStreakKey, streak);
-    return drawn;
+    if (k > 0) return {drawn, -2};
+    if (k < 0) return {drawn, k + 1};
+    return {0, 1};
 }
 
 void choujiang::Click() {
@@ -99,7 +86,12 @@ void choujiang::Click() {
 }
 
 engine::Routine choujiang::spin() {
-    num = random(world().random().range(0, 100));
+    auto& prefs = engine::Engine::current()->prefs();
+    const Draw draw = random(
+        world().random().range(0, 100),
+        prefs.hasKey(kStreakKey) ? std::optional(prefs.getInt(kStreakKey, 0)) : std::nullopt);
+    num = draw.num;
+    drawnStreak_ = draw.streak;
     const int wobble = world().random().range(-25, 25);
     if (engine::Object* disc = lunpan.get())
         engine::tweenLocalRotate(tweens(), *disc, static_cast<float>(1800 + 60 * num + wobble), 3,
@@ -111,6 +103,7 @@ engine::Routine choujiang::spin() {
         co_await addhint();
         co_return;
     }
+    settle();
     FlurryManager::LogEvent("[SpecialOff]choujNum");
     Doaction(false, 0);
     co_await engine::seconds(0.3f);
@@ -127,7 +120,7 @@ engine::Routine choujiang::addhint() {
     label->object().setActive(true);
     engine::tweenMove(tweens(), label->object(), hposition, 2);
     co_await engine::seconds(2);
-    payPrize();
+    settle();
     if (engine::Text* shown = yanwei.get()) shown->object().setActive(false);
     co_await engine::seconds(0.3f);
     if (engine::Text* shown = yanwei.get()) shown->object().setPosition(home);
@@ -135,10 +128,18 @@ engine::Routine choujiang::addhint() {
     Close();
 }
 
-void choujiang::payPrize() {
+void choujiang::settle() {
+    if (settled_) return;
+    settled_ = true;
+    auto& prefs = engine::Engine::current()->prefs();
+    if (const GameControl* control = GameControl::Instance.get())
+        prefs.setInt(GameControl::kLotteryLevelKey, control->guan);
+    if (drawnStreak_) prefs.setInt(kStreakKey, *std::exchange(drawnStreak_, std::nullopt));
     const int prize = std::exchange(unpaidPrize_, 0);
-    if (prize <= 0) return;
-    if (jinbi* balance = jinbi::single.get())
+    // Paying saves the store, with the two records above in the same save.
+    if (prize <= 0)
+        prefs.save();
+    else if (jinbi* balance = jinbi::single.get())
         balance->Setcoin(prize);
     else
         jinbi::addcoin(prize);
@@ -158,8 +159,8 @@ void choujiang::give() {
 
 void choujiang::AfterClose() {
     Dialog::AfterClose();
-    // Left by the back key while the prize was still spinning or flying.
-    payPrize();
+    // Left by the back key before the wheel was spun, or while its prize spun or flew.
+    settle();
     if (isHint) {
         if (engine::Object* disc = lunpan.get()) disc->setLocalEulerZ(0);
         isHint = false;

@@ -4,6 +4,7 @@
 // wheel resumes the level once.
 
 #include <array>
+#include <optional>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -38,8 +39,12 @@ public:
     void chouj();
     // The spin button.
     void Click();
-    // Draws the result from r (0 to 99) and the stored streak, and stores the new streak.
-    static int random(int r);
+    struct Draw {
+        int num;     // 0 sale, 1 to 5 a hint prize
+        int streak;  // what "choujiang" becomes
+    };
+    // The result for r (0 to 99) and the stored streak (none before the first spin ever).
+    static Draw random(int r, std::optional<int> streak);
     // Leaves the sale without taking it.
     void give();
 
@@ -56,5 +61,11 @@ private:
     bool resumed_ = false;
     // Hints drawn and not yet paid: closing the wheel before they land still pays them.
     int unpaidPrize_ = 0;
-    void payPrize();
+    // The streak the draw gave, stored with the prize.
+    std::optional<int> drawnStreak_;
+    bool settled_ = false;
+    // A kill at any frame loses nothing paid: the record that this level's wheel was shown, the
+    // streak and the prize reach the store in one preferences save, once per opening: a kill before
+    // it leaves the wheel due again, a kill after it loses nothing that was won.
+    void settle();
 };

@@ -90,12 +90,12 @@ void GameControl::start() {
         picture->setSprite(GameResources::Load(std::to_string(guan / 5)));
     flurrDic["Level" + std::to_string(guan / 100)] = std::to_string(guan + 1);
 
-    ReadPuzzle_Rid::readGuan(guan);
+    linex = gs[static_cast<std::size_t>(level)] / 10;
+    liney = gs[static_cast<std::size_t>(level)] % 10;
+    if (refuseDamagedLevel()) return;
     choulf = ReadPuzzle_Rid::ischoul(guan);
     word = ReadPuzzle_Rid::split(ReadPuzzle_Rid::word, ',');
 
-    linex = gs[static_cast<std::size_t>(level)] / 10;
-    liney = gs[static_cast<std::size_t>(level)] % 10;
     ist = std::make_unique<Isstuck>(level, linex, liney);
     Anum = linex * liney;
     t_jge = 0.2f / static_cast<float>(Anum - 1);
@@ -149,8 +149,28 @@ void GameControl::refreshHintLabel() {
 void GameControl::onDestroy() {
     EventManager::StopListening("RewardFinish", EventCallback(this, &GameControl::OnRewardFinish));
     if (Instance.get() == this) Instance = nullptr;
+    keepSlots();
+}
+
+void GameControl::keepSlots() {
     if (isNewLevel && !pagechage && !C_Value.empty())
         prefs().setString(kSavedSlotsKey, joined(C_Value, ','));
+}
+
+bool GameControl::refuseDamagedLevel() {
+    const std::string fault = ReadPuzzle_Rid::levelFault(guan, linex, liney);
+    if (fault.empty()) return false;
+    // A damaged level would build a blank board that still takes hints: it is not played at all,
+    // and the slots it never showed are not saved.
+    engine::log::error("Riddle level screen: level " + std::to_string(guan) +
+                       " cannot be played (" + fault + ")");
+    initFinish = false;
+    isNewLevel = false;
+    // Back to the level list, or to the selection while the game has no list.
+    const bool list = world().hasScene(SceneLoader::FullName("Level_Rid"));
+    if (list) ShareClass::scen = "Slect";
+    SceneLoader::LoadScene(list ? "Level_Rid" : "SelectMode");
+    return true;
 }
 
 void GameControl::Back() {

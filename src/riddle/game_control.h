@@ -112,6 +112,10 @@ public:
     void KeyRest();
     // What the slots show at the start.
     void valueset();
+    // Stores the newest level's slots as "levelbeif". A kill at any frame loses nothing paid: a
+    // payment and what it buys reach the store in the same preferences save, so a hint calls this
+    // before it spends (spending saves the store).
+    void keepSlots();
 
     // --- screen buttons
     void Back();
@@ -157,6 +161,8 @@ private:
     engine::Routine DoRest();
     engine::Routine SuccessAction();
     void placeBlock(Ablock& block, int column, int row);
+    // Logs a level whose data is damaged and leaves for the level list (or the selection).
+    bool refuseDamagedLevel();
     void refreshHintLabel();
     void logEvent(const std::string& name) const;
 

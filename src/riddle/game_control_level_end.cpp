@@ -77,6 +77,8 @@ void GameControl::hintmove(int n) {
     ValueObj* slot = Valueobj[at].get();
     if (slot && slot->text) slot->text->setColor({1, 1, 1, 0});
     C_Value[at] = letter;
+    // The letter first: spending saves the store, and a kill right after must find both.
+    keepSlots();
     if (jinbi* balance = jinbi::single.get()) {
         balance->Setcoin(-1);
     } else if (prefs().getInt(jinbi::kBalanceKey, 0) > 0) {
@@ -141,7 +143,7 @@ engine::Routine GameControl::SuccessAction() {
 
 void GameControl::ClearandSet() {
     isNewLevel = guan == prefs().getInt("finishnum", 0);
-    ReadPuzzle_Rid::readGuan(guan);
+    if (refuseDamagedLevel()) return;
     choulf = ReadPuzzle_Rid::ischoul(guan);
     setEvent.raise();
     if (engine::Text* label = GuanTitleobj.get())

@@ -126,6 +126,8 @@ void GameControl::zhengque(int offset) {
         Dropevent.remove(Delegate<engine::Vec2>(block, &Ablock::Drop));
         block->Dropnum = 0;
     }
+    // A found answer is kept at once too: a kill loses at most the frame it was found in.
+    keepSlots();
     if (!Ablock::Drops.empty()) Ablock::isDroping = true;
     invoke("zhengqxialuo", kFlight, [this] { zhengqxialuo(); });
 }
@@ -148,7 +150,8 @@ void GameControl::zhengqxialuo() {
         return;
     }
     stopEvent.raise();
-    engine::Engine::current()->prefs().setInt(kLotteryLevelKey, guan);
+    // "choujL" is written by the wheel, with its prize: written here, a kill while the wheel is
+    // up would lose the prize and the wheel for good.
     invoke("chouj", 0.5f, [this] { chouj(); });
 }
 
@@ -170,6 +173,7 @@ void GameControl::chouj() {
     auto* wheel = dynamic_cast<choujiang*>(DialogManager::Show("Riddle/Wheel_Rid"));
     if (!wheel) {
         // Without its wheel the level goes on rather than staying blocked.
+        engine::Engine::current()->prefs().setInt(kLotteryLevelKey, guan);
         SPaction();
         return;
     }

@@ -14,6 +14,18 @@
 namespace {
 
 constexpr const char* kLottoLevelKey = "choujL";
+constexpr const char* kPuzzleFile = "Cindermoss/Level/puzzle";
+
+// The line of level guan in the puzzle file, as a reader of the file counts it.
+std::string puzzleLine(int guan) {
+    return "line " + std::to_string(guan + 1) + " of " + kPuzzleFile;
+}
+
+bool lettersOnly(const std::u32string& text) {
+    for (char32_t c : text)
+        if (c < U'A' || c > U'Z') return false;
+    return true;
+}
 
 std::string loadFile(const engine::Engine& engine, const std::string& path) {
     std::optional<std::string> text = engine.resources().loadText(path);
@@ -87,7 +99,7 @@ void ReadPuzzle_Rid::Init() {
     }
     // Everything is read before anything is kept, so a failed load leaves no half of it behind.
     try {
-        std::vector<std::string> puzzles = splitLines(loadFile(*engine, "Cindermoss/Level/puzzle"));
+        std::vector<std::string> puzzles = splitLines(loadFile(*engine, kPuzzleFile));
         std::vector<std::string> topics = splitLines(loadFile(*engine, "Cindermoss/Level/themes"));
         std::vector<std::string> layouts = splitLines(loadFile(*engine, "Cindermoss/Level/pailie"));
         std::map<int, std::string> lottery =
@@ -114,14 +126,40 @@ bool ReadPuzzle_Rid::readGuan(int guan) {
     }
     const std::vector<std::string> fields = split(levelword[static_cast<std::size_t>(guan)], ';');
     if (fields.size() < 3) {
-        engine::log::error("ReadPuzzle_Rid.readGuan: level " + std::to_string(guan) +
-                           " has no answers and rows: '" +
-                           levelword[static_cast<std::size_t>(guan)] + "'");
+        // The line itself may be any bytes: it is named, not quoted.
+        engine::log::error("ReadPuzzle_Rid.readGuan: level " + std::to_string(guan) + " (" +
+                           puzzleLine(guan) + ") has no answers and rows");
         return false;
     }
     word = engine::culture::toUpper(fields[1]);
     linec = engine::culture::toUpper(fields[2]);
     return true;
+}
+
+std::string ReadPuzzle_Rid::levelFault(int guan, int columns, int rows) {
+    const std::string where = puzzleLine(guan);
+    if (!readGuan(guan)) return where + " has no answers and rows";
+    const std::vector<std::string> lines = split(linec, ',');
+    if (static_cast<int>(lines.size()) != rows)
+        return where + " has " + std::to_string(lines.size()) + " rows, not " +
+               std::to_string(rows);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::u32string letters = engine::culture::toCodePoints(lines[i]);
+        if (static_cast<int>(letters.size()) != columns || !lettersOnly(letters))
+            return where + ": row " + std::to_string(i + 1) + " is not " + std::to_string(columns) +
+                   " letters A to Z";
+    }
+    std::size_t total = 0;
+    for (const std::string& answer : split(word, ',')) {
+        const std::u32string letters = engine::culture::toCodePoints(answer);
+        if (letters.empty() || !lettersOnly(letters))
+            return where + ": an answer is not letters A to Z";
+        total += letters.size();
+    }
+    if (static_cast<int>(total) != columns * rows)
+        return where + ": the answers hold " + std::to_string(total) + " letters for " +
+               std::to_string(columns * rows) + " cells";
+    return {};
 }
 
 bool ReadPuzzle_Rid::ischoul(int guan) {

@@ -4,6 +4,7 @@
 // price-region flag the Riddle and Search shops read.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     // Sets word and linec from the level's line. A level index without a line, or a line of
     // fewer than three fields, is logged as an error and leaves both empty (false).
     static bool readGuan(int guan);
+    // Reads level guan (readGuan) and tells what is wrong with its line for a board of `columns`
+    // x `rows`, naming the file and line but never quoting it (it may be any bytes). Empty when
+    // the level can be played: rows of `columns` letters A to Z each, and answers of such letters
+    // that fill the board exactly.
+    static std::string levelFault(int guan, int columns, int rows);
     // Whether level guan still has its lottery word due ("choujL" is below guan and the level has
     // one); also points ValueObj's glow at the word's slots, or switches it off.
     static bool ischoul(int guan);

@@ -10,7 +10,9 @@ ConfigUtilityClient::ConfigUtilityClient(engine::AdLibrary& library,
                                          engine::AndroidRuntime& android, AdAccount account)
     : library_(library), android_(android), account_(std::move(account)) {}
 
-ConfigUtilityClient::~ConfigUtilityClient() = default;
+ConfigUtilityClient::~ConfigUtilityClient() {
+    if (engine::Component* host = crestletRef.get()) host->stopRoutine(wait_);
+}
 
 bool ConfigUtilityClient::adCreating() const {
     return shared_->adCreating;
@@ -93,8 +95,8 @@ void ConfigUtilityClient::initialConfigUtility(const std::string& activity) {
     const bool pending = library_.checkConfigUpdate(activity);
 
     if (engine::Component* live = crestletRef.get()) {
-        live->startRoutine(waitForAdManager(pending ? kConfigWait : 0.0f, activity),
-                           "waitForAdManager");
+        wait_ = live->startRoutine(waitForAdManager(pending ? kConfigWait : 0.0f, activity),
+                                   "waitForAdManager");
     } else {
         initialAdManager(activity);
         if (initializeCallback_) initializeCallback_();

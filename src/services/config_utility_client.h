@@ -91,6 +91,8 @@ private:
     engine::AndroidRuntime& android_;
     AdAccount account_;
     std::function<void()> initializeCallback_;
+    // The wait runs on the host, which may outlive this client: the client stops it as it goes.
+    engine::RoutineHandle wait_;
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 

@@ -7,6 +7,7 @@
 #include "engine/assets/version.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "services/server_config_check.h"
 
 namespace {
 
@@ -102,6 +103,22 @@ bool NewCelue::Apply(std::string_view text, std::string_view source) {
     }
     config = std::move(*mapped);
     return true;
+}
+
+bool NewCelue::Accept(std::string_view text, std::string_view source) {
+    engine::json::Result<engine::json::Value> parsed = engine::json::parse(text);
+    if (parsed) {
+        const std::vector<std::string> problems = Server::Data::configProblems(*parsed);
+        if (!problems.empty()) {
+            std::string listed;
+            for (const std::string& problem : problems)
+                listed += (listed.empty() ? "" : "; ") + problem;
+            engine::log::error("NewCelue: the server configuration from " + std::string(source) +
+                               " is refused (" + listed + "); the previous one stays");
+            return false;
+        }
+    }
+    return Apply(text, source);
 }
 
 Server::Data::Strategies* NewCelue::loaded() {

@@ -32,6 +32,9 @@ public:
     // Maps a document and replaces `config` whole. A text that does not read, or whose root has
     // no Strategies, leaves the previous tree in place (logged with `source`) and gives false.
     bool Apply(std::string_view text, std::string_view source);
+    // Applies only a complete document whose values lie in their sane ranges
+    // (Server::Data::configProblems); any other is logged with its faults and gives false.
+    bool Accept(std::string_view text, std::string_view source);
     // Called once the configuration is set; nothing is left to prepare.
     void Init() {}
 

@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "app/data_folder_lock.h"
 #include "harness.h"
 
 namespace {
@@ -45,6 +47,24 @@ TEST_F(RunTest, HeadlessRunEndsCleanlyAndKeepsTheStore) {
     Result r = runProgram("--headless --seconds 0.5" + common);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(data / "prefs.db"));
+}
+
+// A second copy of the game on a folder in use says so, exits non-zero and writes nothing there.
+TEST_F(RunTest, ASecondCopyOnTheSameDataFolderExitsWritingNothing) {
+    bool busy = false;
+    auto held = app::DataFolderLock::take(data, busy);
+    ASSERT_TRUE(held);
+    Result r = runProgram("--headless --seconds 0.5" + common);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.output.find("the game is already running with the data folder '" + data.string()),
+              std::string::npos)
+        << r.output;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{app::DataFolderLock::kFileName});
+    held.reset();
+    EXPECT_EQ(runProgram("--headless --seconds 0.5" + common).exitCode, 0);
 }
 
 TEST_F(RunTest, BadInputScriptIsReportedWithItsLine) {

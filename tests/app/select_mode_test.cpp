@@ -236,8 +236,10 @@ TEST(SelectModeTest, TheNewVersionPromptShowsOncePerProcessAndUpToItsCount) {
 }
 
 TEST(SelectModeTest, AForcedUpdateCannotBeClosed) {
-    const std::string config =
-        R"({"Strategies": {"Update": {"Type": [{"RemindTimes": 100, "RemindVersion": "1"}]}}})";
+    engine::json::Value forced = engine::json::Value::parse(apptest::completeConfig(200, "\"US\""));
+    forced["Strategies"]["Update"]["Type"] = engine::json::Value::array(
+        {engine::json::Value{{"RemindTimes", 100}, {"RemindVersion", "1"}}});
+    const std::string config = forced.dump();
     engine::testing::CannedServer serving(
         "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(config.size()) +
         "\r\nConnection: close\r\n\r\n" + config);

@@ -4,8 +4,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/assets/files.h"
+#include "engine/io/json.h"
 #include "frame/startup/game_data.h"
 #include "services/new_celue.h"
 #include "startup_world.h"
@@ -17,8 +19,7 @@ namespace {
 using apptest::StartupWorld;
 using engine::testing::CannedServer;
 
-constexpr const char* kGoodCopy =
-    R"({"Strategies": {"InitialCoins": 345, "Video": {"PayCountry": ["\"BR\""]}}})";
+const std::string kGoodCopy = apptest::completeConfig(345, "\"BR\"");
 
 std::string httpOk(const std::string& body) {
     return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
@@ -41,6 +42,75 @@ TEST(StartupEdgeCases, ADownloadThatDoesNotMapKeepsTheEarlierCopy) {
     EXPECT_EQ(engine::readFile(w.configCopy()).value_or(""), kGoodCopy);
     ASSERT_TRUE(NewCelue::single);
     EXPECT_EQ(NewCelue::single->config.Strategies.InitialCoins, 345);
+}
+
+// A download that reads and maps but is not a whole, sane configuration is refused: it is logged
+// with what is wrong, never stored over the good copy, and the good copy is applied.
+TEST(StartupEdgeCases, ADownloadWithoutARealStrategyIsRefusedAndNeverStored) {
+    engine::json::Value partial = engine::json::Value::parse(kGoodCopy);
+    partial["Strategies"].erase("HintPrice");
+    engine::json::Value hostile = engine::json::Value::parse(kGoodCopy);
+    hostile["Strategies"]["InitialCoins"] = -2147483648LL;
+    hostile["Strategies"]["Package_reward"] = "40-20";
+    const struct {
+        std::string body, fault;
+    } cases[] = {
+        {R"({"Strategies": {}})", "Strategies.InitialCoins is missing"},
+        {partial.dump(), "Strategies.HintPrice is missing"},
+        {hostile.dump(), "Strategies.InitialCoins is -2147483648, outside 0 to 1000000"},
+        {hostile.dump(), "Strategies.Package_reward is \"40-20\""},
+    };
+    for (const auto& c : cases) {
+        CannedServer serving(httpOk(c.body));
+        StartupWorld w(hostOf(serving.url()));
+        ASSERT_TRUE(engine::writeFileAtomic(w.configCopy(), kGoodCopy));
+        w.prefs().setInt("Totalcoin", 5);
+        w.start();
+        ASSERT_TRUE(w.runUntilSelect());
+        EXPECT_TRUE(w.h.log().contains(engine::LogLevel::Error, c.fault)) << c.fault;
+        EXPECT_EQ(engine::readFile(w.configCopy()).value_or(""), kGoodCopy) << c.fault;
+        EXPECT_EQ(NewCelue::single->config.Strategies.InitialCoins, 345) << c.fault;
+    }
+}
+
+// On a first start nothing is stored yet: the built-in configuration gives the Connect balance,
+// and a stored copy that an earlier version let in is refused in the same way.
+TEST(StartupEdgeCases, HostileValuesNeverReachTheFirstConnectBalance) {
+    engine::json::Value hostile = engine::json::Value::parse(kGoodCopy);
+    hostile["Strategies"]["InitialCoins"] = -2147483648LL;
+    for (bool stored : {false, true}) {
+        CannedServer serving(httpOk(hostile.dump()));
+        StartupWorld w(hostOf(serving.url()));
+        if (stored) {
+            ASSERT_TRUE(engine::writeFileAtomic(w.configCopy(), hostile.dump()));
+        }
+        w.start();
+        ASSERT_TRUE(w.runUntilSelect());
+        EXPECT_EQ(w.prefs().getInt("space_coin", -1), 200) << stored;
+        EXPECT_EQ(std::filesystem::exists(w.configCopy()), stored);
+    }
+}
+
+// A "Totalcoin" the store cannot read is still there: the start-up must not take the player for a
+// new one and write the first-run defaults over their progress.
+TEST(StartupEdgeCases, AnUnreadableBalanceIsNoFirstRun) {
+    StartupWorld w;
+    w.prefs().setInt("Totalcoin", 5);
+    w.prefs().setInt("finishnum", 40);
+    w.prefs().setInt("Sound", 0);
+    w.prefs().save();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((w.h.dataDir() / "prefs.db").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "UPDATE prefs SET value = 'many' WHERE key = 'Totalcoin'", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+    w.restart();
+    w.start();
+    ASSERT_TRUE(w.runUntilSelect());
+    EXPECT_TRUE(w.h.log().contains(engine::LogLevel::Error, "\"Totalcoin\""));
+    EXPECT_EQ(w.prefs().getInt("finishnum", -1), 40);
+    EXPECT_EQ(w.prefs().getInt("Sound", -1), 0);
+    EXPECT_FALSE(w.prefs().hasKey("choujL"));
 }
 
 std::string refusingHost() {

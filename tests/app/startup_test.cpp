@@ -25,8 +25,7 @@ using engine::testing::SilentServer;
 
 // The built-in configuration's starting coins.
 constexpr int kBuiltInCoins = 200;
-constexpr const char* kDownloaded =
-    R"({"Strategies": {"InitialCoins": 345, "Video": {"PayCountry": ["\"BR\""]}}})";
+const std::string kDownloaded = apptest::completeConfig(345, "\"BR\"");
 
 std::string httpResponse(int status, const std::string& body) {
     return "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +

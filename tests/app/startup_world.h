@@ -19,8 +19,10 @@
 #include "app/game_services.h"
 #include "connect/read_puzzle_con.h"
 #include "cross/model/text/vx_language_service.h"
+#include "engine/assets/files.h"
 #include "engine/device/device_services.h"
 #include "engine/engine.h"
+#include "engine/io/json.h"
 #include "engine/ui/ui.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/language/l10n_sprite.h"
@@ -46,6 +48,16 @@ inline enginetest::HarnessOptions appResources() {
     enginetest::HarnessOptions options;
     options.resourceRoot = enginetest::appResourceDir();
     return options;
+}
+
+// A complete server configuration: the built-in one with other starting coins and paying regions.
+inline std::string completeConfig(int initialCoins, const std::string& payCountry) {
+    std::optional<std::string> text =
+        engine::readFile(enginetest::appResourceDir() / "Config" / "search_test.json");
+    engine::json::Value root = engine::json::Value::parse(text.value_or("{}"));
+    root["Strategies"]["InitialCoins"] = initialCoins;
+    root["Strategies"]["Video"]["PayCountry"] = {payCountry};
+    return root.dump();
 }
 
 // What a fresh process starts with.

@@ -108,7 +108,8 @@ TEST_F(RiddleHandOver, TheLotteryWordStopsTheBoardUntilTheWheelIsLeft) {
     traceLotteryWord();
     EXPECT_TRUE(GameControl::chouflag);
     screen.h.step(0.6);
-    EXPECT_EQ(screen.prefs().getInt(GameControl::kLotteryLevelKey, 0), 12);
+    // Recorded with the wheel's outcome, not before the wheel is up.
+    EXPECT_EQ(screen.prefs().getInt(GameControl::kLotteryLevelKey, 0), 0);
     EXPECT_EQ(game().Valueobj[5]->value->sprite(), game().Valueobj[5]->image[0]);
     // No block takes a trace meanwhile.
     screen.h.input().pointerDown(screen.screenPoint(*screen.block(1, 2)));
@@ -122,6 +123,7 @@ TEST_F(RiddleHandOver, TheLotteryWordStopsTheBoardUntilTheWheelIsLeft) {
     screen.h.input().backKey();
     screen.h.step(0.4);
     EXPECT_FALSE(GameControl::chouflag);
+    EXPECT_EQ(screen.prefs().getInt(GameControl::kLotteryLevelKey, 0), 12);
     ASSERT_TRUE(screen.settle());
     screen.h.input().pointerDown(screen.screenPoint(*screen.block(0, 1)));
     screen.h.frame();
@@ -174,12 +176,9 @@ TEST_F(RiddleHandOver, TheWheelNeverGivesThreeSalesInARowNorASaleFirst) {
         {-1, 98, 4, 0},
     };
     for (const Case& c : cases) {
-        if (c.streak)
-            screen.prefs().setInt(choujiang::kStreakKey, *c.streak);
-        else
-            screen.prefs().deleteKey(choujiang::kStreakKey);
-        EXPECT_EQ(choujiang::random(c.r), c.result) << c.r;
-        EXPECT_EQ(screen.prefs().getInt(choujiang::kStreakKey, 99), c.next) << c.r;
+        const choujiang::Draw draw = choujiang::random(c.r, c.streak);
+        EXPECT_EQ(draw.num, c.result) << c.r;
+        EXPECT_EQ(draw.streak, c.next) << c.r;
     }
 }
 

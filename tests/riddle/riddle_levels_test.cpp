@@ -1,12 +1,22 @@
 // Every generated Riddle level is played to its empty board on the level screen, with the game's
 // own trace, judge, fall and stuck detection, one level after the other as the win moves on.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "riddle/board_layout.h"
 #include "riddle_solver.h"
 
 namespace {
+
+// A sanitized frame costs several plain ones: there a quarter of the levels is played, every
+// fourth one, so each place in a topic and every pack still comes up, and the last level.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kStride = 4;
+#else
+constexpr int kStride = 1;
+#endif
 
 using riddletest::RiddleScreen;
 using riddletest::Solver;
@@ -28,7 +38,16 @@ TEST(RiddleLevels, EveryGeneratedLevelIsSolvedOnTheScreen) {
     screen.open(0);
     Solver solver(screen, 0.1f);
     std::vector<int> unsolved;
-    for (int level = 0; level < riddle::kLevelCount; ++level) {
+    int previous = -1;
+    for (int level = 0; level < riddle::kLevelCount;
+         level = std::min(level + kStride, std::max(level + 1, riddle::kLevelCount - 1))) {
+        if (previous >= 0 && level != previous + 1) {
+            // Let the win move on by itself first, then go to the next level to play.
+            ASSERT_TRUE(waitForLevel(screen, solver, previous + 1));
+            screen.prefs().setInt("finishnum", level);
+            riddle::scenes::openLevelScreen(level);
+        }
+        previous = level;
         ASSERT_TRUE(waitForLevel(screen, solver, level)) << "level " << level << " never opened";
         if (!solver.solve()) {
             unsolved.push_back(level);

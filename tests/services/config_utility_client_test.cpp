@@ -98,6 +98,22 @@ TEST(ConfigUtilityClient, SilentMediationIsGivenUpAfterTheFinalTimeOut) {
     EXPECT_TRUE(f.harness.log().contains("final timeout for wait initialAdManager"));
 }
 
+// The wait runs on its host, which may live on after the client: it must end with the client.
+TEST(ConfigUtilityClient, AClientGoneBeforeItsWaitEndsStopsWaiting) {
+    ClientFixture f;
+    f.library.setConfigUpdatePending(true);
+    int ready = 0;
+    {
+        ConfigUtilityClient early(f.library, f.device->android());
+        early.initialize(f.host, [&ready] { ++ready; });
+        f.harness.frame();
+    }
+    f.harness.step(ConfigUtilityClient::kConfigWait + ConfigUtilityClient::kFinalWait + 1);
+    f.settleLibrary();
+    EXPECT_EQ(ready, 0);
+    EXPECT_FALSE(f.harness.log().contains("timeout for wait config update"));
+}
+
 TEST(ConfigUtilityClient, QueriesBeforeSetUpAnswerFalseWithoutTheLibrary) {
     ClientFixture f;
     EXPECT_FALSE(f.client.IsRewardLoaded());

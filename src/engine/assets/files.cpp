@@ -56,6 +56,38 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+namespace {
+
+// The name tempPathFor gives: ".<name>.tmp-<pid>-<counter>".
+bool isTemporaryName(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp-");
+    if (name.size() < 2 || name.front() != '.' || at == std::string::npos || at == 0) return false;
+    const std::string_view tail = std::string_view(name).substr(at + 5);
+    const std::size_t dash = tail.find('-');
+    auto digits = [](std::string_view t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(tail.substr(0, dash)) &&
+           digits(tail.substr(dash + 1));
+}
+
+}  // namespace
+
+int removeStaleTemporaryFiles(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec) || !isTemporaryName(it->path().filename().string())) continue;
+        if (std::filesystem::remove(it->path(), ec)) {
+            log::info("Removed the temporary file '" + it->path().string() +
+                      "' of a write that never finished");
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view contents) {
     const std::filesystem::path temp = tempPathFor(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

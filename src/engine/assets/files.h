@@ -11,6 +11,11 @@
 
 namespace engine {
 
+// Removes the temporary files that writeFileAtomic leaves when its process is killed mid-write,
+// anywhere under `folder`; the count removed. Only for a folder no other process writes into
+// (the app holds its data folder's lock).
+int removeStaleTemporaryFiles(const std::filesystem::path& folder);
+
 // Writes through a temporary file in the same folder (write, flush, fsync, rename), so a crash or a
 // failed write leaves either the old file or the new one, never a mix. The folder must exist.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view contents);

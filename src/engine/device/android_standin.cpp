@@ -178,11 +178,19 @@ std::string AndroidStandIn::uriForFile(const std::string& authority,
 std::optional<std::filesystem::path> AndroidStandIn::externalFilesDir() {
     std::optional<std::filesystem::path> dir;
     if (!config_.profile.externalFilesFolder.empty()) {
-        std::filesystem::path folder = config_.profile.externalFilesFolder;
-        if (folder.is_relative()) folder = config_.dataDir / folder;
+        namespace fs = std::filesystem;
+        // A setting, so outside input: it names a folder inside the data folder and nowhere else.
+        const fs::path data = fs::absolute(config_.dataDir).lexically_normal();
+        fs::path folder = config_.profile.externalFilesFolder;
+        folder = (folder.is_relative() ? data / folder : folder).lexically_normal();
+        const fs::path relative = folder.lexically_relative(data);
         std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec)
+        // The data folder itself would share the store and everything else in it.
+        if (relative.empty() || *relative.begin() == ".." || relative == ".") {
+            log::error("The setting device.externalFilesFolder ('" +
+                       config_.profile.externalFilesFolder + "') leads outside the data folder '" +
+                       data.string() + "'; the phone offers no external files folder");
+        } else if (fs::create_directories(folder, ec); ec)
             log::error("External files folder '" + folder.string() +
                        "' cannot be made: " + ec.message());
         else

@@ -28,10 +28,11 @@ struct FileCloser {
 }  // namespace
 
 ZipReader::ZipReader(std::span<const std::uint8_t> archive, std::string_view password,
-                     std::uint64_t maxEntryBytes)
-    : maxEntryBytes_(maxEntryBytes) {
+                     std::uint64_t maxEntryBytes, std::string_view origin)
+    : logPrefix_(origin.empty() ? "Zip archive: " : "Zip archive '" + std::string(origin) + "': "),
+      maxEntryBytes_(maxEntryBytes) {
     open(archive, password);
-    if (archive_ == nullptr) log::warning("Zip archive: " + error_);
+    if (archive_ == nullptr) log::warning(logPrefix_ + error_);
 }
 
 void ZipReader::open(std::span<const std::uint8_t> archive, std::string_view password) {
@@ -92,7 +93,7 @@ ZipReader::~ZipReader() {
 std::optional<std::string> ZipReader::read(std::size_t index) {
     if (archive_ == nullptr) return std::nullopt;  // error_ still says why it did not open
     std::optional<std::string> data = readEntry(index);
-    if (!data) log::warning("Zip archive: " + error_);
+    if (!data) log::warning(logPrefix_ + error_);
     return data;
 }
 

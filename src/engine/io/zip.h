@@ -31,8 +31,9 @@ public:
     static constexpr std::uint64_t kDefaultMaxEntryBytes = 64u << 20;
 
     // The bytes must outlive the reader. An empty password gives the archive no password.
+    // `origin` names the archive (its file or resource) in the log lines.
     ZipReader(std::span<const std::uint8_t> archive, std::string_view password,
-              std::uint64_t maxEntryBytes = kDefaultMaxEntryBytes);
+              std::uint64_t maxEntryBytes = kDefaultMaxEntryBytes, std::string_view origin = {});
     ~ZipReader();
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;
@@ -56,6 +57,7 @@ private:
         std::uint16_t encryption = 0;
     };
 
+    std::string logPrefix_;
     ::zip* archive_ = nullptr;
     std::vector<ZipEntry> entries_;
     std::vector<Methods> methods_;  // per entry, checked before libzip is asked to open it

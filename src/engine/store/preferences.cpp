@@ -9,6 +9,11 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     entries_.reserve(rows.size());
     for (auto& [key, value] : rows)
         entries_.emplace(std::move(key), Entry{std::move(value), false});
+    for (std::string& key : file_.takeUnreadableKeys()) {
+        log::error("Preferences: the value of \"" + key + "\" in " + file_.path().string() +
+                   " cannot be read; it reads as its default until it is written again");
+        unreadable_.insert(std::move(key));
+    }
 }
 
 Preferences::~Preferences() {
@@ -40,7 +45,7 @@ std::string Preferences::getString(std::string_view key, std::string_view defaul
 }
 
 bool Preferences::hasKey(std::string_view key) const {
-    return find(key) != nullptr;
+    return find(key) != nullptr || unreadable_.find(key) != unreadable_.end();
 }
 
 void Preferences::markDirty(Entries::value_type& entry) {
@@ -50,6 +55,7 @@ void Preferences::markDirty(Entries::value_type& entry) {
 }
 
 void Preferences::set(std::string_view key, PrefValue value) {
+    if (const auto it = unreadable_.find(key); it != unreadable_.end()) unreadable_.erase(it);
     auto it = entries_.find(key);
     if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
     it->second.value = std::move(value);
@@ -67,6 +73,14 @@ void Preferences::setString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::deleteKey(std::string_view key) {
+    if (const auto bad = unreadable_.find(key); bad != unreadable_.end()) {
+        unreadable_.erase(bad);
+        // The file still holds the row; a placeholder makes the next flush delete it.
+        auto [it, added] = entries_.emplace(std::string(key), Entry{});
+        (void)added;
+        markDirty(*it);
+        return;
+    }
     const auto it = entries_.find(key);
     if (it == entries_.end() || !it->second.value) return;
     it->second.value.reset();
@@ -75,6 +89,7 @@ void Preferences::deleteKey(std::string_view key) {
 
 void Preferences::deleteAll() {
     entries_.clear();
+    unreadable_.clear();
     dirty_.clear();
     eraseAllPending_ = true;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
 
+    // Also true for a stored row whose value cannot be read: it is there, so it is no first run.
+    // Until it is written again it reads as the default the caller gives.
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
@@ -90,6 +93,7 @@ private:
 
     PreferencesFile file_;
     Entries entries_;
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> unreadable_;
     // Entries changed since the last flush; map nodes keep their address while the map grows.
     std::vector<Entries::value_type*> dirty_;
     bool eraseAllPending_ = false;

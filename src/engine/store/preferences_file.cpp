@@ -77,7 +77,8 @@ PreferencesFile::PreferencesFile(std::filesystem::path path) : path_(std::move(p
                    ec.message() + "); preferences are kept in memory only");
         return;
     }
-    Outcome outcome = open();
+    if (!std::filesystem::exists(path_, ec)) createNew();
+    Outcome outcome = isEmptyFile() ? Outcome::Damaged : open();
     if (outcome == Outcome::Damaged) {
         const std::string reason = lastError_;
         // Keep the damaged file and its WAL exactly as found, for whoever looks into it later.
@@ -110,8 +111,40 @@ PreferencesFile::Outcome PreferencesFile::fail(int code, std::string_view what) 
     return isDamage(code) ? Outcome::Damaged : Outcome::Failed;
 }
 
+void PreferencesFile::createNew() {
+    namespace fs = std::filesystem;
+    // SQLite creates a file empty and writes its header only later; a kill in between would leave
+    // a 0-byte store, which cannot be told from one cut short. The header is written aside first.
+    const fs::path fresh = path_.string() + ".new";
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        fs::remove(fresh.string() + suffix, ec);
+    sqlite3* db = nullptr;
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    bool made = sqlite3_open_v2(fresh.c_str(), &db, kFlags, nullptr) == SQLITE_OK &&
+                // An empty store loses nothing to a power cut, so nothing here waits for the disk.
+                sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL", nullptr,
+                             nullptr, nullptr) == SQLITE_OK &&
+                sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Closing the last connection folds the log into the file and removes it.
+    made = sqlite3_close(db) == SQLITE_OK && made;
+    if (made) fs::rename(fresh, path_, ec);
+    if (!made || ec) fs::remove(fresh, ec);
+}
+
+bool PreferencesFile::isEmptyFile() {
+    // Opening writes the header at once, so only a file cut short by something else is empty.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec) ||
+        std::filesystem::file_size(path_, ec) != 0 || ec)
+        return false;
+    lastError_ = "the file is empty (0 bytes)";
+    return true;
+}
+
 PreferencesFile::Outcome PreferencesFile::open() {
     rows_.clear();
+    unreadable_.clear();
     constexpr int kFlags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
     if (int rc = sqlite3_open_v2(path_.c_str(), &db_, kFlags, nullptr); rc != SQLITE_OK)
@@ -226,7 +259,7 @@ PreferencesFile::Outcome PreferencesFile::readRows() {
                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)),
                             static_cast<std::size_t>(sqlite3_column_bytes(statement, 2))));
         } else {
-            ++skipped;
+            unreadable_.push_back(std::move(key));
         }
     }
     sqlite3_finalize(statement);

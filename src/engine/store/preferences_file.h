@@ -32,6 +32,9 @@ public:
 
     // The rows read while opening; the second call gives nothing.
     std::vector<std::pair<std::string, PrefValue>> takeRows() { return std::move(rows_); }
+    // The keys of rows that are there but whose value cannot be read (a type the row does not
+    // hold); the second call gives nothing.
+    std::vector<std::string> takeUnreadableKeys() { return std::move(unreadable_); }
 
     // One transaction: begin(), any number of put/erase/eraseAll, then commit(). The first failed
     // step makes commit() roll back and return false, with the reason in lastError(). Puts are
@@ -51,6 +54,10 @@ private:
     enum class Outcome { Open, Damaged, Failed };
 
     Outcome open();
+    // A store file of 0 bytes: SQLite would take it for a new, empty store.
+    bool isEmptyFile();
+    // Makes a new store aside and renames it into place, so no kill ever leaves an empty file.
+    void createNew();
     Outcome check();
     Outcome prepareAll();
     Outcome readRows();
@@ -70,6 +77,7 @@ private:
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
     std::vector<std::pair<std::string, PrefValue>> rows_;
+    std::vector<std::string> unreadable_;
     std::vector<std::pair<std::string_view, const PrefValue*>> queued_;  // puts not yet stepped
     std::string lastError_;
     bool failed_ = false;    // a step of the open transaction failed

@@ -152,7 +152,7 @@ std::shared_ptr<const SpriteBundle> SpriteLibrary::bundle(std::string_view fileN
         bundles_.emplace(std::string(fileName), out);
         return out;
     }
-    ZipReader zip(bytes, "");
+    ZipReader zip(bytes, "", ZipReader::kDefaultMaxEntryBytes, fileName);
     if (!zip.isOpen()) {
         warnOnce(label + " cannot be opened: " + zip.error());
         bundles_.emplace(std::string(fileName), out);

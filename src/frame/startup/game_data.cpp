@@ -336,7 +336,7 @@ void GameData::keepDownload(bool success, std::string_view text) {
     // A reply that is no configuration (an error page with a good status, or Strategies that do
     // not map) must not replace a good copy: the copy is what the next start applies.
     frame::ServerConfig* holder = serverConfig_.get();
-    if (holder ? !holder->Apply(text, "the configuration server") : !hasStrategies(text)) {
+    if (holder ? !holder->Accept(text, "the configuration server") : !hasStrategies(text)) {
         engine::log::warning(
             "GameData: the configuration server's reply is no usable configuration; the "
             "stored copy stays");
@@ -359,7 +359,7 @@ void GameData::applyServerConfig() {
         bool applied = false;
         if (stored) {
             if (std::optional<std::string> copy = engine::readFile(downLoadPath))
-                applied = holder->Apply(*copy, downLoadPath);
+                applied = holder->Accept(*copy, downLoadPath);
             if (!applied)
                 engine::log::warning("GameData: the stored configuration " + downLoadPath +
                                      " is not usable; the built-in one is applied");
@@ -367,7 +367,7 @@ void GameData::applyServerConfig() {
         if (!applied) {
             std::optional<std::string> builtIn =
                 engineNow().resources().loadText(SearchJsonFilePathStr);
-            if (builtIn) applied = holder->Apply(*builtIn, SearchJsonFilePathStr);
+            if (builtIn) applied = holder->Accept(*builtIn, SearchJsonFilePathStr);
             if (!applied) {
                 engine::log::error(std::string("GameData: neither the stored nor the built-in "
                                                "server configuration (") +

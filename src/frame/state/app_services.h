@@ -24,6 +24,10 @@ public:
     // Maps the text and, when its root has Strategies, makes it the configuration in use. False
     // (logged with `source`) otherwise: the holder keeps what it had.
     virtual bool Apply(std::string_view text, std::string_view source) = 0;
+    // As Apply, but only a document that holds every member the games read, each in its sane
+    // range; anything else is logged with what is wrong and leaves the holder as it was. What
+    // comes from the server or the data folder goes through here.
+    virtual bool Accept(std::string_view text, std::string_view source) = 0;
     // Strategies.InitialCoins: the Connect starting coins.
     virtual int InitialCoins() const = 0;
     // Strategies.Video.PayCountry: region codes in double quotes ("\"US\"").

@@ -48,7 +48,8 @@ void GameResources::loadSheets() {
 
 engine::SpritePtr GameResources::Load(std::string_view key) {
     if (auto it = ResourcesDic.find(key); it != ResourcesDic.end()) return it->second;
-    engine::log::error(std::string(key));
+    engine::log::error("GameResources: no sprite named '" + std::string(key) +
+                       "' in the loaded sprite sheets");
     return nullptr;
 }
 

@@ -17,8 +17,10 @@ std::string_view archivePassword() {
 }
 
 // The stream form's work over bytes already read.
-bool readArchive(std::span<const std::uint8_t> bytes, std::string& backStr) {
-    engine::ZipReader zip(bytes, archivePassword());
+bool readArchive(std::span<const std::uint8_t> bytes, std::string& backStr,
+                 std::string_view origin) {
+    engine::ZipReader zip(bytes, archivePassword(), engine::ZipReader::kDefaultMaxEntryBytes,
+                          origin);
     if (!zip.isOpen()) {
         engine::log::info("get file faild");
         return false;
@@ -47,7 +49,7 @@ bool ZipCompress::UnzipFile(const std::string& _filePathName, std::string& backS
         if (!e) throw std::runtime_error("there is no running engine to load resources from");
         std::optional<std::vector<std::uint8_t>> bytes = e->resources().loadBytes(_filePathName);
         if (!bytes) throw std::runtime_error("no raw-bytes resource at '" + _filePathName + "'");
-        return UnzipFile(&*bytes, backStr);
+        return readArchive(*bytes, backStr, _filePathName);
     } catch (const std::exception& ex) {
         engine::log::info(std::string("[ZipUtility.UnzipFile]: ") + ex.what());
         return false;
@@ -56,7 +58,7 @@ bool ZipCompress::UnzipFile(const std::string& _filePathName, std::string& backS
 
 bool ZipCompress::UnzipFile(const std::vector<std::uint8_t>* _fileBytes, std::string& backStr) {
     if (!_fileBytes) return false;
-    return readArchive(*_fileBytes, backStr);
+    return readArchive(*_fileBytes, backStr, {});
 }
 
 bool ZipCompress::UnzipFile(std::istream* _inputStream, std::string& backStr) {
@@ -69,5 +71,5 @@ bool ZipCompress::UnzipFile(std::istream* _inputStream, std::string& backStr) {
         engine::log::info("get file faild");
         return false;
     }
-    return readArchive(bytes, backStr);
+    return readArchive(bytes, backStr, {});
 }

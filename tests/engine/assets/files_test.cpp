@@ -110,6 +110,20 @@ TEST(Files, ANameNearTheFileSystemsLimitIsWritten) {
     EXPECT_EQ(fileNames(folder.path()).size(), 1u);
 }
 
+// What a write killed before its rename leaves is removed; anything else of a like name stays.
+TEST(Files, StaleTemporaryFilesOfKilledWritesAreRemoved) {
+    testing::TempFolder dir;
+    const std::vector<std::string> stale = {".glimmer_ash_config.tmp-4242-0",
+                                            "PushAsset/.icon.png.tmp-17-3"};
+    const std::vector<std::string> kept = {"glimmer_ash_config", "notes.tmp-1-2", ".a.tmp-12-",
+                                           ".b.tmp-x-1", "PushAsset/icon.png"};
+    for (const auto& name : stale) dir.write(name, "half");
+    for (const auto& name : kept) dir.write(name, "whole");
+    EXPECT_EQ(removeStaleTemporaryFiles(dir.path()), 2);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.path() / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir.path() / name)) << name;
+}
+
 TEST(Files, ReadFileReportsFailuresButNotAbsence) {
     testing::TempFolder folder;
     LogCapture log;

@@ -93,6 +93,35 @@ TEST(DeviceAndroid, SharingAFileGoesOutAndBack) {
     EXPECT_EQ(f.journal().count("app", "leave"), 3u);
 }
 
+TEST(DeviceAndroid, TheExternalFilesFolderStaysInsideTheDataFolder) {
+    DeviceFixture f;
+    auto& android = f.device->android();
+    const std::filesystem::path data =
+        std::filesystem::absolute(f.harness.dataDir()).lexically_normal();
+    const struct {
+        std::string setting;
+        bool inside;
+    } cases[] = {
+        {"external", true},    {"shots/today", true},          {(data / "abs").string(), true},
+        {"../outside", false}, {"shots/../../outside", false}, {"/tmp", false},
+        {".", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        f.harness.log().clear();
+        android.profile().externalFilesFolder = c.setting;
+        const auto folder = android.externalFilesDir();
+        EXPECT_EQ(folder.has_value(), c.inside);
+        if (folder) {
+            EXPECT_TRUE(folder->string().starts_with(data.string() + "/")) << folder->string();
+        }
+        EXPECT_EQ(
+            f.harness.log().contains(engine::LogLevel::Error, "leads outside the data folder"),
+            !c.inside);
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.parent_path() / "outside"));
+}
+
 TEST(DeviceAndroid, ScreenCaptureNeedsADrawnScreen) {
     DeviceFixture f;
     auto& android = f.device->android();

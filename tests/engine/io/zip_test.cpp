@@ -142,12 +142,16 @@ TEST(ZipTest, DamagedArchivesAreErrorsNotCrashes) {
                           {"garbage", &garbage},          {"empty", &empty}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ZipReader reader(*c.bytes, kPassword);
+        LogCapture log;
+        ZipReader reader(*c.bytes, kPassword, ZipReader::kDefaultMaxEntryBytes, "Config/pack.zip");
         bool readAll = reader.isOpen();
         for (std::size_t i = 0; readAll && i < reader.entries().size(); ++i)
             readAll = reader.read(i).has_value();
         EXPECT_FALSE(readAll);
         EXPECT_NE(reader.error(), "");
+        // The log line says which archive it is about.
+        EXPECT_TRUE(
+            log.contains(LogLevel::Warning, "Zip archive 'Config/pack.zip': " + reader.error()));
     }
 }
 

@@ -341,6 +341,7 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
          true},
         {"truncated store", writeTruncatedStore},
         {"database of another shape", writeForeignDatabase},
+        {"store cut to 0 bytes", [](const fs::path& path) { writeBytes(path, ""); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -371,6 +372,40 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         expectNoErrors(log);
         EXPECT_EQ(asideFiles().size(), asideCount);
     }
+}
+
+// A row whose value is not of its stored type: the key is there (no first run), it alone reads
+// as the default, it is logged by name, and writing or deleting it mends the file.
+TEST_F(PreferencesTest, AnUnreadableRowIsPresentAndOnlyItReadsAsTheDefault) {
+    {
+        Preferences prefs(file());
+        prefs.setInt("Totalcoin", 5);
+        prefs.setInt("Coins", 3);
+        prefs.setInt("finishnum", 40);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "UPDATE prefs SET value = 'lots' WHERE key IN ('Totalcoin', 'Coins')", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    {
+        LogCapture log;
+        Preferences prefs(file());
+        EXPECT_TRUE(log.contains(LogLevel::Error, "\"Totalcoin\" in " + file().string()));
+        EXPECT_TRUE(prefs.hasKey("Totalcoin"));
+        EXPECT_EQ(prefs.getInt("Totalcoin", 8), 8);
+        EXPECT_EQ(prefs.getString("Totalcoin", "none"), "none");
+        EXPECT_EQ(prefs.getInt("finishnum", 0), 40);
+        prefs.setInt("Totalcoin", 6);
+        prefs.deleteKey("Coins");
+        EXPECT_FALSE(prefs.hasKey("Coins"));
+    }
+    LogCapture log;
+    Preferences reopened(file());
+    expectNoErrors(log);
+    EXPECT_EQ(reopened.getInt("Totalcoin", 0), 6);
+    EXPECT_FALSE(reopened.hasKey("Coins"));
+    EXPECT_EQ(reopened.getInt("finishnum", 0), 40);
 }
 
 TEST_F(PreferencesTest, WithoutAUsableFolderTheStoreWorksInMemory) {

@@ -69,7 +69,8 @@ TEST_F(GameResourcesTest, TheGeneratedSheetsLoadWithinTheFirstFrameThenInitEnds)
         auto lines = h.log().lines();
         ASSERT_EQ(lines.size(), 1u) << name;
         EXPECT_EQ(lines[0].level, LogLevel::Error);
-        EXPECT_EQ(lines[0].text, name);
+        EXPECT_EQ(lines[0].text, "GameResources: no sprite named '" + std::string(name) +
+                                     "' in the loaded sprite sheets");
     }
 }
 
