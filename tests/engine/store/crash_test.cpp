@@ -77,8 +77,12 @@ TEST_F(StoreCrashTest, KilledWriterNeverLeavesATornOrDamagedStore) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // From before the store is open to several batches in.
-    std::uniform_int_distribution<int> delayMicros(0, 12000);
+    // From before the store is open to several batches in. A slow machine (the sanitizers, a
+    // loaded CI) may not reach a flush in that time: until one round has, the range widens.
+    auto delayMicros = [&random](int round, bool flushed) {
+        const int upper = flushed ? 12000 : 12000 * (1 + round);
+        return std::uniform_int_distribution<int>(0, upper)(random);
+    };
 
     int known = 0;  // the newest generation known to be flushed
     for (int round = 0; round < 40; ++round) {
@@ -92,7 +96,7 @@ TEST_F(StoreCrashTest, KilledWriterNeverLeavesATornOrDamagedStore) {
             runWriter(file, pipeFds[1]);
         }
         ::close(pipeFds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(round, known > 0)));
         ASSERT_EQ(::kill(pid, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
