@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 namespace enginetest {
@@ -25,26 +26,51 @@ Harness::Harness(HarnessOptions options)
     : options_(std::move(options)),
       clock_(options_.utcNow, options_.utcOffset),
       dataDir_(makeTempDir("wordgames-test")) {
-    makeEngine();
+    bringUp();
 }
 
 Harness::~Harness() {
-    engine_.reset();
+    bringDown();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }
 
-void Harness::makeEngine() {
+void Harness::bringUp() {
     engine::Paths paths;
     paths.resourceRoot = options_.resourceRoot.value_or(fixturesDir() / "resources");
     paths.packageFilesDir = paths.resourceRoot / "package";
     paths.persistentDataDir = dataDir_;
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{paths, &clock_});
+    if (options_.device) {
+        device_ = engine::DeviceServices::scripted(
+            *engine_, options_.deviceSettings.value_or(engine_->settings()));
+        engine_->setHook(engine::Engine::Hook::Services, [this] { device_->poll(); });
+    }
+    if (options_.ui) ui_ = std::make_unique<engine::Ui>(*engine_);
+    // It goes before the UI it draws with.
+    if (ui_ && device_) overlay_ = std::make_unique<engine::DeviceOverlay>(*ui_, *device_);
+}
+
+void Harness::dropUi() {
+    // Whatever the scene holds goes while the phone services it may call still exist.
+    if ((ui_ || device_) && !engine_->quitting()) engine_->quit();
+    overlay_.reset();
+    ui_.reset();
+}
+
+void Harness::bringDown() {
+    if (!engine_) return;
+    dropUi();
+    if (device_) {
+        engine_->setHook(engine::Engine::Hook::Services, nullptr);
+        device_.reset();
+    }
+    engine_.reset();
 }
 
 void Harness::restart() {
-    engine_.reset();
-    makeEngine();
+    bringDown();
+    bringUp();
 }
 
 void Harness::frame() {
@@ -76,6 +102,26 @@ void Harness::drag(const std::vector<engine::Vec2>& points) {
     }
     input().pointerUp(points.back());
     frame();
+}
+
+std::optional<engine::Vec2> Harness::screenPointOf(std::string_view path) {
+    engine::Object* o = ui_ ? find(path) : nullptr;
+    if (!o) return std::nullopt;
+    return ui_->screenPointOf(*o);
+}
+
+bool Harness::tap(std::string_view path) {
+    if (!ui_) {
+        ADD_FAILURE() << "tap('" << path << "') on a harness without the UI";
+        return false;
+    }
+    auto point = screenPointOf(path);
+    if (!point) {
+        ADD_FAILURE() << "nothing to tap at '" << path << "'";
+        return false;
+    }
+    tapAt(*point);
+    return true;
 }
 
 }  // namespace enginetest

@@ -1,11 +1,13 @@
 #pragma once
 // The headless harness: a fresh engine on a fresh temporary data folder, a fixed wall clock,
-// fixed 60 Hz frames, injected pointer input and captured log lines.
+// fixed 60 Hz frames, injected pointer input and captured log lines. With the options, also what
+// the program puts around the engine: the UI, and the scripted phone services with their overlay
+// (see app_harness.h for the whole app).
 //
-//   Harness h;
+//   Harness h({.ui = true});
 //   h.world().loadScene("Home_Cro_1");
 //   h.step(0.5);
-//   h.tapAt({540, 960});
+//   h.tap("Canvas/Home/Play");
 
 #include <filesystem>
 #include <memory>
@@ -14,15 +16,25 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/device/device_overlay.h"
+#include "engine/device/device_services.h"
 #include "engine/engine.h"
+#include "engine/ui/ui.h"
 
 namespace enginetest {
 
 struct HarnessOptions {
     // The fixture resources by default.
-    std::optional<std::filesystem::path> resourceRoot;
+    std::optional<std::filesystem::path> resourceRoot{};
     engine::DateTime utcNow{2026, 1, 1, 12};
     std::chrono::minutes utcOffset{0};
+    // The UI over the world, so taps find what is drawn.
+    bool ui = false;
+    // Scripted phone services polled in the services hook, as a headless run has them, with their
+    // overlay when there is a UI too.
+    bool device = false;
+    // The services' settings; the engine's own (the data folder's and resources') by default.
+    std::optional<engine::Settings> deviceSettings{};
 };
 
 class Harness {
@@ -40,6 +52,10 @@ public:
     engine::ManualClock& clock() { return clock_; }
     engine::LogCapture& log() { return log_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // Only with the options that bring them up.
+    engine::Ui& ui() { return *ui_; }
+    engine::DeviceServices& device() { return *device_; }
+    engine::DeviceOverlay* overlay() { return overlay_.get(); }
 
     // Runs whole frames until `seconds` of game time have passed; the wall clock moves with them.
     void step(double seconds);
@@ -50,18 +66,32 @@ public:
     // Pointer input in screen pixels (origin bottom left), one event per frame.
     void tapAt(engine::Vec2 screen);
     void drag(const std::vector<engine::Vec2>& points);
+    // With the UI: the centre of the active object at `path` on the screen, or nullopt.
+    std::optional<engine::Vec2> screenPointOf(std::string_view path);
+    // With the UI: a tap at the centre of the object at `path`; whatever is drawn on top there
+    // gets it, as under a finger. Fails the test when no active object has the path.
+    bool tap(std::string_view path);
 
-    // Makes a new engine on the same data folder, as a restart of the app does.
+    // Makes a new engine (and what the options bring up) on the same data folder, as a restart
+    // of the app does.
     void restart();
 
-private:
-    void makeEngine();
+protected:
+    // The engine and what surrounds it, and their end, in the program's order.
+    void bringUp();
+    void bringDown();
+    // The overlay and the UI go first when the app shuts down, before what they draw for.
+    void dropUi();
 
+private:
     HarnessOptions options_;
     engine::LogCapture log_;
     engine::ManualClock clock_;
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::DeviceServices> device_;
+    std::unique_ptr<engine::Ui> ui_;
+    std::unique_ptr<engine::DeviceOverlay> overlay_;
 };
 
 // The folder of small data files the tests share.
