@@ -1,0 +1,77 @@
+// Every scene and template the app registers, built in both themes on the app's own resources
+// after the start-up: each builds, and runs a moment, without an error line.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app_harness.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "frame/startup/update_panel.h"
+#include "frame/state/share_class.h"
+
+namespace {
+
+std::string errorLines(engine::LogCapture& log) {
+    std::string out;
+    for (const engine::LogLine& line : log.lines())
+        if (line.level == engine::LogLevel::Error) out += "\n  " + line.text;
+    return out;
+}
+
+class EveryScene : public ::testing::TestWithParam<Theme> {
+protected:
+    void SetUp() override {
+        // A returning player's stored theme; a first start would choose Ocean.
+        app.prefs().setInt("Totalcoin", 5);
+        app.prefs().setInt("Theme", static_cast<int>(GetParam()));
+        app.prefs().setInt(UpdatePanel::kRemindVersionKey, 3);
+        app.start();
+        ASSERT_TRUE(app.runUntilScene("SelectMode"));
+        ASSERT_EQ(ShareClass::theme, GetParam());
+        ASSERT_EQ(errorLines(app.log()), "");
+    }
+
+    enginetest::AppHarness app;
+};
+
+TEST_P(EveryScene, EachRegisteredSceneLoadsWithoutAnErrorLine) {
+    const std::vector<std::string> scenes = app.world().sceneNames();
+    ASSERT_FALSE(scenes.empty());
+    for (const std::string& name : scenes) {
+        app.log().clear();
+        ASSERT_TRUE(app.world().loadScene(name)) << name;
+        app.frame();
+        EXPECT_EQ(app.world().sceneName(), name);
+        // The splash moves on by itself within this time.
+        app.step(0.5);
+        EXPECT_EQ(errorLines(app.log()), "") << name;
+    }
+}
+
+TEST_P(EveryScene, EachRegisteredTemplateBuildsWithoutAnErrorLine) {
+    const std::vector<std::string> paths = app.world().templatePaths();
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        app.log().clear();
+        engine::Object* canvas = engine::createUiObject(app.world(), "Canvas");
+        canvas->addComponent<engine::Canvas>();
+        engine::Object* made = nullptr;
+        EXPECT_NO_THROW(made = app.world().instantiate(path, canvas)) << path;
+        EXPECT_NE(made, nullptr) << path;
+        app.step(0.2);
+        EXPECT_EQ(errorLines(app.log()), "") << path;
+        app.world().destroy(canvas);
+        app.frame();
+    }
+}
+
+std::string themeName(const ::testing::TestParamInfo<Theme>& theme) {
+    return theme.param == Theme::Space ? "Space" : "Ocean";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothThemes, EveryScene, ::testing::Values(Theme::Space, Theme::Ocean),
+                         themeName);
+
+}  // namespace
