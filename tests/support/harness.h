@@ -54,6 +54,7 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // Only with the options that bring them up.
     engine::Ui& ui() { return *ui_; }
+    const engine::Ui& ui() const { return *ui_; }
     engine::DeviceServices& device() { return *device_; }
     engine::DeviceOverlay* overlay() { return overlay_.get(); }
 
