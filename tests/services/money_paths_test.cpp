@@ -39,29 +39,21 @@ TEST(MoneyPaths, MediationReportIsLogged) {
 
 // A milestone sent to the attribution service stays sent across a kill of the app.
 TEST(MoneyPaths, AttributionMilestoneSurvivesAKill) {
-    enginetest::Harness h;
+    enginetest::AppHarness h{{.resourceRoot = enginetest::fixturesDir() / "resources"}};
     std::ofstream(h.dataDir() / engine::Settings::kFileName)
         << R"({"analytics": {"attributionTokens": {"15": "tok015"}}})";
-    h.restart();
-    auto device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
-    auto link = std::make_unique<frame::DeviceLink>(*device);
-    h.engine().prefs().setInt("Complete_AdDisplay_Count", 1);
-    h.engine().prefs().setInt("Complete_Level_Count", 13);
-    h.engine().prefs().save();
+    h.kill();  // the settings are read as the engine is made
+    h.prefs().setInt("Complete_AdDisplay_Count", 1);
+    h.prefs().setInt("Complete_Level_Count", 13);
+    h.prefs().save();
     FlurryManager::AdjustReport(14);
-    ASSERT_EQ(device->journal().count("attribution", "trackEvent"), 1u);
+    ASSERT_EQ(h.device().journal().count("attribution", "trackEvent"), 1u);
 
-    link.reset();
-    device.reset();
-    h.restart();  // killed: nothing else saved the store
-    device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
-    link = std::make_unique<frame::DeviceLink>(*device);
-    EXPECT_TRUE(h.engine().prefs().hasKey("ADjust_Level_Complete_15"));
-    EXPECT_EQ(h.engine().prefs().getInt("Complete_Level_Count"), 0);
+    h.kill();  // nothing else saved the store
+    EXPECT_TRUE(h.prefs().hasKey("ADjust_Level_Complete_15"));
+    EXPECT_EQ(h.prefs().getInt("Complete_Level_Count"), 0);
     FlurryManager::ADjustLevelCompleteReport(15);
-    EXPECT_EQ(device->journal().count("attribution", "trackEvent"), 0u);
-    link.reset();
-    device.reset();
+    EXPECT_EQ(h.device().journal().count("attribution", "trackEvent"), 0u);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ AppHarness::AppHarness(HarnessOptions options) : Harness(appOptions(std::move(op
 }
 
 AppHarness::~AppHarness() {
+    quit();
     unlinkApp();
 }
 
@@ -46,7 +47,7 @@ void AppHarness::linkApp() {
 }
 
 void AppHarness::unlinkApp() {
-    // The program's order: the scene, the overlay and the UI go before the services they use.
+    // The program's order: the overlay and the UI go before the services they use.
     dropUi();
     services_.reset();
     link_.reset();
@@ -84,6 +85,15 @@ bool AppHarness::errorLogged() {
 }
 
 void AppHarness::restart() {
+    quit();
+    newProcess();
+}
+
+void AppHarness::kill() {
+    newProcess();
+}
+
+void AppHarness::newProcess() {
     unlinkApp();
     bringDown();
     resetAppStatics();

@@ -58,13 +58,16 @@ public:
     // True when a captured line at error level or worse was logged.
     bool errorLogged();
 
-    // A new process on the same data folder: the app ends, the statics are reset, and the engine,
-    // the phone services and the links are made again.
+    // A new process on the same data folder after the app closed: the quit callbacks run, the
+    // statics are reset, and the engine, the phone services and the links are made again.
     void restart();
+    // The same after a kill: nothing runs or is saved on the way out.
+    void kill();
 
 private:
     void linkApp();
     void unlinkApp();
+    void newProcess();
 
     std::unique_ptr<frame::DeviceLink> link_;
     std::unique_ptr<app::GameServices> services_;

@@ -30,6 +30,8 @@ Harness::Harness(HarnessOptions options)
 }
 
 Harness::~Harness() {
+    // The program's order at its end: the scene goes while the phone services it may call exist.
+    if (engine_ && (ui_ || device_)) quit();
     bringDown();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
@@ -51,9 +53,11 @@ void Harness::bringUp() {
     if (ui_ && device_) overlay_ = std::make_unique<engine::DeviceOverlay>(*ui_, *device_);
 }
 
+void Harness::quit() {
+    if (!engine_->quitting()) engine_->quit();
+}
+
 void Harness::dropUi() {
-    // Whatever the scene holds goes while the phone services it may call still exist.
-    if ((ui_ || device_) && !engine_->quitting()) engine_->quit();
     overlay_.reset();
     ui_.reset();
 }

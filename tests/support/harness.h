@@ -74,14 +74,16 @@ public:
     bool tap(std::string_view path);
 
     // Makes a new engine (and what the options bring up) on the same data folder, as a restart
-    // of the app does.
+    // of the app after a kill does: no quit callbacks run, nothing is saved on the way out.
     void restart();
 
 protected:
-    // The engine and what surrounds it, and their end, in the program's order.
+    // The engine and what surrounds it; their end in the program's order (without the quit).
     void bringUp();
     void bringDown();
-    // The overlay and the UI go first when the app shuts down, before what they draw for.
+    // The quit callbacks, then every object goes, as when the app closes.
+    void quit();
+    // The overlay and the UI go before the services they draw for.
     void dropUi();
 
 private:

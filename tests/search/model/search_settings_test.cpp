@@ -93,7 +93,7 @@ TEST_F(SearchSettingsTest, SoundFlagDefaultsOnAndIsStored) {
     EXPECT_FALSE(settings.SoundOn());
     EXPECT_EQ(h.engine().prefs().getInt("sound", -1), 0);
 
-    h.restart();
+    h.kill();
     EXPECT_FALSE(UserSettingModel::Instance()->SoundOn());
 }
 
@@ -103,7 +103,7 @@ TEST_F(SearchSettingsTest, WinsAreCountedAndStoredAtOnce) {
         SerchData::AddWinCount();
         EXPECT_EQ(h.engine().prefs().getInt("total_win_count", -1), win);
     }
-    h.restart();
+    h.kill();
     EXPECT_EQ(SerchData::TotalWinCount(), 3);
 }
 
