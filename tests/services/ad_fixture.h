@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app_harness.h"
 #include "cross/model/vx_share_class.h"
 #include "engine/core/component.h"
 #include "engine/device/device_services.h"
@@ -13,7 +14,6 @@
 #include "frame/startup/game_data.h"
 #include "frame/state/device_link.h"
 #include "frame/state/share_class.h"
-#include "app_harness.h"
 #include "services/ad.h"
 
 namespace adtest {
@@ -87,7 +87,7 @@ struct AdFixture {
 
     int coversMade = 0;
     // The app on the fixture resources, its statics fresh.
-    enginetest::AppHarness harness{{.resourceRoot = enginetest::fixturesDir() / "resources"}};
+    enginetest::AppHarness harness{enginetest::fixtureResources()};
     engine::DeviceServices* const device = &harness.device();
 };
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "cross/model/vx_play_pref_constant.h"
 #include "engine/device/device_services.h"
 #include "frame/startup/game_data.h"
 #include "frame/state/device_link.h"
-#include "app_harness.h"
 #include "services/flurry_helper.h"
 
 namespace {
@@ -37,7 +37,7 @@ protected:
     engine::DeviceJournal& journal() { return h.device().journal(); }
     engine::Preferences& prefs() { return h.prefs(); }
 
-    enginetest::AppHarness h{{.resourceRoot = enginetest::fixturesDir() / "resources"}};
+    enginetest::AppHarness h{enginetest::fixtureResources()};
 };
 
 using Flow = std::vector<std::string>;

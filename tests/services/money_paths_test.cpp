@@ -39,7 +39,7 @@ TEST(MoneyPaths, MediationReportIsLogged) {
 
 // A milestone sent to the attribution service stays sent across a kill of the app.
 TEST(MoneyPaths, AttributionMilestoneSurvivesAKill) {
-    enginetest::AppHarness h{{.resourceRoot = enginetest::fixturesDir() / "resources"}};
+    enginetest::AppHarness h{enginetest::fixtureResources()};
     std::ofstream(h.dataDir() / engine::Settings::kFileName)
         << R"({"analytics": {"attributionTokens": {"15": "tok015"}}})";
     h.kill();  // the settings are read as the engine is made

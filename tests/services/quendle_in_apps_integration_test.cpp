@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "engine/device/device_services.h"
 #include "engine/io/dates.h"
 #include "frame/state/device_link.h"
 #include "frame/state/share_class.h"
-#include "app_harness.h"
 #include "services/ad.h"
 #include "services/spesale.h"
 
@@ -55,9 +55,7 @@ const Entry kCatalogue[Iap::kProductCount] = {{"tie1", 10},
 // The app on the fixture resources with the store client on its scene object, in the Home scene;
 // restart() is the app killed and started again on the same data folder.
 struct App {
-    explicit App(engine::Settings settings = {})
-        : harness({.resourceRoot = enginetest::fixturesDir() / "resources",
-                   .deviceSettings = std::move(settings)}) {
+    explicit App(engine::Settings settings = {}) : harness(withSettings(std::move(settings))) {
         start();
     }
 
@@ -92,6 +90,11 @@ struct App {
     enginetest::AppHarness harness;
 
 private:
+    static enginetest::HarnessOptions withSettings(engine::Settings settings) {
+        enginetest::HarnessOptions options = enginetest::fixtureResources();
+        options.deviceSettings = std::move(settings);
+        return options;
+    }
     void start() {
         ShareClass::scen = "Home";
         harness.device().analytics().startSession({}, engine::Secret("KEY"));

@@ -26,5 +26,11 @@ inline enginetest::HarnessOptions frameFixtures() {
     return options;
 }
 
+// The same options with the UI over the world.
+inline enginetest::HarnessOptions withUi(enginetest::HarnessOptions options) {
+    options.ui = true;
+    return options;
+}
+
 // Each test gets fresh statics before and after, so no test sees another's language or scene.
 using FrameStateGuard = enginetest::FreshStatics;

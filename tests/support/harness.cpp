@@ -39,7 +39,7 @@ Harness::~Harness() {
 
 void Harness::bringUp() {
     engine::Paths paths;
-    paths.resourceRoot = options_.resourceRoot.value_or(fixturesDir() / "resources");
+    paths.resourceRoot = options_.resourceRoot.value_or(*fixtureResources().resourceRoot);
     paths.packageFilesDir = paths.resourceRoot / "package";
     paths.persistentDataDir = dataDir_;
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{paths, &clock_});

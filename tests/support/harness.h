@@ -99,6 +99,10 @@ private:
 
 // The folder of small data files the tests share.
 std::filesystem::path fixturesDir();
+// Options on the shared fixture resources (the plain harness's default), for the app harness.
+inline HarnessOptions fixtureResources() {
+    return {.resourceRoot = fixturesDir() / "resources"};
+}
 
 // The app's own generated resources (the repository's resources/ folder).
 std::filesystem::path appResourceDir();

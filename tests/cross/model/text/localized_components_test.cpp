@@ -35,14 +35,8 @@ protected:
     }
     Model::vx_GameDataManager& cross() { return *Model::vx_GameDataManager::Instance(); }
 
-    static enginetest::HarnessOptions withUi() {
-        enginetest::HarnessOptions options = frameFixtures();
-        options.ui = true;
-        return options;
-    }
-
     FrameStateGuard guard;
-    enginetest::Harness h{withUi()};
+    enginetest::Harness h{withUi(frameFixtures())};
 };
 
 TEST_F(LocalizedComponentsTest, EachLabelFollowsItsGamesLanguageAndKeepsMissingTexts) {
