@@ -13,13 +13,6 @@
 
 namespace {
 
-std::string errorLines(engine::LogCapture& log) {
-    std::string out;
-    for (const engine::LogLine& line : log.lines())
-        if (line.level == engine::LogLevel::Error) out += "\n  " + line.text;
-    return out;
-}
-
 class EveryScene : public ::testing::TestWithParam<Theme> {
 protected:
     void SetUp() override {
@@ -30,7 +23,7 @@ protected:
         app.start();
         ASSERT_TRUE(app.runUntilScene("SelectMode"));
         ASSERT_EQ(ShareClass::theme, GetParam());
-        ASSERT_EQ(errorLines(app.log()), "");
+        ASSERT_EQ(app.errorLines(), "");
     }
 
     enginetest::AppHarness app;
@@ -46,7 +39,7 @@ TEST_P(EveryScene, EachRegisteredSceneLoadsWithoutAnErrorLine) {
         EXPECT_EQ(app.world().sceneName(), name);
         // The splash moves on by itself within this time.
         app.step(0.5);
-        EXPECT_EQ(errorLines(app.log()), "") << name;
+        EXPECT_EQ(app.errorLines(), "") << name;
     }
 }
 
@@ -61,7 +54,7 @@ TEST_P(EveryScene, EachRegisteredTemplateBuildsWithoutAnErrorLine) {
         EXPECT_NO_THROW(made = app.world().instantiate(path, canvas)) << path;
         EXPECT_NE(made, nullptr) << path;
         app.step(0.2);
-        EXPECT_EQ(errorLines(app.log()), "") << path;
+        EXPECT_EQ(app.errorLines(), "") << path;
         app.world().destroy(canvas);
         app.frame();
     }

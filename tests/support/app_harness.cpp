@@ -78,12 +78,6 @@ std::vector<std::string> AppHarness::events() {
     return device().journal().flow("analytics", true);
 }
 
-bool AppHarness::errorLogged() {
-    for (const engine::LogLine& line : log().lines())
-        if (line.level == engine::LogLevel::Error) return true;
-    return false;
-}
-
 void AppHarness::restart() {
     quit();
     newProcess();

@@ -8,7 +8,7 @@
 //   app.start();
 //   ASSERT_TRUE(app.runUntilScene("SelectMode"));
 //   app.tap("Canvas/Cross");
-//   EXPECT_FALSE(app.errorLogged());
+//   EXPECT_EQ(app.errorLines(), "");
 
 #include <memory>
 #include <string>
@@ -55,8 +55,6 @@ public:
 
     // The analytics events sent so far, with their parameters ("logEvent name {...}").
     std::vector<std::string> events();
-    // True when a captured line at error level or worse was logged.
-    bool errorLogged();
 
     // A new process on the same data folder after the app closed: the quit callbacks run, the
     // statics are reset, and the engine, the phone services and the links are made again.

@@ -108,6 +108,13 @@ void Harness::drag(const std::vector<engine::Vec2>& points) {
     frame();
 }
 
+std::string Harness::errorLines() {
+    std::string out;
+    for (const engine::LogLine& line : log_.lines())
+        if (line.level == engine::LogLevel::Error) out += "\n  " + line.text;
+    return out;
+}
+
 std::optional<engine::Vec2> Harness::screenPointOf(std::string_view path) {
     engine::Object* o = ui_ ? find(path) : nullptr;
     if (!o) return std::nullopt;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
     void frame();
 
     engine::Object* find(std::string_view path) { return world().find(path); }
+    // The captured error lines, each on a line of its own after a newline; "" when none.
+    std::string errorLines();
 
     // Pointer input in screen pixels (origin bottom left), one event per frame.
     void tapAt(engine::Vec2 screen);
