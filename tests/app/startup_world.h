@@ -58,13 +58,25 @@ struct StartupWorld {
 
     void start() { h.start(); }
     // Frames until the mode selection is the scene and its controller has started.
-    bool runUntilSelect(double gameSeconds = 8) { return h.runUntilScene("SelectMode", gameSeconds); }
+    bool runUntilSelect(double gameSeconds = 8) {
+        return h.runUntilScene("SelectMode", gameSeconds);
+    }
     // A new process on the same data folder.
     void restart() { h.restart(); }
 
     std::filesystem::path configCopy() const { return h.dataDir() / "glimmer_ash_config"; }
 
     enginetest::AppHarness h;
+
+    // The names the start-up tests used before the harness held these; they follow restarts.
+    template <class T, T& (enginetest::Harness::*get)()>
+    struct Held {
+        enginetest::Harness* harness;
+        T* operator->() const { return &(harness->*get)(); }
+        T& operator*() const { return (harness->*get)(); }
+    };
+    Held<engine::DeviceServices, &enginetest::Harness::device> device{&h};
+    Held<engine::Ui, &enginetest::Harness::ui> ui{&h};
 };
 
 }  // namespace apptest

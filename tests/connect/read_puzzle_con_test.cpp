@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "connect/l10n.h"
 #include "engine/assets/files.h"
 #include "engine/core/component.h"
@@ -17,7 +18,6 @@
 #include "engine/io/zip.h"
 #include "frame/language/sp_language_service.h"
 #include "frame/state/device_link.h"
-#include "app_harness.h"
 
 namespace {
 

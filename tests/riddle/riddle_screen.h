@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "engine/core/world.h"
 #include "engine/device/device_services.h"
 #include "engine/ui/ui.h"
@@ -17,7 +18,6 @@
 #include "frame/state/device_link.h"
 #include "frame/state/game_resources.h"
 #include "frame/state/share_class.h"
-#include "app_harness.h"
 #include "riddle/ablock.h"
 #include "riddle/game_control.h"
 #include "riddle/guanbtn.h"

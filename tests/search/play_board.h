@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "engine/device/device_services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/collider.h"
@@ -26,7 +27,6 @@
 #include "frame/dialogs/dialog_animation_tool.h"
 #include "frame/language/language_service_sea.h"
 #include "frame/state/device_link.h"
-#include "app_harness.h"
 #include "search/char_view.h"
 #include "search/game_generator.h"
 #include "search/game_prsenter.h"

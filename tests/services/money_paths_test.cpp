@@ -99,38 +99,26 @@ TEST(MoneyPaths, APurchaseThatDidNotStartOrEndedUnpaidNeverMovesAPendingOnesFami
     };
     for (const SecondStart& c : cases) {
         SCOPED_TRACE(c.name);
-        enginetest::Harness h;
-        auto device = engine::DeviceServices::scripted(h.engine());
-        engine::Connection servicesHook =
-            h.engine().connectHook(engine::Engine::Hook::Services, [&] { device->poll(); });
-        auto link = std::make_unique<frame::DeviceLink>(*device);
+        enginetest::AppHarness h{enginetest::fixtureResources()};
         h.world().createObject("IAP")->addComponent<QuendleInAppsIntegration>();
         h.frame();
         h.frame();
-        h.engine().prefs().setInt("coin", 300);
-        h.engine().prefs().setInt("space_coin", 100);
+        h.prefs().setInt("coin", 300);
+        h.prefs().setInt("space_coin", 100);
         AD::currentGameNotCross = false;
-        device->store().setOutcome(engine::PurchaseOutcome::Pending);
+        h.device().store().setOutcome(engine::PurchaseOutcome::Pending);
         QuendleInAppsIntegration::THIS->BuyProductID(13);
         h.step(1);
         AD::currentGameNotCross = true;
-        c.prepare(device->store());
+        c.prepare(h.device().store());
         QuendleInAppsIntegration::THIS->BuyProductID(c.product);
         h.step(1);
-        link.reset();
-        device.reset();
-        h.restart();
-        device = engine::DeviceServices::scripted(h.engine());
-        servicesHook =
-            h.engine().connectHook(engine::Engine::Hook::Services, [&] { device->poll(); });
-        link = std::make_unique<frame::DeviceLink>(*device);
+        h.kill();
         h.world().createObject("IAP")->addComponent<QuendleInAppsIntegration>();
         h.frame();
         h.frame();
-        EXPECT_EQ(h.engine().prefs().getInt("coin"), 300 + 1375);
-        EXPECT_EQ(h.engine().prefs().getInt("space_coin"), 100);
-        link.reset();
-        device.reset();
+        EXPECT_EQ(h.prefs().getInt("coin"), 300 + 1375);
+        EXPECT_EQ(h.prefs().getInt("space_coin"), 100);
     }
 }
 

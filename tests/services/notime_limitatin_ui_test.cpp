@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "frame/language/l10n_sprite.h"
 #include "frame/state/share_class.h"
-#include "app_harness.h"
 
 namespace {
 

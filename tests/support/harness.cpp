@@ -46,7 +46,8 @@ void Harness::bringUp() {
     if (options_.device) {
         device_ = engine::DeviceServices::scripted(
             *engine_, options_.deviceSettings.value_or(engine_->settings()));
-        engine_->setHook(engine::Engine::Hook::Services, [this] { device_->poll(); });
+        servicesHook_ =
+            engine_->connectHook(engine::Engine::Hook::Services, [this] { device_->poll(); });
     }
     if (options_.ui) ui_ = std::make_unique<engine::Ui>(*engine_);
     // It goes before the UI it draws with.
@@ -66,7 +67,7 @@ void Harness::bringDown() {
     if (!engine_) return;
     dropUi();
     if (device_) {
-        engine_->setHook(engine::Engine::Hook::Services, nullptr);
+        servicesHook_.disconnect();
         device_.reset();
     }
     engine_.reset();

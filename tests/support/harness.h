@@ -96,6 +96,7 @@ private:
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::DeviceServices> device_;
+    engine::Connection servicesHook_;
     std::unique_ptr<engine::Ui> ui_;
     std::unique_ptr<engine::DeviceOverlay> overlay_;
 };

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "frame/language/language_service_sea.h"
 #include "frame/state/keepsake_plus.h"
-#include "app_harness.h"
 #include "search/model/user_setting_model.h"
 #include "search/serch_data.h"
 
