@@ -68,15 +68,9 @@ struct StartupWorld {
 
     enginetest::AppHarness h;
 
-    // The names the start-up tests used before the harness held these; they follow restarts.
-    template <class T, T& (enginetest::Harness::*get)()>
-    struct Held {
-        enginetest::Harness* harness;
-        T* operator->() const { return &(harness->*get)(); }
-        T& operator*() const { return (harness->*get)(); }
-    };
-    Held<engine::DeviceServices, &enginetest::Harness::device> device{&h};
-    Held<engine::Ui, &enginetest::Harness::ui> ui{&h};
+    // The names the start-up tests used before the harness held these.
+    enginetest::Held<engine::DeviceServices, &enginetest::Harness::device> device{&h};
+    enginetest::Held<engine::Ui, &enginetest::Harness::ui> ui{&h};
 };
 
 }  // namespace apptest

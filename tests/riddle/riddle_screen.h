@@ -125,8 +125,8 @@ public:
 
     enginetest::AppHarness h{realResources()};
     // The names these tests used before the harness had them.
-    engine::DeviceServices* const device = &h.device();
-    engine::Ui* const ui = &h.ui();
+    enginetest::Held<engine::DeviceServices, &enginetest::Harness::device> device{&h};
+    enginetest::Held<engine::Ui, &enginetest::Harness::ui> ui{&h};
 };
 
 }  // namespace riddletest

@@ -88,7 +88,8 @@ struct AdFixture {
     int coversMade = 0;
     // The app on the fixture resources, its statics fresh.
     enginetest::AppHarness harness{enginetest::fixtureResources()};
-    engine::DeviceServices* const device = &harness.device();
+    // The name these tests used before the harness held the services.
+    enginetest::Held<engine::DeviceServices, &enginetest::Harness::device> device{&harness};
 };
 
 }  // namespace adtest

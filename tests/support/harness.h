@@ -101,6 +101,17 @@ private:
     std::unique_ptr<engine::DeviceOverlay> overlay_;
 };
 
+// What a fixture's pointer member named before the harness held the thing itself: it reaches the
+// harness's own, and so follows it across restarts.
+//
+//   Held<engine::DeviceServices, &Harness::device> device{&h};  // device->journal()
+template <class T, T& (Harness::*get)()>
+struct Held {
+    Harness* harness;
+    T* operator->() const { return &(harness->*get)(); }
+    T& operator*() const { return (harness->*get)(); }
+};
+
 // The folder of small data files the tests share.
 std::filesystem::path fixturesDir();
 // Options on the shared fixture resources (the plain harness's default), for the app harness.
