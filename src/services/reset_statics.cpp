@@ -1,13 +1,17 @@
 #include "services/reset_statics.h"
 
 #include "services/ad.h"
+#include "services/dailyreward.h"
 #include "services/flurry_manager.h"
 #include "services/freepanl.h"
 #include "services/jinbi.h"
 #include "services/new_celue.h"
 #include "services/quendle_in_apps_integration.h"
+#include "services/rate.h"
+#include "services/sales.h"
 #include "services/scjinbi.h"
 #include "services/space_freepanl.h"
+#include "services/special_panl.h"
 #include "services/spesale.h"
 #include "services/vx_coin_recorder.h"
 
@@ -16,7 +20,7 @@ namespace services {
 void resetStatics() {
     AD::ad.reset();
     AD::isSpaceGame = false;
-    AD::rewardAdIsloading = true;
+    AD::rewardAdIsloading = false;
     AD::currentGameNotCross = true;
     AD::rewardFinish = false;
     AD::rewardLoaded = false;
@@ -49,6 +53,10 @@ void resetStatics() {
     vx_CoinRecorder::jinbinum = -1;
     Freepanl::freepanl.reset();
     space_Freepanl::spce_free.reset();
+    Dailyreward::n = 0;
+    Rate::n = 0;
+    Sales::num = 0;
+    SpecialPanl::Spflag = false;
 }
 
 }  // namespace services

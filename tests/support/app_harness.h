@@ -42,6 +42,8 @@ public:
 
     engine::Preferences& prefs() { return engine().prefs(); }
     frame::DeviceLink& link() { return *link_; }
+    // The frame no longer reaches the phone services, as off a phone; link() is gone with it.
+    void unlinkPhone() { link_.reset(); }
     app::GameServices& services() { return *services_; }
 
     // Every scene and template the program registers before it loads the splash.

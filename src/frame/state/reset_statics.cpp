@@ -11,6 +11,7 @@
 #include "frame/sound/vx_play_sound.h"
 #include "frame/state/game_resources.h"
 #include "frame/state/share_class.h"
+#include "frame/util/rt_util.h"
 #include "frame/util/time_check.h"
 #include "frame/util/vx_debuger.h"
 #include "frame/widgets/canvas_match.h"
@@ -64,6 +65,8 @@ void resetStatics() {
     XQ::Foundation::vx_Debuger::Prefix = "> ";
     XQ::Foundation::vx_Debuger::LogFileDir.clear();
     XQ::Foundation::vx_Debuger::LogFileName.clear();
+    RtUtil::launchflag = false;
+    RtUtil::level = -1;
     TimeCheck::_sw.reset();
     TimeCheck::ori.clear();
 }
