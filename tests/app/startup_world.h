@@ -27,8 +27,12 @@
 
 namespace apptest {
 
+// Without the stand-ins' overlay, as these tests were written: an advert they watch does not wait
+// for its Close button.
 inline enginetest::HarnessOptions appResources() {
-    return enginetest::appOptions();
+    enginetest::HarnessOptions options = enginetest::appOptions();
+    options.overlay = false;
+    return options;
 }
 
 // A complete server configuration: the built-in one with other starting coins and paying regions.

@@ -51,7 +51,8 @@ void Harness::bringUp() {
     }
     if (options_.ui) ui_ = std::make_unique<engine::Ui>(*engine_);
     // It goes before the UI it draws with.
-    if (ui_ && device_) overlay_ = std::make_unique<engine::DeviceOverlay>(*ui_, *device_);
+    if (ui_ && device_ && options_.overlay)
+        overlay_ = std::make_unique<engine::DeviceOverlay>(*ui_, *device_);
 }
 
 void Harness::quit() {

@@ -34,6 +34,8 @@ struct HarnessOptions {
     // Scripted phone services polled in the services hook, as a headless run has them, with their
     // overlay when there is a UI too.
     bool device = false;
+    // With both: what the stand-ins put on screen, taking every touch while an advert shows.
+    bool overlay = true;
     // The services' settings; the engine's own (the data folder's and resources') by default.
     std::optional<engine::Settings> deviceSettings{};
 };

@@ -16,7 +16,6 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/image.h"
-#include "frame/startup/reset_statics.h"
 #include "frame/state/app_services.h"
 
 class GameData : public engine::Component {
@@ -63,8 +62,6 @@ protected:
     void start() override;
 
 private:
-    friend void frame::resetStartupStatics();
-
     engine::Routine stateRoutine();
     engine::Routine downloadRoutine();
     engine::Routine resourceRoutine();

@@ -7,12 +7,13 @@
 
 namespace frame {
 
+// The server configuration holder stays: the games read it for the whole process, and a restart's
+// start-up replaces it.
 void resetStartupStatics() {
     SceneLoader::PreLoadOper.reset();
     SceneLoader::PreloadSceneStr.clear();
     SceneLoader::CurrentScene = "Splash";
     GameData::_CompleteAdDisplayCount = -1;
-    GameData::serverConfig_.reset();
     UpdatePanel::num = 0;
     UpdatePanel::isShowed = false;
     JumpToConnect::timenum = 12;

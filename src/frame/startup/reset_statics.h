@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide statics of the frame's start-up back at the values a fresh process starts
 // with, for tests (many apps in one process) and a restart within one process; call it with no
-// engine running. The server configuration holder goes too, so its NewCelue unregisters.
+// engine running.
 
 namespace frame {
 
