@@ -10,6 +10,7 @@
 #include "engine/ui/selectable.h"
 #include "recorder.h"
 #include "ui_fixture.h"
+#include "ui_input.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(Raycasts, ReleaseGoesToThePressedObjectAndClicksOnlyOverIt) {
     EXPECT_EQ(clicks, 0);
 
     calls.clear();
-    EXPECT_TRUE(h.tap("Canvas/Play"));
+    EXPECT_TRUE(enginetest::tap(h, ui, "Canvas/Play"));
     EXPECT_EQ(calls, (Calls{"Play:enter", "Play:down", "Play:up", "Play:click", "Play:exit"}));
     EXPECT_EQ(clicks, 1);
 }

@@ -47,8 +47,8 @@ public:
         ui.layout();
     }
 
-    enginetest::Harness h{{.ui = true}};
-    engine::Ui& ui = h.ui();
+    enginetest::Harness h;
+    engine::Ui ui{h.engine()};
     engine::Object* canvas = nullptr;
     engine::CanvasScaler* scaler = nullptr;
 };
