@@ -1,9 +1,11 @@
 #include "app/game_services.h"
 
 #include "connect/read_puzzle_con.h"
+#include "connect/scenes/connect_scenes.h"
 #include "cross/core/vx_splash_controller.h"
 #include "cross/model/read_puzzle_cro.h"
 #include "cross/model/vx_game_strady.h"
+#include "cross/scenes/cross_scenes.h"
 #include "cross/scenes/language_dialog_recipe.h"
 #include "cross/screens/vx_language_dialog.h"
 #include "engine/engine.h"
@@ -12,6 +14,7 @@
 #include "frame/scenes/startup_scenes.h"
 #include "frame/util/rt_util.h"
 #include "riddle/read_puzzle_rid.h"
+#include "riddle/scenes/riddle_scenes.h"
 #include "search/model/user_setting_model.h"
 #include "search/read_puzzle_sea.h"
 #include "search/serch_data.h"
@@ -167,6 +170,13 @@ void registerFrameScenes(engine::World& world) {
     frame::scenes::registerLanguageDialog(world);
     frame::scenes::registerStartupScenes(world, &addLiveServices);
     services::scenes::registerServicesTemplates(world);
+}
+
+void registerAppScenes(engine::World& world) {
+    registerFrameScenes(world);
+    riddle::scenes::registerRiddleScenes(world);
+    cross::scenes::registerCrossScenes(world);
+    connect::scenes::registerConnectScenes(world);
 }
 
 }  // namespace app

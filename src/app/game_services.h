@@ -34,4 +34,7 @@ void addLiveServices(engine::World& world);
 // objects) and the mode selection, the dialog pieces and the Cross language picker.
 void registerFrameScenes(engine::World& world);
 
+// Every scene and template the program starts with: the frame's and the games'.
+void registerAppScenes(engine::World& world);
+
 }  // namespace app

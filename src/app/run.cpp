@@ -33,12 +33,8 @@ engine::Connection openAfterStartup(engine::World& world, std::function<void()> 
 }
 
 void startGames(engine::Engine& engine) {
-    engine::World& world = engine.world();
-    registerFrameScenes(world);
-    riddle::scenes::registerRiddleScenes(world);
-    cross::scenes::registerCrossScenes(world);
-    connect::scenes::registerConnectScenes(world);
-    world.loadScene("Splash");
+    registerAppScenes(engine.world());
+    engine.world().loadScene("Splash");
 }
 
 }  // namespace

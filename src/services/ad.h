@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 #include "frame/startup/game_data.h"
 #include "services/i_config_utility_client.h"
+#include "services/reset_statics.h"
 
 enum class RewardType {
     Default = 0,
@@ -81,6 +82,8 @@ protected:
     void onDestroy() override;
 
 private:
+    friend void services::resetStatics();
+
     void onClientReady();
     engine::Routine cover();
     static bool inEditor();

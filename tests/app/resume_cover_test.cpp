@@ -21,8 +21,8 @@ struct Returning : StartupWorld {
     }
     void settle() {
         for (int i = 0; i < 3; ++i) {
-            device->android().uiThread().flush();
-            device->ads().flush();
+            h.device().android().uiThread().flush();
+            h.device().ads().flush();
         }
         h.frame();
     }
@@ -30,7 +30,7 @@ struct Returning : StartupWorld {
 
 TEST(ResumeCover, AFocusRoundTripShowsTheCoverThenTheInterstitial) {
     Returning w;
-    w.device->foreground().roundTrip("home");
+    w.h.device().foreground().roundTrip("home");
     for (int i = 0; i < 4; ++i) w.settle();
 
     engine::Object* cover = w.h.find("ADCover");
@@ -48,8 +48,8 @@ TEST(ResumeCover, AFocusRoundTripShowsTheCoverThenTheInterstitial) {
     for (int i = 0; i < 4; ++i) w.settle();
     EXPECT_EQ(w.h.find("ADCover"), nullptr);
     EXPECT_FALSE(AD::isADcovering);
-    EXPECT_EQ(w.device->journal().count("ads", "showInterAd"), 1u);
-    EXPECT_TRUE(w.device->ads().advertOnScreen());
+    EXPECT_EQ(w.h.device().journal().count("ads", "showInterAd"), 1u);
+    EXPECT_TRUE(w.h.device().ads().advertOnScreen());
 }
 
 }  // namespace

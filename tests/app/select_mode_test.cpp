@@ -14,7 +14,6 @@
 #include "search/read_puzzle_sea.h"
 #include "startup_world.h"
 #include "test_server.h"
-#include "ui_input.h"
 
 namespace {
 
@@ -39,12 +38,12 @@ struct Selection : StartupWorld {
         start();
         EXPECT_TRUE(runUntilSelect());
         // The start-up's own reports (the launch) are not the selection's.
-        before = device->journal().find("analytics", "logEvent").size();
+        before = h.device().journal().find("analytics", "logEvent").size();
     }
-    void tap(const std::string& path) { enginetest::tap(h, *ui, path); }
+    void tap(const std::string& path) { h.tap(path); }
     // The events since the selection showed.
-    std::vector<engine::JournalEntry> events() const {
-        std::vector<engine::JournalEntry> all = device->journal().find("analytics", "logEvent");
+    std::vector<engine::JournalEntry> events() {
+        std::vector<engine::JournalEntry> all = h.device().journal().find("analytics", "logEvent");
         all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(before));
         return all;
     }
@@ -221,7 +220,7 @@ TEST(SelectModeTest, TheNewVersionPromptShowsOncePerProcessAndUpToItsCount) {
     EXPECT_EQ(w.prefs().getInt(UpdatePanel::kRemindVersionKey), 1);
     EXPECT_EQ(w.h.find("Canvas/MaskPanel/UpdatePanel/Title")->getComponent<engine::Text>()->text(),
               "New version");
-    enginetest::tap(w.h, *w.ui, "Canvas/MaskPanel/UpdatePanel/Close");
+    w.h.tap("Canvas/MaskPanel/UpdatePanel/Close");
     w.h.step(0.5);
     EXPECT_FALSE(w.h.find("Canvas/MaskPanel"));
     // Not again in this process.
@@ -254,7 +253,7 @@ TEST(SelectModeTest, AForcedUpdateCannotBeClosed) {
     EXPECT_FALSE(w.h.find("Canvas/MaskPanel/UpdatePanel/Close"));
     w.h.input().backKey();
     w.h.step(0.5);
-    enginetest::tap(w.h, *w.ui, "Canvas/MaskPanel/UpdatePanel/Update");
+    w.h.tap("Canvas/MaskPanel/UpdatePanel/Update");
     w.h.step(0.5);
     EXPECT_TRUE(w.h.find("Canvas/MaskPanel/UpdatePanel"));
     // A forced prompt is not counted: it comes back in every process.

@@ -12,7 +12,6 @@
 #include "services/new_celue.h"
 #include "startup_world.h"
 #include "test_server.h"
-#include "ui_input.h"
 
 namespace {
 
@@ -126,7 +125,7 @@ struct Selecting : StartupWorld {
         start();
         EXPECT_TRUE(runUntilSelect());
     }
-    void tap(const std::string& path) { enginetest::tap(h, *ui, path); }
+    void tap(const std::string& path) { h.tap(path); }
     bool shown(const std::string& path) { return h.find(path) != nullptr; }
 };
 

@@ -68,7 +68,7 @@ TEST(StartupTest, FirstStartWithoutAnAnswerAppliesTheBuiltInConfiguration) {
     for (const NoAnswer& c : cases) {
         SCOPED_TRACE(c.name);
         StartupWorld w(c.host());
-        w.device->android().profile().country = "us";
+        w.h.device().android().profile().country = "us";
         w.start();
         ASSERT_TRUE(w.runUntilSelect(c.atLeastSeconds + 3));
         EXPECT_GE(w.world().time().time, c.atLeastSeconds);
@@ -135,7 +135,7 @@ TEST(StartupTest, RegionRulesWhileNoDownloadWasEverKept) {
     for (const Region& c : cases) {
         SCOPED_TRACE(c.country);
         StartupWorld w(host);
-        w.device->android().profile().country = c.country;
+        w.h.device().android().profile().country = c.country;
         w.prefs().setInt("Totalcoin", 5);  // not a first run: the defaults stay out of the way
         w.prefs().setInt("remove_ads", c.removeAds);
         w.start();
@@ -152,7 +152,7 @@ TEST(StartupTest, ADownloadIsKeptAndAppliedAndLaterFailedStartsApplyTheKeptCopy)
     CannedServer serving(httpResponse(200, kDownloaded));
     {
         StartupWorld w(hostOf(serving.url()));
-        w.device->android().profile().country = "br";
+        w.h.device().android().profile().country = "br";
         w.start();
         ASSERT_TRUE(w.runUntilSelect());
         EXPECT_TRUE(w.h.log().contains("successTrue"));
@@ -244,7 +244,7 @@ TEST(StartupTest, TheFirstRunImportsTheEarlierVersionsBalanceAndFlags) {
         SCOPED_TRACE(c.name);
         StartupWorld w(host);
         if (c.present)
-            w.device->android().setSharedPreferences(
+            w.h.device().android().setSharedPreferences(
                 "award_point_table",
                 engine::SharedPreferences(
                     {{"ap", c.ap}, {"purchaseHint", c.purchaseHint}, {"adblk2", c.adblk2}}));

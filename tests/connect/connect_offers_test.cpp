@@ -155,7 +155,7 @@ TEST(ConnectOffers, TheFreeCoinsPanelOffersAndItsRateReward) {
     s.prefs().deleteKey(space_Freepanl::kRatedKey);
     s.prefs().deleteKey(space_Freepanl::kRateOffersKey);
     open();
-    s.w.link.reset();  // no phone: the rating cannot open
+    s.w.h.unlinkPhone();  // no phone: the rating cannot open
     space_Freepanl::spce_free->ratebtn();
     s.h().step(0.5);
     EXPECT_EQ(s.balance(), before + space_Freepanl::kRateReward);

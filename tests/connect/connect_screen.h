@@ -28,7 +28,7 @@ public:
         EXPECT_TRUE(w.runUntilSelect());
         ShareClass::theme = theme;
         connect::scenes::registerConnectScenes(w.world());
-        w.services->prepareGame(frame::GameMode::Connect);
+        w.h.services().prepareGame(frame::GameMode::Connect);
         // The first-run help and remove-ads offer are other screens' business.
         prefs().setInt(space_GameControl::kHelpKey, 1);
     }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "connect/l10n.h"
 #include "engine/assets/files.h"
 #include "engine/core/component.h"
@@ -17,33 +18,14 @@
 #include "engine/io/zip.h"
 #include "frame/language/sp_language_service.h"
 #include "frame/state/device_link.h"
-#include "harness.h"
 
 namespace {
 
 // The fixture roots carry their own settings, so their archives need not share the app's password.
 constexpr const char* kPassword = "fixture-archive-pass";
 
-void resetState() {
-    Language::sp_LanguageService::DropInstance();
-    ShareClass::changeEvent.clear();
-    ShareClass::languenow = 0;
-    ShareClass::Maxletter.clear();
-    ReadPuzzle_Con::levelword.clear();
-    ReadPuzzle_Con::puzzleW.clear();
-    ReadPuzzle_Con::moreW.reset();
-    ReadPuzzle_Con::sW.reset();
-    ReadPuzzle_Con::Dic.clear();
-    ReadPuzzle_Con::sDic.clear();
-    ReadPuzzle_Con::Chapter.clear();
-    ReadPuzzle_Con::Title({});
-    ReadPuzzle_Con::isInited = false;
-}
-
-struct StateGuard {
-    StateGuard() { resetState(); }
-    ~StateGuard() { resetState(); }
-};
+// Every test starts and ends with the statics of a fresh process.
+using StateGuard = enginetest::FreshStatics;
 
 enginetest::HarnessOptions appResources() {
     enginetest::HarnessOptions options;
@@ -144,9 +126,11 @@ TEST(ReadPuzzleConTest, SplittingRules) {
 // 485 levels, whose first lines carry the cases and the rest fill the chapters.
 struct SmallResources {
     std::filesystem::path root = enginetest::makeTempDir("connect-resources");
+    // What a test adds to the harness, such as the phone services.
+    enginetest::HarnessOptions extra_;
     std::unique_ptr<enginetest::Harness> h;
 
-    SmallResources() {
+    explicit SmallResources(enginetest::HarnessOptions extra = {}) : extra_(std::move(extra)) {
         write("settings.json", std::string(R"({"archivePassword": ")") + kPassword + "\"}");
         std::string english = "ABC-CAB\nDEF-FED\r\nABCDEFG-BEAD\n";
         for (int g = 3; g < 2915; ++g) english += "XYZ-ZYX\n";
@@ -162,7 +146,7 @@ struct SmallResources {
         std::filesystem::remove_all(root);
     }
     enginetest::HarnessOptions options() const {
-        enginetest::HarnessOptions o;
+        enginetest::HarnessOptions o = extra_;
         o.resourceRoot = root;
         return o;
     }
@@ -334,9 +318,8 @@ TEST(ReadPuzzleConTest, ProgressSyncKeepsFinishedAtLeastTheCurrentLevel) {
 
 TEST(ReadPuzzleConTest, FirstRunLanguageFromTheDeviceThenTheStoredOne) {
     StateGuard guard;
-    SmallResources r;
-    std::unique_ptr<engine::DeviceServices> device =
-        engine::DeviceServices::scripted(r.h->engine());
+    SmallResources r({.device = true});
+    engine::DeviceServices* device = &r.h->device();
     frame::DeviceLink link{*device};
     engine::Preferences& prefs = r.h->engine().prefs();
     struct Case {

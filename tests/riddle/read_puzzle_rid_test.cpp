@@ -47,9 +47,8 @@ struct RiddleFiles : ::testing::Test {
         writeLevelFile(root, "chouj", chouj);
     }
 
-    enginetest::Harness& harness() {
+    enginetest::Harness& harness(enginetest::HarnessOptions options = {}) {
         if (!h) {
-            enginetest::HarnessOptions options;
             options.resourceRoot = root;
             options.utcOffset = offset;
             h = std::make_unique<enginetest::Harness>(options);
@@ -110,11 +109,10 @@ TEST_F(RiddleFiles, IndiaPricesNeedTheZoneHoursAndEnglish) {
         riddletest::resetRiddleData();
         offset = std::chrono::minutes(c.offsetMinutes);
         h.reset();
-        harness();
         engine::Settings settings;
         settings.device.systemLanguage = c.language;
-        auto device = engine::DeviceServices::scripted(h->engine(), settings);
-        frame::DeviceLink link(*device);
+        harness({.device = true, .deviceSettings = settings});
+        frame::DeviceLink link(h->device());
         ReadPuzzle_Rid::Init();
         EXPECT_EQ(ReadPuzzle_Rid::isindia, c.india);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Riddle level data for tests: the reader's statics back at their start values, as in a fresh
+// Riddle level data for tests: the game's statics back at their start values, as in a fresh
 // process, and small resource folders holding the four level files.
 
 #include <filesystem>
@@ -8,21 +8,14 @@
 
 #include "harness.h"
 #include "riddle/read_puzzle_rid.h"
+#include "riddle/reset_statics.h"
 #include "riddle/value_obj.h"
 
 namespace riddletest {
 
+// The Riddle game's own reset; the data tests need no more of the app.
 inline void resetRiddleData() {
-    ReadPuzzle_Rid::levelword.clear();
-    ReadPuzzle_Rid::themes.clear();
-    ReadPuzzle_Rid::pailie.clear();
-    ReadPuzzle_Rid::choudic.clear();
-    ReadPuzzle_Rid::word.clear();
-    ReadPuzzle_Rid::linec.clear();
-    ReadPuzzle_Rid::isindia = false;
-    ReadPuzzle_Rid::isInited = false;
-    ValueObj::cnum = -1;
-    ValueObj::cleng = 0;
+    riddle::resetStatics();
 }
 
 // Resets the statics when made and again when it ends, so no test sees another's data.

@@ -19,17 +19,6 @@ namespace {
 
 using riddletest::RiddleScreen;
 
-struct AdStatics {
-    AdStatics() { reset(); }
-    ~AdStatics() { reset(); }
-    static void reset() {
-        AD::rewardType = RewardType::Default;
-        AD::rewardFinish = false;
-        AD::isADcovering = false;
-        ShareClass::isSuccessAd = false;
-    }
-};
-
 class RiddleHandOver : public ::testing::Test {
 protected:
     void openNewest(int level, int hints) {
@@ -46,7 +35,6 @@ protected:
                       screen.block(2, 2), screen.block(2, 1), screen.block(2, 0)});
     }
 
-    AdStatics ads;
     RiddleScreen screen;
 };
 

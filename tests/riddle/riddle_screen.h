@@ -1,7 +1,7 @@
 #pragma once
-// The Riddle level screen on a headless engine over the real resources: statics as in a fresh
-// process, the sprite table loaded, the level data read (with the few levels the tests draw
-// pinned), and helpers that trace blocks by dragging across their centres as a finger would.
+// The Riddle level screen in the app harness (the real resources, statics as in a fresh process):
+// the sprite table loaded, the level data read (with the few levels the tests draw pinned), and
+// helpers that trace blocks by dragging across their centres as a finger would.
 
 #include <memory>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "engine/core/world.h"
 #include "engine/device/device_services.h"
 #include "engine/ui/ui.h"
@@ -17,7 +18,6 @@
 #include "frame/state/device_link.h"
 #include "frame/state/game_resources.h"
 #include "frame/state/share_class.h"
-#include "harness.h"
 #include "riddle/ablock.h"
 #include "riddle/game_control.h"
 #include "riddle/guanbtn.h"
@@ -28,26 +28,6 @@
 #include "riddle_data.h"
 
 namespace riddletest {
-
-inline void resetRiddleStatics() {
-    Ablock::AblocKs.clear();
-    Ablock::Drops.clear();
-    Ablock::pressflag = Ablock::startflag = Ablock::isDroping = Ablock::m_sflag = false;
-    Ablock::gamecontrol = nullptr;
-    Ablock::zhepanl = nullptr;
-    GameControl::chouflag = false;
-    GameControl::Instance = nullptr;
-    Guanbtn::Gnum = 0;
-    Pagebtn::pnum = Pagebtn::level = 0;
-    resetRiddleData();
-    ShareClass::theme = Theme::Ocean;
-    ShareClass::isTestMode = false;
-    ShareClass::Pause = false;
-    SceneLoader::CurrentScene = "Splash";
-    DialogManager::CurrentDialog(nullptr);
-    DialogManager::MaskPanel(nullptr);
-    GameResources::ResourcesDic.clear();
-}
 
 inline enginetest::HarnessOptions realResources() {
     enginetest::HarnessOptions options;
@@ -62,13 +42,7 @@ struct Host : engine::Component {
 class RiddleScreen {
 public:
     explicit RiddleScreen(Theme theme = Theme::Ocean) {
-        resetRiddleStatics();
         ShareClass::theme = theme;
-        device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
-        servicesHook =
-            h.engine().connectHook(engine::Engine::Hook::Services, [this] { device->poll(); });
-        link = std::make_unique<frame::DeviceLink>(*device);
-        ui = std::make_unique<engine::Ui>(h.engine());
         DialogManager::Init();
         h.world()
             .createObject("GameData")
@@ -78,15 +52,6 @@ public:
         riddle::scenes::registerRiddleScenes(h.world());
         ReadPuzzle_Rid::Init();
         describedLevels();
-    }
-    ~RiddleScreen() {
-        // Whatever the scene holds goes while the phone services it may call still exist.
-        h.engine().quit();
-        ui.reset();
-        servicesHook.disconnect();
-        link.reset();
-        device.reset();
-        resetRiddleStatics();
     }
     RiddleScreen(const RiddleScreen&) = delete;
     RiddleScreen& operator=(const RiddleScreen&) = delete;
@@ -108,8 +73,8 @@ public:
 
     engine::Preferences& prefs() { return h.engine().prefs(); }
     // The analytics events sent so far, with their parameters.
-    std::vector<std::string> events() const { return device->journal().flow("analytics", true); }
-    bool sent(const std::string& event) const {
+    std::vector<std::string> events() { return h.events(); }
+    bool sent(const std::string& event) {
         for (const std::string& e : events())
             if (e.rfind("logEvent " + event, 0) == 0) return true;
         return false;
@@ -145,7 +110,7 @@ public:
                 return b;
         return nullptr;
     }
-    engine::Vec2 screenPoint(const Ablock& b) const { return ui->screenPointOf(b.object()); }
+    engine::Vec2 screenPoint(const Ablock& b) { return h.ui().screenPointOf(b.object()); }
     // Drags across the blocks' centres, one frame per block, and lets go on the last.
     void trace(const std::vector<Ablock*>& path) {
         std::vector<engine::Vec2> points;
@@ -158,11 +123,10 @@ public:
         return out;
     }
 
-    enginetest::Harness h{realResources()};
-    std::unique_ptr<engine::DeviceServices> device;
-    engine::Connection servicesHook;
-    std::unique_ptr<frame::DeviceLink> link;
-    std::unique_ptr<engine::Ui> ui;
+    enginetest::AppHarness h{realResources()};
+    // The names these tests used before the harness had them.
+    enginetest::Held<engine::DeviceServices, &enginetest::Harness::device> device{&h};
+    enginetest::Held<engine::Ui, &enginetest::Harness::ui> ui{&h};
 };
 
 }  // namespace riddletest

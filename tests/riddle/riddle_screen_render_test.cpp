@@ -39,7 +39,7 @@ protected:
         if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     }
     void SetUp() override {
-        renderer = std::make_unique<engine::Renderer>(screen.h.engine(), *screen.ui, 540, 960);
+        renderer = std::make_unique<engine::Renderer>(screen.h.engine(), screen.h.ui(), 540, 960);
         ASSERT_TRUE(renderer->ok());
         screen.prefs().setInt("finishnum", GetParam().level);
     }

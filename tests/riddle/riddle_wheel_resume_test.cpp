@@ -37,7 +37,7 @@ protected:
         return wheel;
     }
     void tapGiveUp(choujiang& wheel) {
-        screen.h.tapAt(screen.ui->screenPointOf(*wheel._tran[1]->find("GiveUp")));
+        screen.h.tapAt(screen.h.ui().screenPointOf(*wheel._tran[1]->find("GiveUp")));
     }
     void expectOneWin() {
         screen.h.step(4);

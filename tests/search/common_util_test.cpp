@@ -4,20 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/device/device_services.h"
-#include "frame/state/device_link.h"
-#include "harness.h"
+#include "app_harness.h"
 
 namespace {
 
 TEST(CommonUtilTest, MailLinkEscapesBlanksAsPercent20) {
     EXPECT_EQ(CommonUtil::EscapeURL("Game Support a+b"), "Game%20Support%20a%2Bb");
-    enginetest::Harness h;
-    auto device = engine::DeviceServices::scripted(h.engine());
-    frame::DeviceLink link(*device);
+    enginetest::AppHarness h;
     CommonUtil::EmailTo("help@example.com", "Game Support", "Edit Your Suggestion");
-    ASSERT_EQ(device->android().openedUrls().size(), 1u);
-    EXPECT_EQ(device->android().openedUrls()[0],
+    const std::vector<std::string>& opened = h.device().android().openedUrls();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0],
               "mailto:help@example.com?subject=Game%20Support&body=Edit%20Your%20Suggestion");
 }
 

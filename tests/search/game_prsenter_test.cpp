@@ -218,7 +218,7 @@ TEST(GamePrsenterWin, FindingEveryWordWinsOnceAndRecordsIt) {
     EXPECT_EQ(b.wins.size(), 1u);
     EXPECT_EQ(prefs.getInt("total_win_count", 0), 1);
     EXPECT_EQ(
-        b.device->journal().flow("analytics", true),
+        b.h.device().journal().flow("analytics", true),
         (Calls{"logEvent [Game]serchPlayed English-0=0", "logEvent [Game]serchWin English-0=0"}));
 }
 
@@ -255,7 +255,7 @@ TEST(GamePrsenterWin, PlayedSearchIsMarkedFromTheFifthPuzzleOfAPackOn) {
         auto& prefs = b.h.engine().prefs();
         EXPECT_EQ(prefs.hasKey("PlayedSearch"), child > 3);
         EXPECT_EQ(prefs.getString("PlayedSearch"), child > 3 ? "hasPlayedSearch" : "");
-        EXPECT_EQ(b.device->journal().flow("analytics", true).back(),
+        EXPECT_EQ(b.h.device().journal().flow("analytics", true).back(),
                   "logEvent [Game]serchWin English-0=" + std::to_string(child));
     }
 }

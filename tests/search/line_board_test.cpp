@@ -118,7 +118,7 @@ TEST(LineBoardRender, AFoundWordsLineRunsThroughItsCells) {
     back->setAsFirstSibling();
     for (int x = 0; x < 6; ++x)
         for (int y = 0; y < 6; ++y) b.cell({x, y}).text->setFontSize(60);
-    engine::Renderer renderer(b.h.engine(), b.ui, 540, 960);
+    engine::Renderer renderer(b.h.engine(), b.h.ui(), 540, 960);
     ASSERT_TRUE(renderer.ok());
 
     const std::string word = b.presenter->AnswerWords().front();

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "engine/device/device_services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/collider.h"
@@ -26,7 +27,6 @@
 #include "frame/dialogs/dialog_animation_tool.h"
 #include "frame/language/language_service_sea.h"
 #include "frame/state/device_link.h"
-#include "harness.h"
 #include "search/char_view.h"
 #include "search/game_generator.h"
 #include "search/game_prsenter.h"
@@ -46,24 +46,6 @@ constexpr int kPuzzles = 6;
 constexpr float kBoardSide = 1000;
 constexpr const char* kAnswerLineTemplate = "Search/Test/AnswerLine";
 
-// The app-wide statics the presenter and the cells read, at their start values.
-inline void resetPlayStatics() {
-    CharView::Gamp = nullptr;
-    CharView::downf = false;
-    CharView::size = kBoardSide / 11;
-    LineBoard::charSize = kBoardSide / 11;
-    LineBoard::lineWidth = 60;
-    GameGenerator::NUM = 11;
-    GameGenerator::NEED_TO_FOUND = 8;
-    SerchData::GroupIndex = 0;
-    SerchData::ChildIndex = 0;
-    AD::isADcovering = false;
-    DialogAnimationTool::zhepanl = nullptr;
-    jinbi::totalJinbi = 0;
-    jinbi::isSerch = false;
-    Language::LanguageService_Sea::DropInstance();
-}
-
 // A resource root holding only the English pack file: one pack "Test" of kPuzzles puzzles.
 inline std::filesystem::path makePackRoot() {
     std::filesystem::path root = enginetest::makeTempDir("search-play");
@@ -76,11 +58,6 @@ inline std::filesystem::path makePackRoot() {
     }
     return root;
 }
-
-struct StaticsGuard {
-    StaticsGuard() { resetPlayStatics(); }
-    ~StaticsGuard() { resetPlayStatics(); }
-};
 
 struct PackRoot {
     PackRoot() : path(makePackRoot()) {}
@@ -104,11 +81,7 @@ public:
         buildScene();
         if (start) startGame();
     }
-    ~PlayBoard() {
-        presenter.reset();
-        link.reset();
-        device.reset();
-    }
+    ~PlayBoard() { presenter.reset(); }
 
     void startGame() {
         presenter = std::make_unique<GamePrsenter>(*this);
@@ -120,7 +93,7 @@ public:
     }
 
     // --- touches through the engine's input, one frame each
-    engine::Vec2 screenOf(Point p) { return ui.screenPointOf(cell(p).object()); }
+    engine::Vec2 screenOf(Point p) { return h.ui().screenPointOf(cell(p).object()); }
     void press(Point p) {
         h.input().pointerMove(screenOf(p));
         h.input().pointerDown(screenOf(p));
@@ -214,13 +187,9 @@ public:
         return &cell(p);
     }
 
-    StaticsGuard statics;
     PackRoot packRoot;
-    enginetest::Harness h{enginetest::HarnessOptions{packRoot.path}};
-    engine::Ui ui{h.engine()};
-    std::unique_ptr<engine::DeviceServices> device =
-        engine::DeviceServices::scripted(h.engine(), h.engine().settings());
-    std::unique_ptr<frame::DeviceLink> link = std::make_unique<frame::DeviceLink>(*device);
+    // The statics the presenter and the cells read start fresh with it.
+    enginetest::AppHarness h{enginetest::HarnessOptions{packRoot.path}};
     std::unique_ptr<GamePrsenter> presenter;
 
     engine::Object* canvas = nullptr;

@@ -1,12 +1,12 @@
 #pragma once
-// A headless engine with the scripted phone services polled in its services hook and registered
-// for the game's helpers, the advert service on an object that outlives scenes, and a tally of
-// the advert hub events.
+// The app harness on the fixture resources, the advert service on an object that outlives scenes,
+// and a tally of the advert hub events.
 
 #include <map>
 #include <memory>
 #include <string>
 
+#include "app_harness.h"
 #include "cross/model/vx_share_class.h"
 #include "engine/core/component.h"
 #include "engine/device/device_services.h"
@@ -14,7 +14,6 @@
 #include "frame/startup/game_data.h"
 #include "frame/state/device_link.h"
 #include "frame/state/share_class.h"
-#include "harness.h"
 #include "services/ad.h"
 
 namespace adtest {
@@ -35,19 +34,7 @@ inline void onShow() {
 
 struct AdFixture {
     AdFixture() {
-        ShareClass::isSuccessAd = false;
-        ShareClass::Pause = false;
-        AD::isADcovering = false;
-        AD::rewardFinish = false;
-        AD::rewardLoaded = false;
-        AD::rewardType = RewardType::Default;
-        // Read once per process; each fixture is one.
-        GameData::_CompleteAdDisplayCount = -1;
         heard().clear();
-        device = engine::DeviceServices::scripted(harness.engine());
-        servicesHook = harness.engine().connectHook(engine::Engine::Hook::Services,
-                                                    [this] { device->poll(); });
-        link = std::make_unique<frame::DeviceLink>(*device);
         EventManager::StartListening("RewardFinish", EventCallback(&onFinish));
         EventManager::StartListening("RewardLoadSuccess", EventCallback(&onLoad));
         EventManager::StartListening("RewardShow", EventCallback(&onShow));
@@ -67,8 +54,6 @@ struct AdFixture {
         EventManager::StopListening("RewardFinish", EventCallback(&onFinish));
         EventManager::StopListening("RewardLoadSuccess", EventCallback(&onLoad));
         EventManager::StopListening("RewardShow", EventCallback(&onShow));
-        link.reset();
-        device.reset();
     }
 
     void setRemoveAds(int state) { harness.engine().prefs().setInt("remove_ads", state); }
@@ -101,10 +86,10 @@ struct AdFixture {
     }
 
     int coversMade = 0;
-    enginetest::Harness harness;
-    std::unique_ptr<engine::DeviceServices> device;
-    engine::Connection servicesHook;
-    std::unique_ptr<frame::DeviceLink> link;
+    // The app on the fixture resources, its statics fresh.
+    enginetest::AppHarness harness{enginetest::fixtureResources()};
+    // The name these tests used before the harness held the services.
+    enginetest::Held<engine::DeviceServices, &enginetest::Harness::device> device{&harness};
 };
 
 }  // namespace adtest

@@ -5,59 +5,39 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "cross/model/vx_play_pref_constant.h"
 #include "engine/device/device_services.h"
 #include "frame/startup/game_data.h"
 #include "frame/state/device_link.h"
-#include "harness.h"
 #include "services/flurry_helper.h"
 
 namespace {
 
 constexpr const char* kApiKey = "K7QW2ZP4M9XR3TB8LN5D";
 
-// A harness whose settings carry the analytics secrets, with scripted device services polled in
-// the services hook and registered for the static helpers.
+// The app on the fixture resources, its settings carrying the analytics secrets.
 class FlurryTest : public ::testing::Test {
 protected:
     FlurryTest() {
         std::ofstream(h.dataDir() / engine::Settings::kFileName)
             << R"({"analytics": {"primaryApiKey": ")" << kApiKey
             << R"(", "attributionTokens": {"15": "tok015", "30": "tok030"}}})";
-        h.restart();
-        device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
-        servicesHook =
-            h.engine().connectHook(engine::Engine::Hook::Services, [this] { device->poll(); });
-        link = std::make_unique<frame::DeviceLink>(*device);
-        resetStatics();
-    }
-    ~FlurryTest() override {
-        resetStatics();
-        link.reset();
-        device.reset();
-    }
-    static void resetStatics() {
-        FlurryManager::FirebaseInited = false;
-        FlurryManager::currentSearchLevel = nullptr;
-        // The start-up's count of shown adverts is read once per process; each test is one.
-        GameData::_CompleteAdDisplayCount = -1;
+        h.kill();  // the settings are read as the engine is made
     }
 
     // The way the start-up hears of the second service: the flag is set on its pool thread.
     void secondServiceReady() {
-        device->secondAnalytics().initialize([](const std::string& status) {
+        h.device().secondAnalytics().initialize([](const std::string& status) {
             if (status == engine::SecondAnalytics::kAvailable) FlurryManager::FirebaseInited = true;
         });
-        device->secondAnalytics().makeReady();
+        h.device().secondAnalytics().makeReady();
     }
 
-    engine::DeviceJournal& journal() { return device->journal(); }
-    engine::Preferences& prefs() { return h.engine().prefs(); }
+    engine::DeviceJournal& journal() { return h.device().journal(); }
+    engine::Preferences& prefs() { return h.prefs(); }
 
-    enginetest::Harness h;
-    std::unique_ptr<engine::DeviceServices> device;
-    engine::Connection servicesHook;
-    std::unique_ptr<frame::DeviceLink> link;
+    enginetest::AppHarness h{enginetest::fixtureResources()};
 };
 
 using Flow = std::vector<std::string>;
@@ -165,7 +145,7 @@ TEST_F(FlurryTest, TheSessionStartsWithTheSecretKeyThatNoLogLineHolds) {
     h.world().createObject("Flurry")->addComponent<FlurryHelper>();
     FlurryManager::LogEvent("LAUNCH");
     h.step(0.1);
-    EXPECT_TRUE(device->analytics().sessionStarted());
+    EXPECT_TRUE(h.device().analytics().sessionStarted());
     EXPECT_EQ(journal().flow("analytics", true).front(),
               "startSession crashReporting=1 logEnabled=1 logLevel=2 messaging=1 apiKey=set");
     EXPECT_FALSE(h.log().contains(engine::LogLevel::Warning, "Analytics:"));

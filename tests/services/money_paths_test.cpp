@@ -39,29 +39,21 @@ TEST(MoneyPaths, MediationReportIsLogged) {
 
 // A milestone sent to the attribution service stays sent across a kill of the app.
 TEST(MoneyPaths, AttributionMilestoneSurvivesAKill) {
-    enginetest::Harness h;
+    enginetest::AppHarness h{enginetest::fixtureResources()};
     std::ofstream(h.dataDir() / engine::Settings::kFileName)
         << R"({"analytics": {"attributionTokens": {"15": "tok015"}}})";
-    h.restart();
-    auto device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
-    auto link = std::make_unique<frame::DeviceLink>(*device);
-    h.engine().prefs().setInt("Complete_AdDisplay_Count", 1);
-    h.engine().prefs().setInt("Complete_Level_Count", 13);
-    h.engine().prefs().save();
+    h.kill();  // the settings are read as the engine is made
+    h.prefs().setInt("Complete_AdDisplay_Count", 1);
+    h.prefs().setInt("Complete_Level_Count", 13);
+    h.prefs().save();
     FlurryManager::AdjustReport(14);
-    ASSERT_EQ(device->journal().count("attribution", "trackEvent"), 1u);
+    ASSERT_EQ(h.device().journal().count("attribution", "trackEvent"), 1u);
 
-    link.reset();
-    device.reset();
-    h.restart();  // killed: nothing else saved the store
-    device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
-    link = std::make_unique<frame::DeviceLink>(*device);
-    EXPECT_TRUE(h.engine().prefs().hasKey("ADjust_Level_Complete_15"));
-    EXPECT_EQ(h.engine().prefs().getInt("Complete_Level_Count"), 0);
+    h.kill();  // nothing else saved the store
+    EXPECT_TRUE(h.prefs().hasKey("ADjust_Level_Complete_15"));
+    EXPECT_EQ(h.prefs().getInt("Complete_Level_Count"), 0);
     FlurryManager::ADjustLevelCompleteReport(15);
-    EXPECT_EQ(device->journal().count("attribution", "trackEvent"), 0u);
-    link.reset();
-    device.reset();
+    EXPECT_EQ(h.device().journal().count("attribution", "trackEvent"), 0u);
 }
 
 }  // namespace
@@ -107,38 +99,26 @@ TEST(MoneyPaths, APurchaseThatDidNotStartOrEndedUnpaidNeverMovesAPendingOnesFami
     };
     for (const SecondStart& c : cases) {
         SCOPED_TRACE(c.name);
-        enginetest::Harness h;
-        auto device = engine::DeviceServices::scripted(h.engine());
-        engine::Connection servicesHook =
-            h.engine().connectHook(engine::Engine::Hook::Services, [&] { device->poll(); });
-        auto link = std::make_unique<frame::DeviceLink>(*device);
+        enginetest::AppHarness h{enginetest::fixtureResources()};
         h.world().createObject("IAP")->addComponent<QuendleInAppsIntegration>();
         h.frame();
         h.frame();
-        h.engine().prefs().setInt("coin", 300);
-        h.engine().prefs().setInt("space_coin", 100);
+        h.prefs().setInt("coin", 300);
+        h.prefs().setInt("space_coin", 100);
         AD::currentGameNotCross = false;
-        device->store().setOutcome(engine::PurchaseOutcome::Pending);
+        h.device().store().setOutcome(engine::PurchaseOutcome::Pending);
         QuendleInAppsIntegration::THIS->BuyProductID(13);
         h.step(1);
         AD::currentGameNotCross = true;
-        c.prepare(device->store());
+        c.prepare(h.device().store());
         QuendleInAppsIntegration::THIS->BuyProductID(c.product);
         h.step(1);
-        link.reset();
-        device.reset();
-        h.restart();
-        device = engine::DeviceServices::scripted(h.engine());
-        servicesHook =
-            h.engine().connectHook(engine::Engine::Hook::Services, [&] { device->poll(); });
-        link = std::make_unique<frame::DeviceLink>(*device);
+        h.kill();
         h.world().createObject("IAP")->addComponent<QuendleInAppsIntegration>();
         h.frame();
         h.frame();
-        EXPECT_EQ(h.engine().prefs().getInt("coin"), 300 + 1375);
-        EXPECT_EQ(h.engine().prefs().getInt("space_coin"), 100);
-        link.reset();
-        device.reset();
+        EXPECT_EQ(h.prefs().getInt("coin"), 300 + 1375);
+        EXPECT_EQ(h.prefs().getInt("space_coin"), 100);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "app_harness.h"
 
 namespace {
 
@@ -38,13 +38,10 @@ Value baseDocument() {
 
 class NewCelueTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetRange(); }
-    void TearDown() override { resetRange(); }
-    static void resetRange() { NewCelue::RewardMin = NewCelue::RewardMax = -1; }
-
     void apply(const Value& document) { ASSERT_TRUE(holder.Apply(document.dump(), "test")); }
     Server::Data::Strategies& strategies() { return holder.config.Strategies; }
 
+    enginetest::FreshStatics fresh;
     enginetest::Harness h;
     NewCelue holder;
 };

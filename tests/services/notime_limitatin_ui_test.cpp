@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "frame/language/l10n_sprite.h"
-#include "frame/language/sp_language_service.h"
 #include "frame/state/share_class.h"
-#include "harness.h"
 
 namespace {
 
 TEST(SaleBannerLabel, ShowsTheSalePictureAndTextOfTheConnectLanguageEachTimeItShows) {
     // The app's own texts.
+    enginetest::FreshStatics fresh;
     enginetest::Harness h{{.resourceRoot = enginetest::appResourceDir()}};
-    Language::sp_LanguageService::DropInstance();
     ShareClass::languageNow(1);  // German
     auto sprite = std::make_shared<engine::Sprite>();
     L10NSprite::LangueSpritedir = {{"shop-special-1", sprite}};
@@ -35,9 +34,6 @@ TEST(SaleBannerLabel, ShowsTheSalePictureAndTextOfTheConnectLanguageEachTimeItSh
     text->setText("");
     banner->setActive(true);
     EXPECT_EQ(text->text(), "Zeitlich begrenztes Angebot!");
-    ShareClass::languageNow(0);
-    Language::sp_LanguageService::DropInstance();
-    L10NSprite::LangueSpritedir.clear();
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "engine/device/device_services.h"
 #include "engine/io/dates.h"
 #include "frame/state/device_link.h"
 #include "frame/state/share_class.h"
-#include "harness.h"
 #include "services/ad.h"
 #include "services/spesale.h"
 
@@ -52,27 +52,20 @@ const Entry kCatalogue[Iap::kProductCount] = {{"tie1", 10},
                                               {"connect.tie20", 6500},
                                               {"connect.tie50", 18750}};
 
-// A running app with the scripted phone services and the store client on its scene object;
+// The app on the fixture resources with the store client on its scene object, in the Home scene;
 // restart() is the app killed and started again on the same data folder.
 struct App {
-    explicit App(engine::Settings s = {}) : settings(std::move(s)) {
-        AD::currentGameNotCross = true;
-        Spesale::speflag = false;
-        ShareClass::scen = "Home";
-        Iap::scstr.clear();
-        Iap::specialstr.clear();
+    explicit App(engine::Settings settings = {}) : harness(withSettings(std::move(settings))) {
         start();
     }
-    ~App() { stop(); }
 
     void restart() {
-        stop();
-        harness.restart();
+        harness.kill();
         start();
     }
 
-    engine::StoreStandIn& store() { return device->store(); }
-    engine::Preferences& prefs() { return harness.engine().prefs(); }
+    engine::StoreStandIn& store() { return harness.device().store(); }
+    engine::Preferences& prefs() { return harness.prefs(); }
     Iap& iap() { return *Iap::THIS.get(); }
 
     // Buys catalogue entry `index` with the store answering `outcome`, through the trip out to
@@ -85,7 +78,7 @@ struct App {
 
     std::vector<std::string> events() {
         std::vector<std::string> out;
-        for (const std::string& e : device->journal().flow("analytics", true))
+        for (const std::string& e : harness.events())
             if (e.starts_with("logEvent ")) out.push_back(e.substr(9));
         return out;
     }
@@ -94,26 +87,20 @@ struct App {
         return std::find(all.begin(), all.end(), event) != all.end();
     }
 
-    enginetest::Harness harness;
-    engine::Settings settings;
-    std::unique_ptr<engine::DeviceServices> device;
-    engine::Connection servicesHook;
-    std::unique_ptr<frame::DeviceLink> link;
+    enginetest::AppHarness harness;
 
 private:
+    static enginetest::HarnessOptions withSettings(engine::Settings settings) {
+        enginetest::HarnessOptions options = enginetest::fixtureResources();
+        options.deviceSettings = std::move(settings);
+        return options;
+    }
     void start() {
-        device = engine::DeviceServices::scripted(harness.engine(), settings);
-        servicesHook = harness.engine().connectHook(engine::Engine::Hook::Services,
-                                                    [this] { device->poll(); });
-        link = std::make_unique<frame::DeviceLink>(*device);
-        device->analytics().startSession({}, engine::Secret("KEY"));
+        ShareClass::scen = "Home";
+        harness.device().analytics().startSession({}, engine::Secret("KEY"));
         harness.world().createObject("IAP")->addComponent<Iap>();
         harness.frame();  // the component starts and asks the store
         harness.frame();  // the store answers
-    }
-    void stop() {
-        link.reset();
-        device.reset();
     }
 };
 
@@ -314,7 +301,7 @@ TEST(Purchases, PendingPurchaseIsCreditedAfterARestartToTheFamilyThatBoughtIt) {
     std::filesystem::copy_file(keptCopy, keptFile,
                                std::filesystem::copy_options::overwrite_existing);
     app.restart();
-    EXPECT_EQ(app.device->journal().count("store", "processPurchase"), 1u);
+    EXPECT_EQ(app.harness.device().journal().count("store", "processPurchase"), 1u);
     EXPECT_EQ(app.prefs().getInt(kCrossCoins), 300 + 1375);
     EXPECT_TRUE(app.store().pendingPurchases().empty());
 }

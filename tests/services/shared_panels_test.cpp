@@ -413,7 +413,7 @@ TEST(ConnectRate, TheFiveStarPromptPaysItsCoinsOnlyWhenTheStorePageOpened) {
     EXPECT_EQ(f.prefs().getInt(scjinbi::kBalanceKey, 0), coins + Rate::kFiveStarCoins);
     EXPECT_EQ(f.prefs().getInt("rted", 0), 1);
     // Without a phone to open the page on, nothing is paid.
-    f.link.reset();
+    f.harness.unlinkPhone();
     f.harness.step(0.5);
     DialogManager::Show(Rate::kName)->object().getComponent<Rate>()->ratebtn();
     EXPECT_EQ(f.prefs().getInt(scjinbi::kBalanceKey, 0), coins + Rate::kFiveStarCoins);

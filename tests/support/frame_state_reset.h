@@ -1,7 +1,9 @@
 #pragma once
-// A harness on the frame's own fixture tables, with the app-wide statics of the text services,
-// ShareClass, vx_ShareClass and SceneLoader back at their start values, as in a fresh process.
+// A harness on the frame's own fixture tables, with every library's process-wide statics back at
+// their start values, as in a fresh process (see app_harness.h for the whole app).
 
+#include "app_harness.h"
+// What the frame's tests read and set around the reset.
 #include "cross/model/text/vx_language_service.h"
 #include "cross/model/vx_game_data_manager.h"
 #include "cross/model/vx_share_class.h"
@@ -13,23 +15,9 @@
 #include "frame/state/share_class.h"
 #include "harness.h"
 
+// The name the frame's tests know the app-wide reset by.
 inline void resetFrameState() {
-    Language::sp_LanguageService::DropInstance();
-    Language::vx_LanguageService::DropInstance();
-    Language::LanguageService_Sea::DropInstance();
-    Language::LanguageService::DropInstance();
-    Model::vx_GameDataManager::changeEvent.clear();
-    ShareClass::changeEvent.clear();
-    ShareClass::languenow = 0;
-    ShareClass::theme = Theme::Ocean;
-    ShareClass::isSuccessAd = false;
-    vx_ShareClass::level = -1;
-    vx_ShareClass::Pack = 0;
-    vx_ShareClass::dialogBackground(nullptr);
-    quillMoor::UI::dialog::vx_DialogManager::dialogIsShow = false;
-    SceneLoader::PreLoadOper.reset();
-    SceneLoader::PreloadSceneStr.clear();
-    SceneLoader::CurrentScene = "Splash";
+    enginetest::resetAppStatics();
 }
 
 inline enginetest::HarnessOptions frameFixtures() {
@@ -38,8 +26,11 @@ inline enginetest::HarnessOptions frameFixtures() {
     return options;
 }
 
+// The same options with the UI over the world.
+inline enginetest::HarnessOptions withUi(enginetest::HarnessOptions options) {
+    options.ui = true;
+    return options;
+}
+
 // Each test gets fresh statics before and after, so no test sees another's language or scene.
-struct FrameStateGuard {
-    FrameStateGuard() { resetFrameState(); }
-    ~FrameStateGuard() { resetFrameState(); }
-};
+using FrameStateGuard = enginetest::FreshStatics;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 namespace enginetest {
@@ -25,26 +26,57 @@ Harness::Harness(HarnessOptions options)
     : options_(std::move(options)),
       clock_(options_.utcNow, options_.utcOffset),
       dataDir_(makeTempDir("wordgames-test")) {
-    makeEngine();
+    bringUp();
 }
 
 Harness::~Harness() {
-    engine_.reset();
+    // The program's order at its end: the scene goes while the phone services it may call exist.
+    if (engine_ && (ui_ || device_)) quit();
+    bringDown();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }
 
-void Harness::makeEngine() {
+void Harness::bringUp() {
     engine::Paths paths;
-    paths.resourceRoot = options_.resourceRoot.value_or(fixturesDir() / "resources");
+    paths.resourceRoot = options_.resourceRoot.value_or(*fixtureResources().resourceRoot);
     paths.packageFilesDir = paths.resourceRoot / "package";
     paths.persistentDataDir = dataDir_;
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{paths, &clock_});
+    if (options_.device) {
+        device_ = engine::DeviceServices::scripted(
+            *engine_, options_.deviceSettings.value_or(engine_->settings()));
+        servicesHook_ =
+            engine_->connectHook(engine::Engine::Hook::Services, [this] { device_->poll(); });
+    }
+    if (options_.ui) ui_ = std::make_unique<engine::Ui>(*engine_);
+    // It goes before the UI it draws with.
+    if (ui_ && device_ && options_.overlay)
+        overlay_ = std::make_unique<engine::DeviceOverlay>(*ui_, *device_);
+}
+
+void Harness::quit() {
+    if (!engine_->quitting()) engine_->quit();
+}
+
+void Harness::dropUi() {
+    overlay_.reset();
+    ui_.reset();
+}
+
+void Harness::bringDown() {
+    if (!engine_) return;
+    dropUi();
+    if (device_) {
+        servicesHook_.disconnect();
+        device_.reset();
+    }
+    engine_.reset();
 }
 
 void Harness::restart() {
-    engine_.reset();
-    makeEngine();
+    bringDown();
+    bringUp();
 }
 
 void Harness::frame() {
@@ -76,6 +108,33 @@ void Harness::drag(const std::vector<engine::Vec2>& points) {
     }
     input().pointerUp(points.back());
     frame();
+}
+
+std::string Harness::errorLines() {
+    std::string out;
+    for (const engine::LogLine& line : log_.lines())
+        if (line.level == engine::LogLevel::Error) out += "\n  " + line.text;
+    return out;
+}
+
+std::optional<engine::Vec2> Harness::screenPointOf(std::string_view path) {
+    engine::Object* o = ui_ ? find(path) : nullptr;
+    if (!o) return std::nullopt;
+    return ui_->screenPointOf(*o);
+}
+
+bool Harness::tap(std::string_view path) {
+    if (!ui_) {
+        ADD_FAILURE() << "tap('" << path << "') on a harness without the UI";
+        return false;
+    }
+    auto point = screenPointOf(path);
+    if (!point) {
+        ADD_FAILURE() << "nothing to tap at '" << path << "'";
+        return false;
+    }
+    tapAt(*point);
+    return true;
 }
 
 }  // namespace enginetest

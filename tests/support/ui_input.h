@@ -1,6 +1,7 @@
 #pragma once
-// Taps by what a player touches: the centre of an object's rectangle on the screen, found by its
-// path from a scene root ("Canvas/Home/Play").
+// Taps by what a player touches through a UI the test made itself: the centre of an object's
+// rectangle on the screen, found by its path from a scene root ("Canvas/Home/Play"). A harness
+// that brings up its own UI taps with h.tap("Canvas/Home/Play").
 //
 //   enginetest::tap(h, ui, "Canvas/Home/Play");
 

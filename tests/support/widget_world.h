@@ -41,8 +41,8 @@ struct WidgetWorld {
     }
 
     FrameStateGuard guard;
-    enginetest::Harness h{widgetFixtures()};
-    engine::Ui ui{h.engine()};
+    enginetest::Harness h{withUi(widgetFixtures())};
+    engine::Ui& ui = h.ui();
     engine::Object* canvas = nullptr;
     engine::CanvasScaler* scaler = nullptr;
 };

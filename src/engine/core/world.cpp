@@ -380,6 +380,12 @@ bool World::hasTemplate(std::string_view path) const {
     return templates_.find(path) != templates_.end();
 }
 
+std::vector<std::string> World::sceneNames() const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : scenes_) out.push_back(k);
+    return out;
+}
+
 std::vector<std::string> World::templatePaths() const {
     std::vector<std::string> out;
     for (const auto& [k, v] : templates_) out.push_back(k);

@@ -90,6 +90,7 @@ public:
     // --- scenes
     void registerScene(std::string name, SceneRecipe recipe);
     bool hasScene(std::string_view name) const;
+    std::vector<std::string> sceneNames() const;
     // Switches at the end of the frame; objects not marked to survive are destroyed. Drops a held
     // preload. False (and an error logged) when no scene has the name.
     bool loadScene(const std::string& name);

@@ -17,6 +17,7 @@
 #include "engine/core/signal.h"
 #include "engine/ui/image.h"
 #include "frame/dialogs/dialog.h"
+#include "frame/state/reset_statics.h"
 
 class DialogManager {
 public:
@@ -63,6 +64,8 @@ public:
     static const std::map<std::string, engine::Handle<Dialog>>& PoolDic() { return PoolDic_; }
 
 private:
+    friend void frame::resetStatics();
+
     static inline std::map<std::string, engine::Handle<Dialog>> PoolDic_;
     static inline engine::Handle<Dialog> currentDialog_;
     static inline engine::Handle<engine::Object> maskGo_;

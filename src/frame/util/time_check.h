@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/clock.h"
+#include "frame/state/reset_statics.h"
 
 class TimeCheck {
 public:
@@ -15,6 +16,8 @@ public:
     static void TimeStop(const std::string& target);
 
 private:
+    friend void frame::resetStatics();
+
     static inline std::optional<engine::Stopwatch> _sw;
     static inline std::string ori;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The Cross level screen on a headless engine over the app's resources: statics as in a fresh
-// process, English as the Cross language, and helpers that swipe words across the wheel's letters
-// as a finger would.
+// The Cross level screen in the app harness (the app's resources, statics as in a fresh process):
+// English as the Cross language, and helpers that swipe words across the wheel's letters as a
+// finger would.
 
 #include <memory>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "cross/core/vx_game_controller.h"
 #include "cross/core/vx_hint_buttons.h"
 #include "cross/core/vx_letter_btn.h"
@@ -26,31 +27,13 @@
 #include "engine/ui/ui.h"
 #include "frame/state/device_link.h"
 #include "frame_state_reset.h"
-#include "harness.h"
 #include "services/ad.h"
 
 namespace crosstest {
 
+// The name these tests used for the shared reset.
 inline void resetCrossStatics() {
-    resetFrameState();
-    vx_LetterBtn::keys.clear();
-    vx_LetterBtn::press = false;
-    vx_LetterBtn::fingerEnable = true;
-    vx_LetterBtn::gam = nullptr;
-    vx_LetterBtn::line = nullptr;
-    vx_GameController::gam = nullptr;
-    vx_GameController::startCount = 0;
-    vx_GameGridItem::SpecialHandler = nullptr;
-    vx_GameGridItem::ClickAction = nullptr;
-    vx_tishi::single = nullptr;
-    vx_LevelCompletedDialog::showing = false;
-    vx_Epanl::BounsWordNum = 0;
-    vx_GameHintBtn::errorNum = 0;
-    vx_HintSelectDialog::_IsShowing = false;
-    vx_GameHelper::currentHelper = nullptr;
-    vx_ShareClass::Epanlf = false;
-    AD::isADcovering = false;
-    vx_LanguageDialog::OnLanguageChangeHandler.clear();
+    enginetest::resetAppStatics();
 }
 
 inline enginetest::HarnessOptions appResources() {
@@ -61,14 +44,7 @@ inline enginetest::HarnessOptions appResources() {
 
 class CrossScreen {
 public:
-    explicit CrossScreen(Theme theme = Theme::Ocean) : theme_(theme) {
-        resetCrossStatics();
-        attach();
-    }
-    ~CrossScreen() {
-        detach();
-        resetCrossStatics();
-    }
+    explicit CrossScreen(Theme theme = Theme::Ocean) : theme_(theme) { attach(); }
     CrossScreen(const CrossScreen&) = delete;
     CrossScreen& operator=(const CrossScreen&) = delete;
 
@@ -110,7 +86,7 @@ public:
         }
         return path;
     }
-    engine::Vec2 pointOf(const engine::Object& o) const { return ui->screenPointOf(o); }
+    engine::Vec2 pointOf(const engine::Object& o) const { return h.ui().screenPointOf(o); }
     // Presses the first letter, slides over the others one frame each, lets go on the last.
     void swipe(const std::string& word) {
         std::vector<engine::Vec2> points;
@@ -143,28 +119,20 @@ public:
                                  "");
     }
 
-    // A new engine on the same data folder, as a restart of the app.
+    // A new process on the same data folder, as a restart of the app.
     void restart() {
-        detach();
-        resetCrossStatics();
         h.restart();
         attach();
     }
 
-    enginetest::Harness h{appResources()};
-    std::unique_ptr<engine::DeviceServices> device;
-    std::unique_ptr<frame::DeviceLink> link;
-    std::unique_ptr<engine::Ui> ui;
-    engine::Connection servicesHook;
+    enginetest::AppHarness h{appResources()};
+    // The names these tests used before the harness held these.
+    enginetest::Held<engine::DeviceServices, &enginetest::Harness::device> device{&h};
+    enginetest::Held<engine::Ui, &enginetest::Harness::ui> ui{&h};
 
 private:
     void attach() {
         ShareClass::theme = theme_;
-        device = engine::DeviceServices::scripted(h.engine(), h.engine().settings());
-        servicesHook =
-            h.engine().connectHook(engine::Engine::Hook::Services, [this] { device->poll(); });
-        link = std::make_unique<frame::DeviceLink>(*device);
-        ui = std::make_unique<engine::Ui>(h.engine());
         cross::scenes::registerCrossScenes(h.world());
         Model::vx_GameDataManager* manager = Model::vx_GameDataManager::Instance();
         // As the Cross home's first visit leaves it; before it every load of the level data takes
@@ -177,14 +145,6 @@ private:
             Model::Data::vx_UpdateConfig::LoadLocalUpdateConfig("quillMoor/Config/cross_config");
         if (config) Model::vx_GameStrady::Instance()->_strategy(std::move(config->strategy));
         ReadPuzzle_Cro::Instance();
-    }
-    void detach() {
-        // Whatever the scene holds goes while the services it may call still exist.
-        h.engine().quit();
-        ui.reset();
-        servicesHook.disconnect();
-        link.reset();
-        device.reset();
     }
 
     Theme theme_;

@@ -19,8 +19,7 @@ protected:
     vx_GameDataManager& data() { return *vx_GameDataManager::Instance(); }
     engine::Preferences& prefs() { return h.engine().prefs(); }
 
-    FrameStateGuard guard;
-    enginetest::Harness h{frameFixtures()};
+    enginetest::AppHarness h{frameFixtures()};
 };
 
 TEST_F(GameDataManagerTest, FreshStoreDefaults) {
@@ -125,8 +124,7 @@ TEST_F(GameDataManagerTest, SettingTheSameLanguageStillWritesAndRaises) {
 }
 
 TEST_F(GameDataManagerTest, FirstRunTakesTheSystemLanguageLaterRunsTheStoredOne) {
-    std::unique_ptr<engine::DeviceServices> device = engine::DeviceServices::scripted(h.engine());
-    frame::DeviceLink link{*device};
+    engine::AndroidStandIn& android = h.device().android();
     struct Case {
         const char* system;
         vx_LanguageType expected;
@@ -136,7 +134,7 @@ TEST_F(GameDataManagerTest, FirstRunTakesTheSystemLanguageLaterRunsTheStoredOne)
                  {"Portuguese", vx_LanguageType::PO},
                  {"Swedish", vx_LanguageType::SE}};
     for (const Case& c : cases) {
-        device->android().profile().systemLanguage = c.system;
+        android.profile().systemLanguage = c.system;
         data().CrossLanguageInit();
         EXPECT_EQ(data().languageType(), c.expected) << c.system;
         EXPECT_EQ(prefs().getInt(vx_PlayPrefConstant::KEY_LANGUAGE_TYPE, -5),
@@ -144,7 +142,7 @@ TEST_F(GameDataManagerTest, FirstRunTakesTheSystemLanguageLaterRunsTheStoredOne)
     }
     data().SetFirstIn("3/7/2021");
     prefs().setInt(vx_PlayPrefConstant::KEY_LANGUAGE_TYPE, 15);
-    device->android().profile().systemLanguage = "French";
+    android.profile().systemLanguage = "French";
     data().CrossLanguageInit();
     EXPECT_EQ(data().languageType(), vx_LanguageType::RU);
 }

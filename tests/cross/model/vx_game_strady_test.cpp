@@ -28,11 +28,8 @@ TEST(GameStrady, WillingPayUserNeedsAPayingCountryBelowTheFreeLevelsAndDays) {
         {"", 5, "12/30/2025", false},     // no SIM: the code is "null"
     };
     for (const Case& c : cases) {
-        resetFrameState();
-        enginetest::Harness h{frameFixtures()};  // the clock reads 1/1/2026
-        auto device = engine::DeviceServices::scripted(h.engine());
-        frame::DeviceLink link{*device};
-        device->android().profile().country = c.country;
+        enginetest::AppHarness h{frameFixtures()};  // the clock reads 1/1/2026
+        h.device().android().profile().country = c.country;
         if (*c.firstIn) h.engine().prefs().setString("first_in_time", c.firstIn);
         h.engine().prefs().setInt("us_latest_level", c.latestLevel);
         Model::Data::StrategyBean strategy;
@@ -54,24 +51,18 @@ using Model::Data::StrategyBean;
 using Model::Data::vx_UpdateConfig;
 
 enginetest::HarnessOptions generatedResources() {
-    enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::appResourceDir();
-    return options;
+    return {.resourceRoot = enginetest::appResourceDir()};
 }
 
 // A fresh process with the network country `country` and the app's own resources.
 struct StradyWorld {
     explicit StradyWorld(const char* country, enginetest::HarnessOptions options = frameFixtures())
-        : h((resetFrameState(), options)),
-          device(engine::DeviceServices::scripted(h.engine())),
-          link(*device) {
-        device->android().profile().country = country;
+        : h(std::move(options)) {
+        h.device().android().profile().country = country;
     }
     Model::vx_GameStrady& strady() { return *Model::vx_GameStrady::Instance(); }
 
-    enginetest::Harness h;
-    std::unique_ptr<engine::DeviceServices> device;
-    frame::DeviceLink link;
+    enginetest::AppHarness h;
 };
 
 TEST(GameStradyConfig, EveryVariantLoadsWithTheListsTheRulesIndex) {

@@ -37,21 +37,11 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     }
-    static enginetest::HarnessOptions appResources() {
-        enginetest::HarnessOptions options;
-        options.resourceRoot = enginetest::appResourceDir();
-        return options;
-    }
     void SetUp() override {
-        ui = std::make_unique<engine::Ui>(h.engine());
-        renderer = std::make_unique<engine::Renderer>(h.engine(), *ui, 540, 960);
+        renderer = std::make_unique<engine::Renderer>(h.engine(), h.ui(), 540, 960);
         ASSERT_TRUE(renderer->ok());
     }
-    void TearDown() override {
-        vx_LanguageDialog::single = nullptr;
-        renderer.reset();
-        ui.reset();
-    }
+    void TearDown() override { renderer.reset(); }
 
     // The picker opened over a plain screen with a heading, settled after its opening tweens.
     vx_LanguageDialog& openPicker(const Shot& shot) {
@@ -77,7 +67,7 @@ protected:
 
     // The screen pixel (top-left origin) of a canvas-space point of an object's rectangle.
     engine::Vec2 pixelOf(engine::Object& o, engine::Vec2 offset = {}) {
-        engine::Vec2 p = ui->screenPointOf(o);
+        engine::Vec2 p = h.ui().screenPointOf(o);
         return {p.x + offset.x / 2, 960 - (p.y + offset.y / 2)};
     }
     static bool near(Color a, Color b, float tolerance = 0.06f) {
@@ -89,8 +79,7 @@ protected:
     }
 
     FrameStateGuard guard;
-    enginetest::Harness h{appResources()};
-    std::unique_ptr<engine::Ui> ui;
+    enginetest::Harness h{{.resourceRoot = enginetest::appResourceDir(), .ui = true}};
     std::unique_ptr<engine::Renderer> renderer;
     engine::ScreenImage shot_;
 };
@@ -107,8 +96,8 @@ TEST_P(LanguageDialogRenderTest, CurrentRowShowsFramedAndLetteredInsideTheWholeP
 
     // The panel lies inside the screen, with the dimmed screen around it.
     auto corners = engine::RectTransform::of(picker.object()).worldCorners();
-    engine::Vec2 low = ui->camera().worldToScreen(corners[0]);
-    engine::Vec2 high = ui->camera().worldToScreen(corners[2]);
+    engine::Vec2 low = h.ui().camera().worldToScreen(corners[0]);
+    engine::Vec2 high = h.ui().camera().worldToScreen(corners[2]);
     EXPECT_GT(low.x, 0);
     EXPECT_GT(low.y, 0);
     EXPECT_LT(high.x, 540);
@@ -118,7 +107,7 @@ TEST_P(LanguageDialogRenderTest, CurrentRowShowsFramedAndLetteredInsideTheWholeP
     int index = static_cast<int>(s.language);
     engine::Object& row = *picker.kuang[static_cast<std::size_t>(index)]->parent();
     engine::Object& list = *picker.Grid->object().parent();
-    float rowY = ui->screenPointOf(row).y, listY = ui->screenPointOf(list).y;
+    float rowY = h.ui().screenPointOf(row).y, listY = h.ui().screenPointOf(list).y;
     float halfView = engine::RectTransform::of(list).size().y / 4;  // canvas units to pixels
     EXPECT_LT(std::abs(rowY - listY), halfView - 40) << "row out of view";
     Color selected = at(pixelOf(row, {-300, 0}));

@@ -19,24 +19,8 @@
 
 namespace {
 
-enginetest::HarnessOptions appResources() {
-    enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::appResourceDir();
-    return options;
-}
-
-void resetPicker() {
-    L10NSprite::LangueSpritedir.clear();
-    vx_LanguageDialog::OnLanguageChangeHandler.clear();
-    vx_LanguageDialog::single = nullptr;
-    vx_LanguageDialog::analyticsHook = nullptr;
-}
-
 class LanguageDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetPicker(); }
-    void TearDown() override { resetPicker(); }
-
     // The picker of the theme under a canvas, with the theme's dim background, on the Cross
     // language `language`.
     vx_LanguageDialog& open(Theme theme, vx_LanguageType language) {
@@ -55,9 +39,7 @@ protected:
         return *picker;
     }
 
-    FrameStateGuard guard;
-    enginetest::Harness h{appResources()};
-    engine::Ui ui{h.engine()};
+    enginetest::AppHarness h;
 };
 
 TEST_F(LanguageDialogTest, OpensScrolledToTheCurrentLanguageWithinEachThemesLimit) {
@@ -123,8 +105,6 @@ std::string readAll(const std::filesystem::path& path) {
 }
 
 TEST_F(LanguageDialogTest, ClosingOnANewLanguageAppliesItEverywhereInOrder) {
-    auto device = engine::DeviceServices::scripted(h.engine());
-    frame::DeviceLink link(*device);
     std::vector<std::string> order;
     struct Listener {
         std::vector<std::string>* order;
@@ -147,7 +127,7 @@ TEST_F(LanguageDialogTest, ClosingOnANewLanguageAppliesItEverywhereInOrder) {
     EXPECT_EQ(order, std::vector<std::string>{"handler 15 stored 15 sprites 13"});
     EXPECT_NE(L10NSprite::GetLanguesprite("shop-special-15"), nullptr);
     EXPECT_EQ(h.engine().prefs().getInt(vx_PlayPrefConstant::KEY_LANGUAGE_TYPE, -1), 15);
-    std::string events = readAll(device->analytics().file());
+    std::string events = readAll(h.device().analytics().file());
     EXPECT_NE(events.find("\"ChangeLanguage\""), std::string::npos) << events;
     EXPECT_NE(events.find("\"which\":\"ru\""), std::string::npos) << events;
 

@@ -32,12 +32,13 @@ private:
 };
 
 struct DeviceFixture {
-    explicit DeviceFixture(engine::Settings s = {}) : settings(std::move(s)) { start(); }
-    ~DeviceFixture() { device.reset(); }
+    explicit DeviceFixture(engine::Settings settings = {})
+        : harness({.device = true, .deviceSettings = std::move(settings)}) {
+        start();
+    }
 
     // A new engine and new services on the same data folder, as a restart of the app.
     void restart() {
-        device.reset();
         harness.restart();
         start();
     }
@@ -45,16 +46,13 @@ struct DeviceFixture {
     engine::DeviceJournal& journal() { return device->journal(); }
 
     enginetest::Harness harness;
-    engine::Settings settings;
-    std::unique_ptr<engine::DeviceServices> device;
-    engine::Connection servicesHook;
+    // The harness's services of the current run.
+    engine::DeviceServices* device = nullptr;
     std::vector<std::string> focusCalls;
 
 private:
     void start() {
-        device = engine::DeviceServices::scripted(harness.engine(), settings);
-        servicesHook = harness.engine().connectHook(engine::Engine::Hook::Services,
-                                                    [this] { device->poll(); });
+        device = &harness.device();
         harness.world().createObject("Focus")->addComponent<FocusRecorder>(&focusCalls);
     }
 };

@@ -49,7 +49,6 @@ TEST(DeviceNotifications, ScheduleIsReplacedByIdAndSurvivesARestart) {
 
 TEST(DeviceNotifications, DamagedScheduleStartsEmptyWithAnError) {
     DeviceFixture f;
-    f.device.reset();
     ASSERT_TRUE(engine::writeFileAtomic(f.harness.dataDir() / engine::NotificationsStandIn::kFile,
                                         std::string_view("{oops")));
     f.restart();

@@ -189,7 +189,6 @@ TEST(DeviceStore, PurchaseTheListenerLeavesPendingComesAgain) {
 
 TEST(DeviceStore, DamagedPendingFileIsLoggedAndIgnored) {
     DeviceFixture f;
-    f.device.reset();
     ASSERT_TRUE(engine::writeFileAtomic(f.harness.dataDir() / engine::StoreStandIn::kPendingFile,
                                         std::string_view("[{\"productId\": 3")));
     f.restart();

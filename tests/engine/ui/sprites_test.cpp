@@ -52,8 +52,8 @@ public:
     ~Sprites() override { fs::remove_all(root); }
 
     fs::path root = enginetest::makeTempDir("ui-sprites");
-    enginetest::Harness h{{.resourceRoot = root}};
-    engine::Ui ui{h.engine()};
+    enginetest::Harness h{{.resourceRoot = root, .ui = true}};
+    engine::Ui& ui = h.ui();
 };
 
 TEST_F(Sprites, SinglePicturesAndSheetsLoadByResourcePath) {

@@ -34,8 +34,8 @@ TEST(SpriteSheetData, FramesWithWrongTypesAreSkippedNotThrown) {
                           {"name": "null", "x": null, "y": 0, "w": 4, "h": 4},
                           {"name": "pivot", "x": 0, "y": 0, "w": 4, "h": 4, "pivot": ["a", 1]}]})";
     {
-        enginetest::Harness h{{.resourceRoot = root}};
-        engine::Ui ui{h.engine()};
+        enginetest::Harness h{{.resourceRoot = root, .ui = true}};
+        engine::Ui& ui = h.ui();
         std::shared_ptr<const engine::SpriteSheet> sheet;
         EXPECT_NO_THROW(sheet = ui.sprites().sheet("UI/odd"));
         ASSERT_TRUE(sheet);

@@ -132,8 +132,7 @@ protected:
     }
     void SetUp() override {
         ShareClass::theme = GetParam();
-        ui = std::make_unique<engine::Ui>(h.engine());
-        renderer = std::make_unique<engine::Renderer>(h.engine(), *ui, 540, 960);
+        renderer = std::make_unique<engine::Renderer>(h.engine(), h.ui(), 540, 960);
         ASSERT_TRUE(renderer->ok());
         frame::scenes::registerDialogPieces(h.world());
         registerSamples(h.world());
@@ -143,7 +142,6 @@ protected:
         DialogManager::CurrentDialog(nullptr);
         DialogManager::MaskPanel(nullptr);
         renderer.reset();
-        ui.reset();
     }
 
     // A screen to dim: a coloured background with a row of tiles and a heading.
@@ -200,8 +198,7 @@ protected:
     }
 
     FrameStateGuard guard;
-    enginetest::Harness h{frameFixtures()};
-    std::unique_ptr<engine::Ui> ui;
+    enginetest::Harness h{withUi(frameFixtures())};
     std::unique_ptr<engine::Renderer> renderer;
     Object* canvas = nullptr;
 };

@@ -19,7 +19,6 @@
 #include "frame/startup/slect_game.h"
 #include "frame/startup/update_panel.h"
 #include "frame_state_reset.h"
-#include "ui_input.h"
 
 namespace {
 
@@ -46,16 +45,14 @@ protected:
         if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     }
     static enginetest::HarnessOptions appResources() {
-        enginetest::HarnessOptions options;
-        options.resourceRoot = enginetest::appResourceDir();
-        return options;
+        return {.resourceRoot = enginetest::appResourceDir(), .ui = true};
     }
 
     Drawn draw(Theme theme, bool openThemeDialog = false) {
         FrameStateGuard guard;
         UpdatePanel::isShowed = false;
         enginetest::Harness h(appResources());
-        engine::Ui ui(h.engine());
+        engine::Ui& ui = h.ui();
         engine::Renderer renderer(h.engine(), ui, kWidth, kHeight);
         EXPECT_TRUE(renderer.ok());
         frame::scenes::registerDialogPieces(h.world());
@@ -64,7 +61,7 @@ protected:
         h.world().loadScene(frame::scenes::selectModeScene(theme));
         h.step(0.5);
         if (openThemeDialog) {
-            enginetest::tap(h, ui, "Canvas/ThemeButton");
+            h.tap("Canvas/ThemeButton");
             h.step(0.6);
         }
 
@@ -168,7 +165,7 @@ TEST_F(SelectModeRenderTest, TheStartUpShowsTheStoredThemesBackgroundUnderItsBar
     for (Theme theme : {Theme::Space, Theme::Ocean}) {
         FrameStateGuard guard;
         enginetest::Harness h(appResources());
-        engine::Ui ui(h.engine());
+        engine::Ui& ui = h.ui();
         engine::Renderer renderer(h.engine(), ui, kWidth, kHeight);
         h.engine().prefs().setInt("Totalcoin", 8);
         h.engine().prefs().setInt("Theme", static_cast<int>(theme));

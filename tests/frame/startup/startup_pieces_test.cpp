@@ -90,10 +90,8 @@ struct JumpWorld {
         engine::RectTransform::of(*root).setAnchoredPosition({200, 300});
         h.frame();
     }
-    ~JumpWorld() { ShareClass::zhepanl = nullptr; }
     FrameStateGuard guard;
-    enginetest::Harness h{frameFixtures()};
-    engine::Ui ui{h.engine()};
+    enginetest::Harness h{withUi(frameFixtures())};
     engine::Object* canvas = nullptr;
     engine::Object* root = nullptr;
     JumpToConnect* jump = nullptr;
@@ -138,10 +136,7 @@ TEST(JumpToConnectTest, ATouchPutsTheShakeOffAndTheIconsTakeTurns) {
 
 TEST(PreloadTest, TheSelectionMakesItsThemeDialogAheadOfUseAtScaleZero) {
     FrameStateGuard guard;
-    enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::appResourceDir();
-    enginetest::Harness h(options);
-    engine::Ui ui(h.engine());
+    enginetest::Harness h{{.resourceRoot = enginetest::appResourceDir(), .ui = true}};
     frame::scenes::registerDialogPieces(h.world());
     frame::scenes::registerStartupScenes(h.world());
     DialogManager::Init();

@@ -42,10 +42,7 @@ protected:
 };
 
 TEST_F(GameResourcesTest, TheGeneratedSheetsLoadWithinTheFirstFrameThenInitEnds) {
-    enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::appResourceDir();
-    enginetest::Harness h{options};
-    engine::Ui ui{h.engine()};
+    enginetest::Harness h{{.resourceRoot = enginetest::appResourceDir(), .ui = true}};
 
     EXPECT_FALSE(runInitFirstFrame(h));
     // 10 circles, 20 trees, 84 pack icons, 8 stars, 11 categories, 98 topic pictures.
@@ -116,8 +113,7 @@ TEST_F(GameResourcesTest, AMissingSheetOrARepeatedNameEndsTheLoadingThere) {
         fs::path root = enginetest::makeTempDir("game-resources");
         for (const auto& [path, names] : c.sheets) writeSheet(root, path, names);
         {
-            enginetest::Harness h{{.resourceRoot = root}};
-            engine::Ui ui{h.engine()};
+            enginetest::Harness h{{.resourceRoot = root, .ui = true}};
             done = false;
             runInitFirstFrame(h);
             h.step(0.1);

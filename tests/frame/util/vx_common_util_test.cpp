@@ -7,21 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include "app_harness.h"
 #include "engine/assets/files.h"
 #include "engine/device/device_services.h"
 #include "frame/state/device_link.h"
-#include "harness.h"
 
 using kxUtil::vx_CommonUtil;
 
 namespace {
 
 struct Phone {
-    enginetest::Harness h;
-    std::unique_ptr<engine::DeviceServices> device = engine::DeviceServices::scripted(h.engine());
-    frame::DeviceLink link{*device};
+    enginetest::AppHarness h{enginetest::fixtureResources()};
 
-    engine::AndroidStandIn& android() { return device->android(); }
+    engine::AndroidStandIn& android() { return h.device().android(); }
 };
 
 TEST(VxCommonUtilAndroidTest, PackageNameAndStorePage) {

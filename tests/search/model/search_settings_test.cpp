@@ -4,45 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/device/device_services.h"
+#include "app_harness.h"
 #include "frame/language/language_service_sea.h"
-#include "frame/state/device_link.h"
 #include "frame/state/keepsake_plus.h"
-#include "harness.h"
 #include "search/model/user_setting_model.h"
 #include "search/serch_data.h"
 
 namespace {
 
-enginetest::HarnessOptions realResources() {
-    enginetest::HarnessOptions options;
-    options.resourceRoot = enginetest::appResourceDir();
-    return options;
-}
-
+// The app on its own resources, its statics fresh, as the first use in a run finds it.
 class SearchSettingsTest : public ::testing::Test {
 protected:
-    SearchSettingsTest() { Language::LanguageService_Sea::DropInstance(); }
-    ~SearchSettingsTest() override { Language::LanguageService_Sea::DropInstance(); }
-
     // The settings as the first use in this run makes them, on a device set to `language`.
     UserSettingModel& settingsOn(const std::string& language) {
-        device->android().profile().systemLanguage = language;
+        h.device().android().profile().systemLanguage = language;
         return *UserSettingModel::Instance();
     }
-    int storedLanguage() { return h.engine().prefs().getInt("puzzle_language", -1); }
-    // The device services belong to one engine, so a restart brings new ones.
-    void restart() {
-        link.reset();
-        device.reset();
-        h.restart();
-        device = engine::DeviceServices::scripted(h.engine());
-        link = std::make_unique<frame::DeviceLink>(*device);
-    }
+    int storedLanguage() { return h.prefs().getInt("puzzle_language", -1); }
 
-    enginetest::Harness h{realResources()};
-    std::unique_ptr<engine::DeviceServices> device = engine::DeviceServices::scripted(h.engine());
-    std::unique_ptr<frame::DeviceLink> link = std::make_unique<frame::DeviceLink>(*device);
+    enginetest::AppHarness h;
 };
 
 TEST_F(SearchSettingsTest, FirstStartTakesTheDeviceLanguageAndStoresIt) {
@@ -64,7 +44,7 @@ TEST_F(SearchSettingsTest, FirstStartTakesTheDeviceLanguageAndStoresIt) {
                   LoadingPageLanguageManager::getCurrentLanguage(c.want));
     }
     // Once stored, the device no longer decides.
-    device->android().profile().systemLanguage = "German";
+    h.device().android().profile().systemLanguage = "German";
     UserSettingModel::Instance()->SearchLanguageInit();
     EXPECT_EQ(UserSettingModel::Instance()->CurrentPuzzleLanguage(), PuzzleLanguage::English);
 }
@@ -113,7 +93,7 @@ TEST_F(SearchSettingsTest, SoundFlagDefaultsOnAndIsStored) {
     EXPECT_FALSE(settings.SoundOn());
     EXPECT_EQ(h.engine().prefs().getInt("sound", -1), 0);
 
-    restart();
+    h.kill();
     EXPECT_FALSE(UserSettingModel::Instance()->SoundOn());
 }
 
@@ -123,7 +103,7 @@ TEST_F(SearchSettingsTest, WinsAreCountedAndStoredAtOnce) {
         SerchData::AddWinCount();
         EXPECT_EQ(h.engine().prefs().getInt("total_win_count", -1), win);
     }
-    restart();
+    h.kill();
     EXPECT_EQ(SerchData::TotalWinCount(), 3);
 }
 

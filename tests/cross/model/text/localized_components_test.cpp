@@ -36,7 +36,7 @@ protected:
     Model::vx_GameDataManager& cross() { return *Model::vx_GameDataManager::Instance(); }
 
     FrameStateGuard guard;
-    enginetest::Harness h{frameFixtures()};
+    enginetest::Harness h{withUi(frameFixtures())};
 };
 
 TEST_F(LocalizedComponentsTest, EachLabelFollowsItsGamesLanguageAndKeepsMissingTexts) {
@@ -139,7 +139,6 @@ engine::SpritePtr sprite(const std::string& name) {
 }
 
 TEST_F(LocalizedComponentsTest, PicturesShowTheCrossLanguagesSpriteOrKeepTheirs) {
-    engine::Ui ui(h.engine());
     std::vector<engine::SpritePtr> three{sprite("us"), sprite("de"), sprite("fr")};
     std::vector<engine::SpritePtr> pressed{sprite("us-p"), sprite("de-p"), sprite("fr-p")};
     cross().languageType(vx_LanguageType::FR);
