@@ -1,6 +1,9 @@
-// Layout plus an offscreen software render of a 540 x 960 frame with 300 widgets, 100 text labels
-// and 2 clipping masks; the same frame's text alone, to show that labels which do not change
-// are not shaped or uploaded again; and the game screens, each in both themes.
+// The real screens as the running app draws them, offscreen at 540 x 960 in both themes, alone and
+// with each of their dialogs up: whole frames (updates, tweens, layout and drawing), with the
+// drawing's share as "draw_ms". Then layout plus drawing of a synthetic frame with 300 widgets,
+// 100 text labels and 2 clipping masks; and the same frame's text alone, to show that labels which
+// do not change are not shaped or uploaded again. The Cross and Connect level screens follow,
+// each in both themes.
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include "app_screen.h"
 #include "connect_bench_screen.h"
 #include "cross_screen_engine.h"
 #include "engine/engine.h"
@@ -183,5 +187,65 @@ void BM_RenderConnectLevelScreen(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(renderer.commandsDrawn());
 }
 BENCHMARK(BM_RenderConnectLevelScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// --- real screens --------------------------------------------------------------------------
+
+const char* themeName(Theme theme) {
+    return theme == Theme::Space ? "Space" : "Ocean";
+}
+
+// Frames of a screen after a second of it, when its dialog has finished coming up.
+void timeFrames(benchmark::State& state, bench::AppScreen& screen) {
+    screen.step(1);
+    screen.resetDrawTime();
+    for (auto _ : state) screen.frame();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["draw_ms"] = screen.drawSeconds() * 1000 / frames;
+    state.counters["commands"] = static_cast<double>(screen.renderer().commandsDrawn());
+}
+
+// The mode selection; arguments: the theme (0 Space, 1 Ocean) and what is up (0 nothing, 1 the
+// quit prompt, 2 the theme dialog).
+void BM_SelectionScreen(benchmark::State& state) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    if (state.range(1) == 1) {
+        screen.engine().input().backKey();
+        screen.frame();
+        const engine::Object* prompt = screen.engine().world().find("Canvas/Quitpanl");
+        if (!prompt || !prompt->activeInHierarchy())
+            return state.SkipWithError("the quit prompt did not come up");
+    }
+    if (state.range(1) == 2 && !DialogManager::Show("ThemeChange"))
+        return state.SkipWithError("the theme dialog did not come up");
+    static const char* const ups[] = {"", "quit prompt", "theme dialog"};
+    state.SetLabel(std::string(themeName(theme)) + " " + ups[state.range(1)]);
+    timeFrames(state, screen);
+}
+BENCHMARK(BM_SelectionScreen)
+    ->ArgNames({"theme", "up"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// The Riddle level screen on the last pack's 6 x 6 board; arguments: the theme and the dialog up
+// (0 none, 1 the tutorial, 2 the lottery wheel, 3 the shop).
+void BM_RiddleLevelScreen(benchmark::State& state) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    if (!screen.openRiddleLevel(480)) return state.SkipWithError("the level screen did not open");
+    static const char* const dialogs[] = {"", "Riddle/Help_Rid", "Riddle/Wheel_Rid",
+                                          "Riddle/Shop_Rid"};
+    const char* dialog = dialogs[state.range(1)];
+    if (*dialog && !DialogManager::Show(dialog))
+        return state.SkipWithError("the dialog did not come up");
+    state.SetLabel(std::string(themeName(theme)) + " " + dialog);
+    timeFrames(state, screen);
+}
+BENCHMARK(BM_RiddleLevelScreen)
+    ->ArgNames({"theme", "dialog"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
