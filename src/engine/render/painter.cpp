@@ -42,12 +42,16 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void Painter::begin(Color background) {
-    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-    clipped_ = clipEmpty_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    beginCovered();
     SDL_Color c = toSdl(background);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
+}
+
+void Painter::beginCovered() {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    clipped_ = clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void Painter::fillQuad(const PixelQuad& quad, Color colour) {
@@ -112,6 +116,18 @@ void Painter::drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertice
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+void Painter::setTarget(SDL_Texture* texture) {
+    setClip(nullptr);
+    SDL_SetRenderTarget(renderer_, texture);
+    // Each target keeps its own clip in SDL; this one starts without.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = clipEmpty_ = false;
+}
+
+void Painter::copyOpaque(SDL_Texture* texture) {
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
 }
 
 void Painter::setClip(const SDL_Rect* rect) {

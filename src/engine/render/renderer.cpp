@@ -9,6 +9,7 @@
 #include "engine/render/font_measurer.h"
 #include "engine/render/fonts.h"
 #include "engine/render/painter.h"
+#include "engine/render/static_layer.h"
 #include "engine/render/textures.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -50,6 +51,7 @@ void Renderer::init() {
     if (renderer_) {
         painter_ = std::make_unique<Painter>(renderer_);
         textures_ = std::make_unique<Textures>(renderer_, *fonts_);
+        layer_ = std::make_unique<StaticLayer>(renderer_);
         engine_.input().setScreenSize(size());
     }
     renderHook_ = engine_.connectHook(Engine::Hook::Render, [this] { drawFrame(); });
@@ -58,6 +60,7 @@ void Renderer::init() {
 Renderer::~Renderer() {
     renderHook_.disconnect();
     ui_.setTextMeasurer(nullptr);
+    layer_.reset();
     textures_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -77,6 +80,7 @@ Vec2 Renderer::size() const {
 
 void Renderer::resize(int width, int height) {
     if (window_ || !renderer_) return;
+    layer_.reset();
     textures_.reset();
     painter_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -91,6 +95,7 @@ void Renderer::resize(int width, int height) {
     }
     painter_ = std::make_unique<Painter>(renderer_);
     textures_ = std::make_unique<Textures>(renderer_, *fonts_);
+    layer_ = std::make_unique<StaticLayer>(renderer_);
     engine_.input().setScreenSize(size());
 }
 
@@ -107,9 +112,39 @@ void Renderer::draw() {
     if (!renderer_) return;
     list_.clear();
     ui_.buildDrawList(list_);
-    painter_->begin(background_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    StaticLayer::Plan plan = layer_->plan(list_, background_, w, h);
+    SDL_Texture* layer = layerOn_ && plan.layered > 0 ? layer_->texture() : nullptr;
+    if (!layer) plan = {};
     commandsDrawn_ = 0;
-    for (const DrawCommand& command : list_.commands) {
+    if (layer) {
+        painter_->setTarget(layer);
+        if (plan.clear)
+            painter_->begin(background_);
+        else
+            painter_->beginCovered();
+        drawCommands(plan.drawFrom, plan.layered);
+        painter_->setTarget(nullptr);
+        painter_->beginCovered();
+        painter_->copyOpaque(layer);
+    } else {
+        painter_->begin(background_);
+    }
+    drawCommands(plan.layered, list_.commands.size());
+    layer_->drawn(plan);
+    commandsLayered_ = plan.layered;
+    textures_->endFrame();
+}
+
+void Renderer::setStaticLayer(bool on) {
+    layerOn_ = on;
+    if (!on && layer_) layer_->drop();
+}
+
+void Renderer::drawCommands(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawCommand& command = list_.commands[i];
         if (command.clipped) {
             // The clip is in screen pixels with y up; SDL's is y down.
             float h = static_cast<float>(painter_->height());
@@ -130,7 +165,6 @@ void Renderer::draw() {
         ++commandsDrawn_;
     }
     painter_->setClip(nullptr);
-    textures_->endFrame();
 }
 
 void Renderer::flushGeometry(SDL_Texture* texture) {

@@ -26,6 +26,7 @@ class Ui;
 class Fonts;
 class FontMeasurer;
 class Painter;
+class StaticLayer;
 class Textures;
 
 class Renderer {
@@ -48,6 +49,8 @@ public:
     void resize(int width, int height);
 
     void setBackground(Color c) { background_ = c; }
+    // The static layer is on by default; off, every frame is drawn whole (to compare the two).
+    void setStaticLayer(bool on);
 
     // Lays out and draws the UI's frame as it stands now (the Render hook calls it).
     void drawFrame();
@@ -59,11 +62,14 @@ public:
     FontMeasurer& measurer() { return *measurer_; }
     // Text runs with glyphs uploaded, for the check that unchanged labels cost no new glyphs.
     std::size_t cachedTextRuns() const;
+    // Commands of the last frame drawn afresh, and those copied from the static layer.
     std::size_t commandsDrawn() const { return commandsDrawn_; }
+    std::size_t commandsLayered() const { return commandsLayered_; }
 
 private:
     void init();
     void draw();
+    void drawCommands(std::size_t from, std::size_t to);
     void drawMesh(const DrawCommand& command);
     void drawText(const DrawCommand& command);
     void flushGeometry(SDL_Texture* texture);
@@ -78,10 +84,13 @@ private:
     std::unique_ptr<FontMeasurer> measurer_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<Textures> textures_;
+    std::unique_ptr<StaticLayer> layer_;
     DrawList list_;
     std::vector<SDL_Vertex> batch_;
     Color background_ = Color::black();
     std::size_t commandsDrawn_ = 0;
+    std::size_t commandsLayered_ = 0;
+    bool layerOn_ = true;
 };
 
 // The screen of the current renderer; empty, with a log line, when there is none.
