@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <cmath>
+#include <filesystem>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -23,6 +25,58 @@ std::vector<Renderer*>& liveRenderers() {
     return live;
 }
 
+// On Linux a GPU shows as a device node; without one any OpenGL is drawn on the CPU, and SDL's own
+// software renderer draws the same frames without loading that stack (tens of megabytes).
+bool noGpuDevice() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux") return false;
+    std::error_code ec;
+    for (const char* node : {"/dev/dri", "/dev/nvidiactl", "/dev/nvidia0"})
+        if (std::filesystem::exists(node, ec)) return false;
+    return true;
+}
+
+// An OpenGL renderer whose driver rasterizes on the CPU (Mesa's llvmpipe and softpipe, ...).
+bool softwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view driver(reinterpret_cast<const char*>(name));
+    for (const char* soft :
+         {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SwiftShader"})
+        if (driver.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
+SDL_Renderer* makeWindowRenderer(SDL_Window* window) {
+    // A driver the player named (SDL_RENDER_DRIVER) is theirs to choose.
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (named || !noGpuDevice()) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer && !named && softwareOpenGl(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (!renderer) {
+        // Otherwise SDL would show the software renderer's frames through an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        log::info(std::string("engine: drawing with SDL's ") + (info.name ? info.name : "?") +
+                  " renderer");
+    }
+    return renderer;
+}
+
 }  // namespace
 
 Renderer::Renderer(Engine& engine, Ui& ui, int width, int height) : engine_(engine), ui_(ui) {
@@ -36,8 +90,7 @@ Renderer::Renderer(Engine& engine, Ui& ui, int width, int height) : engine_(engi
 
 Renderer::Renderer(Engine& engine, Ui& ui, SDL_Window* window)
     : engine_(engine), ui_(ui), window_(window) {
-    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = makeWindowRenderer(window);
     if (!renderer_)
         log::error(std::string("engine: cannot make the window's renderer: ") + SDL_GetError());
     init();
