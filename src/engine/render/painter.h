@@ -30,8 +30,10 @@ public:
     void beginCovered();
 
     void fillQuad(const PixelQuad& quad, Color colour);
-    // `source` in texels of the texture; a null texture fills with the colour.
-    void drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad& quad, Color tint);
+    // `source` in texels of the texture; a null texture fills with the colour. `opaque`: the
+    // source has no transparency, so with an opaque tint it is copied without blending.
+    void drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad& quad, Color tint,
+                   bool opaque = false);
     // Triangles; uv in 0..1 of the texture.
     void drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
                   std::span<const int> indices);
@@ -56,6 +58,8 @@ private:
 };
 
 SDL_Color toSdl(Color c);
+// The texels an axis-aligned draw of `source` reads.
+SDL_Rect texels(const SDL_FRect& source);
 // The rectangle when the quad is an unrotated, unmirrored rectangle.
 bool axisAligned(const PixelQuad& quad, SDL_FRect& out);
 

@@ -266,7 +266,14 @@ void Renderer::drawMesh(const DrawCommand& command) {
                                          q[1].uv.y * static_cast<float>(th),
                                          (q[2].uv.x - q[1].uv.x) * static_cast<float>(tw),
                                          (q[0].uv.y - q[1].uv.y) * static_cast<float>(th)};
-                        painter_->drawImage(texture, source, corners, q[0].color);
+                        // Stretched slices are mostly one colour (a panel's middle) or nothing
+                        // (a ring's): a fill, or no drawing at all, instead of a blit.
+                        const Region region = textures_->region(texture, texels(source));
+                        if (region.kind == Region::Kind::Uniform)
+                            painter_->fillQuad(corners, region.colour * q[0].color);
+                        else if (region.kind != Region::Kind::Transparent)
+                            painter_->drawImage(texture, source, corners, q[0].color,
+                                                region.kind == Region::Kind::Opaque);
                     } else {
                         painter_->fillQuad(corners, q[0].color);
                     }
