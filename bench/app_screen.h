@@ -61,12 +61,15 @@ public:
         ui_ = std::make_unique<engine::Ui>(*engine_);
         overlay_ = std::make_unique<engine::DeviceOverlay>(*ui_, *device_);
         renderer_ = std::make_unique<engine::Renderer>(*engine_, *ui_, 540, 960);
-        // The renderer's own hook, timed.
-        engine_->setHook(engine::Engine::Hook::Render, [this] {
-            const auto start = std::chrono::steady_clock::now();
-            renderer_->drawFrame();
+        // The renderer's draw timed: from the end of the layout (connected after the UI's) to
+        // the end of the render hook (connected after the renderer's).
+        layoutDone_ = engine_->connectHook(engine::Engine::Hook::Layout, [this] {
+            drawStart_ = std::chrono::steady_clock::now();
+        });
+        renderDone_ = engine_->connectHook(engine::Engine::Hook::Render, [this] {
             drawSeconds_ +=
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart_)
+                    .count();
         });
         app::registerFrameScenes(engine_->world());
         riddle::scenes::registerRiddleScenes(engine_->world());

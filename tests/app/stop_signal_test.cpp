@@ -152,12 +152,12 @@ TEST_P(StopSignalTest, TheGameQuitsCleanlyAndKeepsItsPreferences) {
     Child game(args, output, environment);
     sigaction(SIGINT, &kept, nullptr);
     ASSERT_GT(game.pid(), 0);
-    // Up once the start-up has written the first run's preferences.
+    // Up once the mode selection has started its (stand-in) adverts, long after the start-up
+    // wrote the first run's preferences.
     const std::filesystem::path store = data / "player" / "prefs.db";
-    for (int i = 0; i < 500 && !std::filesystem::exists(store); ++i)
+    for (int i = 0; i < 1500 && readAll(output).find("banner ad loaded") == std::string::npos; ++i)
         std::this_thread::sleep_for(20ms);
-    ASSERT_TRUE(std::filesystem::exists(store)) << readAll(output);
-    std::this_thread::sleep_for(1s);
+    ASSERT_NE(readAll(output).find("banner ad loaded"), std::string::npos) << readAll(output);
     ASSERT_FALSE(game.waitFor(0ms)) << "the game ended by itself: " << readAll(output);
 
     ::kill(game.pid(), stop.signal);
