@@ -3,36 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "demo_scene.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui.h"
-#include "harness.h"
-#include "sdl_env.h"
+#include "render_fixture.h"
 
 namespace engine {
 namespace {
 
-class StaticLayerTest : public ::testing::Test {
+class StaticLayerTest : public rendertest::RenderFixture {
 protected:
-    static void SetUpTestSuite() { rendertest::useDummyDrivers(); }
     void SetUp() override {
-        root_ = enginetest::makeTempDir("wordgames-layer");
-        rendertest::writeFramePicture(root_);
-        harness_ = std::make_unique<enginetest::Harness>(enginetest::HarnessOptions{root_});
-        ui_ = std::make_unique<Ui>(harness_->engine());
-        renderer_ = std::make_unique<Renderer>(harness_->engine(), *ui_, 540, 960);
-        ASSERT_TRUE(renderer_->ok());
+        RenderFixture::SetUp();
         rendertest::buildDemoScene(harness_->world(), *ui_);
         harness_->step(0.1);
-    }
-    void TearDown() override {
-        renderer_.reset();
-        ui_.reset();
-        harness_.reset();
-        std::filesystem::remove_all(root_);
     }
 
     // The frame as drawn now, and the same frame drawn whole: they must be the same pixels.
@@ -47,11 +31,6 @@ protected:
         EXPECT_EQ(differ, 0u) << when;
     }
     Object* find(const char* path) { return harness_->find(path); }
-
-    std::filesystem::path root_;
-    std::unique_ptr<enginetest::Harness> harness_;
-    std::unique_ptr<Ui> ui_;
-    std::unique_ptr<Renderer> renderer_;
 };
 
 TEST_F(StaticLayerTest, ASettledFrameComesWholeFromTheLayer) {
