@@ -195,6 +195,10 @@ void Renderer::setStaticLayer(bool on) {
     if (!on && layer_) layer_->drop();
 }
 
+void Renderer::targetsLost() {
+    if (layer_) layer_->drop();
+}
+
 void Renderer::drawCommands(std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
         const DrawCommand& command = list_.commands[i];

@@ -51,6 +51,8 @@ public:
     void setBackground(Color c) { background_ = c; }
     // The static layer is on by default; off, every frame is drawn whole (to compare the two).
     void setStaticLayer(bool on);
+    // The driver lost the textures drawn into (a reset graphics device): the layer is drawn anew.
+    void targetsLost();
 
     // Lays out and draws the UI's frame as it stands now (the Render hook calls it).
     void drawFrame();

@@ -84,6 +84,16 @@ TEST_F(StaticLayerTest, SomethingMovingEveryFrameKeepsTheLayerBelowIt) {
     expectSameAsWhole("label changing");
 }
 
+TEST_F(StaticLayerTest, LostTargetsDrawTheFrameWholeAgain) {
+    renderer_->targetsLost();
+    harness_->frame();
+    EXPECT_EQ(renderer_->commandsLayered(), 0u);
+    EXPECT_GT(renderer_->commandsDrawn(), 10u);
+    harness_->step(0.1);
+    EXPECT_EQ(renderer_->commandsDrawn(), 0u);
+    expectSameAsWhole("after lost targets");
+}
+
 TEST_F(StaticLayerTest, ANewSizeDrawsTheFrameAgain) {
     renderer_->resize(270, 480);
     harness_->step(0.1);
