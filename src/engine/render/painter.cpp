@@ -135,6 +135,14 @@ void Painter::setTarget(SDL_Texture* texture) {
     clipped_ = clipEmpty_ = false;
 }
 
+void Painter::clearRect(const SDL_Rect& rect, Color colour) {
+    setClip(nullptr);
+    SDL_Color c = toSdl(colour);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
 void Painter::copyOpaque(SDL_Texture* texture) {
     SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
 }

@@ -41,6 +41,8 @@ public:
     // Later drawing goes into the texture (one made for it, of the output's size); null goes back
     // to the screen. The clip is lifted.
     void setTarget(SDL_Texture* texture);
+    // The rectangle filled with the colour, opaque, whatever the clip.
+    void clearRect(const SDL_Rect& rect, Color colour);
     // The texture over the whole output, replacing what is there.
     void copyOpaque(SDL_Texture* texture);
 

@@ -167,41 +167,47 @@ void Renderer::draw() {
     ui_.buildDrawList(list_);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    StaticLayer::Plan plan = layer_->plan(list_, background_, w, h);
-    SDL_Texture* layer = layerOn_ && plan.layered > 0 ? layer_->texture() : nullptr;
-    if (!layer) plan = {};
+    const StaticLayer::Plan plan = layer_->plan(list_, background_, w, h);
+    SDL_Texture* layer = layerOn_ ? layer_->texture() : nullptr;
     commandsDrawn_ = 0;
-    if (layer) {
-        painter_->setTarget(layer);
-        if (plan.clear)
-            painter_->begin(background_);
-        else
-            painter_->beginCovered();
-        drawCommands(plan.drawFrom, plan.layered);
-        painter_->setTarget(nullptr);
-        painter_->beginCovered();
-        painter_->copyOpaque(layer);
-    } else {
+    if (!layer) {
         painter_->begin(background_);
+        drawCommands(0, list_.commands.size(), nullptr);
+        layer_->drop();
+        commandsLayered_ = 0;
+        textures_->endFrame();
+        return;
     }
-    drawCommands(plan.layered, list_.commands.size());
-    layer_->drawn(plan);
-    commandsLayered_ = plan.layered;
+    painter_->setTarget(layer);
+    if (plan.whole) {
+        painter_->begin(background_);
+        drawCommands(0, list_.commands.size(), nullptr);
+    } else if (plan.dirty.w > 0 && plan.dirty.h > 0) {
+        painter_->beginCovered();
+        painter_->clearRect(plan.dirty, background_);
+        drawCommands(0, list_.commands.size(), &plan.dirty);
+    }
+    painter_->setTarget(nullptr);
+    painter_->beginCovered();
+    painter_->copyOpaque(layer);
+    layer_->drawn();
+    commandsLayered_ = list_.commands.size() - commandsDrawn_;
     textures_->endFrame();
 }
 
 void Renderer::setStaticLayer(bool on) {
     layerOn_ = on;
-    if (!on && layer_) layer_->drop();
+    if (layer_) layer_->drop();
 }
 
 void Renderer::targetsLost() {
     if (layer_) layer_->drop();
 }
 
-void Renderer::drawCommands(std::size_t from, std::size_t to) {
+void Renderer::drawCommands(std::size_t from, std::size_t to, const SDL_Rect* within) {
     for (std::size_t i = from; i < to; ++i) {
         const DrawCommand& command = list_.commands[i];
+        SDL_Rect r{0, 0, painter_->width(), painter_->height()};
         if (command.clipped) {
             // The clip is in screen pixels with y up; SDL's is y down.
             float h = static_cast<float>(painter_->height());
@@ -209,11 +215,15 @@ void Renderer::drawCommands(std::size_t from, std::size_t to) {
             int x1 = static_cast<int>(std::floor(command.clip.xMax() + 0.5f));
             int y0 = static_cast<int>(std::floor(h - command.clip.yMax() + 0.5f));
             int y1 = static_cast<int>(std::floor(h - command.clip.yMin() + 0.5f));
-            SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-            painter_->setClip(&r);
-        } else {
-            painter_->setClip(nullptr);
+            r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
         }
+        if (within) {
+            // Only what reaches into the rectangle is drawn again, and only inside it.
+            const SDL_Rect& bounds = layer_->bounds(i);
+            if (!SDL_HasIntersection(&bounds, within)) continue;
+            if (!SDL_IntersectRect(&r, within, &r)) r = {0, 0, 0, 0};
+        }
+        painter_->setClip(command.clipped || within ? &r : nullptr);
         if (painter_->clippedAway()) continue;
         if (command.kind == DrawCommand::Kind::Mesh)
             drawMesh(command);

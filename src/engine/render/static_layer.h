@@ -1,19 +1,19 @@
 #pragma once
-// The bottom of the frame that has stayed the same, kept drawn in a texture of the screen's size:
-// backgrounds, gradients, panels and frames under whatever moves are drawn once and then copied
-// in one opaque blit each frame, until one of them changes. Each draw command is signed by what
-// it draws (vertices, texture, text, clip); the layer holds the longest run of commands from the
-// bottom whose signatures match the previous frame's, grows when more of the frame settles, and
-// is drawn again when something in it changes.
+// The last frame, kept drawn in a texture of the screen's size, so that a frame draws again only
+// the rectangle where something changed: a pulsing badge, a moving finger's trace or a fading
+// dialog costs its own pixels, and backgrounds, gradients, panels and frames are drawn once and
+// copied in one opaque blit each frame until one of them changes. Each draw command is signed by
+// what it draws (vertices, texture, text, clip) and bounded on the screen; the commands that
+// differ from the last frame's, where they were and where they are, make the rectangle, and
+// every command that reaches into it is drawn again, clipped to it.
 
 #include <cstdint>
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/ui/color.h"
 #include "engine/ui/draw_list.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -24,25 +24,25 @@ public:
     StaticLayer(const StaticLayer&) = delete;
     StaticLayer& operator=(const StaticLayer&) = delete;
 
-    // What to draw this frame: commands [0, layered) come from the layer, of which
-    // [drawFrom, layered) are to be drawn into it first (from a clear background when `clear`);
-    // the rest goes onto the screen over the copied layer. With `layered` 0 the layer is not used.
+    // What to draw this frame into the layer before it is copied to the screen: everything
+    // (`whole`), or the commands that reach into `dirty` (pixels, y down), clipped to it; an
+    // empty `dirty` draws nothing.
     struct Plan {
-        std::size_t layered = 0;
-        std::size_t drawFrom = 0;
-        bool clear = false;
+        bool whole = true;
+        SDL_Rect dirty{0, 0, 0, 0};
     };
-    // Signs the frame and plans it against the layer and the previous frame.
+    // Signs and bounds the frame's commands and compares them with the last frame's.
     Plan plan(const DrawList& list, Color background, int width, int height);
     // The layer's texture at the screen size, made on first use; null when the renderer cannot
-    // draw into textures (the layer then stays off).
+    // draw into textures (every frame is then drawn whole onto the screen).
     SDL_Texture* texture();
-    // Called once the frame is drawn as planned.
-    void drawn(const Plan& plan);
-    // Draws nothing from the layer until the frame has settled again.
+    // Called once the frame is drawn into the layer as planned.
+    void drawn();
+    // Draws the next frame whole.
     void drop();
 
-    std::size_t layeredCommands() const { return layered_.size(); }
+    // The command's rectangle on the screen (pixels, y down), as plan() found it.
+    const SDL_Rect& bounds(std::size_t command) const { return bounds_[command]; }
 
 private:
     void sign(const DrawList& list, Color background);
@@ -51,7 +51,10 @@ private:
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
     bool unsupported_ = false;
-    std::vector<std::uint64_t> current_, previous_, layered_;
+    bool valid_ = false;                         // the texture holds the last frame
+    std::uint64_t seed_ = 0, previousSeed_ = 0;  // the background and the size
+    std::vector<std::uint64_t> current_, previous_;
+    std::vector<SDL_Rect> bounds_, previousBounds_;
 };
 
 }  // namespace engine

@@ -62,14 +62,25 @@ TEST_F(StaticLayerTest, AChangeAtAnyDepthIsDrawnAndTheRestSettlesAgain) {
         {"the renderer's background", [&] { renderer_->setBackground(Color::bytes(200, 0, 0)); }},
     };
     for (const Change& change : changes) {
+        // Settled on a kept frame, as a change finds the screen.
+        harness_->step(0.1);
         change.apply();
         harness_->frame();
         expectSameAsWhole(change.what);
-        harness_->frame();
-        harness_->frame();
+        harness_->step(0.1);
         EXPECT_EQ(renderer_->commandsDrawn(), 0u) << change.what << ": settled again";
         expectSameAsWhole(change.what);
     }
+}
+
+TEST_F(StaticLayerTest, ASmallChangeDrawsOnlyWhatReachesIntoIt) {
+    const std::size_t all = renderer_->commandsLayered();
+    RectTransform::of(*find("Canvas/Pivot")).setAnchoredPosition({40, 60});
+    harness_->frame();
+    // The background and the box, where it was and where it is; not the rest of the scene.
+    EXPECT_GT(renderer_->commandsDrawn(), 1u);
+    EXPECT_LT(renderer_->commandsDrawn(), all / 2);
+    expectSameAsWhole("moved");
 }
 
 TEST_F(StaticLayerTest, SomethingMovingEveryFrameKeepsTheLayerBelowIt) {
