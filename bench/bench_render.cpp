@@ -1,7 +1,13 @@
-// Layout plus an offscreen software render of a 540 x 960 frame with 300 widgets, 100 text labels
-// and 2 clipping masks; the same frame's text alone, to show that labels which do not change
-// are not shaped or uploaded again; and the game screens, each in both themes.
+// The real screens as the running app draws them, offscreen at 540 x 960 in both themes, alone and
+// with each of their dialogs up: whole frames (updates, tweens, layout and drawing), with the
+// drawing's share as "draw_ms"; each as the app draws it (what has settled copied from the static
+// layer) and drawn whole every frame, as the first frame after a change is. The Riddle screen's
+// dialogs also come and go over and over, animated. Then layout plus drawing of a synthetic frame
+// with 300 widgets, 100 text labels and 2 clipping masks, drawn whole; and the same frame's text
+// alone, to show that labels which do not change are not shaped or uploaded again. The Cross and
+// Connect level screens follow, each in both themes.
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include "app_screen.h"
 #include "connect_bench_screen.h"
 #include "cross_screen_engine.h"
 #include "engine/engine.h"
@@ -59,6 +66,8 @@ struct Frame {
         ui = std::make_unique<Ui>(*engine);
         renderer = std::make_unique<Renderer>(*engine, *ui, 540, 960);
         build(images);
+        // What these frames cost to draw, not what copying them costs.
+        renderer->setStaticLayer(false);
         ui->layout();
         renderer->drawFrame();
     }
@@ -139,7 +148,8 @@ void BM_UnchangedLabels(benchmark::State& state) {
         f.ui->layout();
         f.renderer->drawFrame();
     }
-    state.counters["new_glyph_runs"] = static_cast<double>(f.renderer->cachedTextRuns() - runs);
+    state.counters["new_glyph_runs"] =
+        static_cast<double>(f.renderer->cachedTextRuns()) - static_cast<double>(runs);
 }
 BENCHMARK(BM_UnchangedLabels)
     ->Unit(benchmark::kMillisecond)
@@ -183,5 +193,101 @@ void BM_RenderConnectLevelScreen(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(renderer.commandsDrawn());
 }
 BENCHMARK(BM_RenderConnectLevelScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// --- real screens --------------------------------------------------------------------------
+
+const char* themeName(Theme theme) {
+    return theme == Theme::Space ? "Space" : "Ocean";
+}
+
+const char* drawnName(std::int64_t whole) {
+    return whole ? " drawn whole" : "";
+}
+
+// Frames of a screen after a second of it, when its dialog has finished coming up.
+void timeFrames(benchmark::State& state, bench::AppScreen& screen, bool whole) {
+    screen.renderer().setStaticLayer(!whole);
+    screen.step(1);
+    screen.resetDrawTime();
+    for (auto _ : state) screen.frame();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["draw_ms"] = screen.drawSeconds() * 1000 / frames;
+    state.counters["commands"] = static_cast<double>(screen.renderer().commandsDrawn());
+    state.counters["layered"] = static_cast<double>(screen.renderer().commandsLayered());
+}
+
+// The mode selection; arguments: the theme (0 Space, 1 Ocean), what is up (0 nothing, 1 the
+// quit prompt, 2 the theme dialog) and whether every frame is drawn whole.
+void BM_SelectionScreen(benchmark::State& state) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    if (state.range(1) == 1) {
+        screen.engine().input().backKey();
+        screen.frame();
+        const engine::Object* prompt = screen.engine().world().find("Canvas/Quitpanl");
+        if (!prompt || !prompt->activeInHierarchy())
+            return state.SkipWithError("the quit prompt did not come up");
+    }
+    if (state.range(1) == 2 && !DialogManager::Show("ThemeChange"))
+        return state.SkipWithError("the theme dialog did not come up");
+    static const char* const ups[] = {"", "quit prompt", "theme dialog"};
+    state.SetLabel(std::string(themeName(theme)) + " " + ups[state.range(1)] +
+                   drawnName(state.range(2)));
+    timeFrames(state, screen, state.range(2) != 0);
+}
+BENCHMARK(BM_SelectionScreen)
+    ->ArgNames({"theme", "up", "whole"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+constexpr const char* kRiddleDialogs[] = {"", "Riddle/Help_Rid", "Riddle/Wheel_Rid",
+                                          "Riddle/Shop_Rid"};
+
+// The Riddle level screen on the last pack's 6 x 6 board; arguments: the theme, the dialog up
+// (0 none, 1 the tutorial, 2 the lottery wheel, 3 the shop) and whether every frame is drawn
+// whole.
+void BM_RiddleLevelScreen(benchmark::State& state) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    if (!screen.openRiddleLevel(480)) return state.SkipWithError("the level screen did not open");
+    const char* dialog = kRiddleDialogs[state.range(1)];
+    if (*dialog && !DialogManager::Show(dialog))
+        return state.SkipWithError("the dialog did not come up");
+    state.SetLabel(std::string(themeName(theme)) + " " + dialog + drawnName(state.range(2)));
+    timeFrames(state, screen, state.range(2) != 0);
+}
+BENCHMARK(BM_RiddleLevelScreen)
+    ->ArgNames({"theme", "dialog", "whole"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The Riddle level screen's dialogs opening and closing in turn, each up for half a second: the
+// mask fading and the dialog growing and shrinking over the settled screen. Argument: the theme.
+void BM_RiddleDialogsComingAndGoing(benchmark::State& state) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    if (!screen.openRiddleLevel(480)) return state.SkipWithError("the level screen did not open");
+    screen.step(1);
+    screen.resetDrawTime();
+    int frame = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        // 30 frames up, 30 frames closing and settled, for each dialog in turn.
+        const int phase = frame % 60;
+        if (phase == 0) DialogManager::Show(kRiddleDialogs[1 + frame / 60 % 3]);
+        if (phase == 30) DialogManager::CloseCurrent();
+        const double before = screen.drawSeconds();
+        screen.frame();
+        worst = std::max(worst, screen.drawSeconds() - before);
+        ++frame;
+    }
+    state.SetLabel(themeName(theme));
+    state.counters["draw_ms"] = screen.drawSeconds() * 1000 / static_cast<double>(frame);
+    state.counters["worst_draw_ms"] = worst * 1000;
+}
+BENCHMARK(BM_RiddleDialogsComingAndGoing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

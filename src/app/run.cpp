@@ -1,13 +1,16 @@
 #include "app/run.h"
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
 #include "app/data_folder_lock.h"
 #include "app/game_services.h"
+#include "app/stop_signals.h"
 #include "connect/scenes/connect_scenes.h"
 #include "cross/scenes/cross_scenes.h"
 #include "engine/assets/files.h"
+#include "engine/core/log.h"
 #include "engine/device/device_overlay.h"
 #include "engine/device/device_services.h"
 #include "engine/engine.h"
@@ -84,6 +87,8 @@ int run(const Options& options) {
             return 2;
         }
     }
+    // Before SDL starts in the window runner, which installs handlers only where none are.
+    StopSignals stop;
     engine::Engine engine({*paths, nullptr});
     // Play draws differ from run to run; tests keep an engine's fixed seed, or set their own.
     engine.world().random().reseed(engine::Random::platformSeed());
@@ -101,6 +106,11 @@ int run(const Options& options) {
         // What the stand-ins put on screen; it goes before the UI it draws with.
         engine::DeviceOverlay overlay(ui, *device);
         auto feed = [&](double time) {
+            if (int signal = stop.requested(); signal && !engine.quitting()) {
+                engine::log::info(std::string("wordgames: stopping on ") +
+                                  (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+                engine.quit();
+            }
             if (script) script->feed(time, engine.input());
         };
         engine::Connection levelScreen;

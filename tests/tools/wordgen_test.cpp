@@ -96,6 +96,35 @@ TEST(WordgenLayout, GridsAreConnectedWithoutStrayRuns) {
     }
 }
 
+TEST(WordgenLayout, WhatCannotBePlacedIsLeftOut) {
+    struct Case {
+        const char* name;
+        std::vector<std::u32string> words;
+        LayoutOptions options;
+        std::size_t placed;
+    };
+    LayoutOptions narrow;
+    narrow.maxColumns = narrow.maxRows = 4;
+    const Case cases[] = {
+        {"nothing", {}, {}, 0},
+        {"one word", {U"CAT"}, {}, 1},
+        {"repeated words once", {U"CAT", U"CAT", U"ACT"}, {}, 2},
+        {"no shared letter", {U"ABC", U"XYZ"}, {}, 1},
+        {"longer than the box", {U"PLANETS", U"PLAN", U"LAP", U"NAP"}, narrow, 3},
+        // AB across and BC down fill a 2 x 2 box; CD would cross C going right, outside it.
+        {"more than the box holds", {U"AB", U"BC", U"CD"}, {2, 2, 16}, 2},
+    };
+    Rng rng(3);
+    for (const Case& c : cases) {
+        Layout layout = layOut(c.words, rng, c.options);
+        EXPECT_EQ(layout.words.size(), c.placed) << c.name;
+        if (layout.words.empty()) continue;
+        EXPECT_LE(layout.rows, c.options.maxRows) << c.name;
+        EXPECT_LE(layout.columns, c.options.maxColumns) << c.name;
+        EXPECT_TRUE(checkLayout(layout).empty()) << c.name;
+    }
+}
+
 TEST(WordgenLayout, CheckerNamesEachFault) {
     struct Case {
         const char* name;

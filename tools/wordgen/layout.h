@@ -25,13 +25,13 @@ struct Layout {
 };
 
 struct LayoutOptions {
-    int maxRows = 8;
-    int maxColumns = 8;
-    int attempts = 16;  // random restarts; the best result is kept
+    int maxRows = 8;     // at most 31
+    int maxColumns = 8;  // at most 31
+    int attempts = 16;   // words tried as the anchor, longest first, while none holds them all
 };
 
 // Places as many of the (distinct) words as it can, longest first; the words it leaves out are
-// the ones missing from the result.
+// the ones missing from the result. `rng` varies the choice between equally good placements.
 Layout layOut(const std::vector<std::u32string>& words, Rng& rng, const LayoutOptions& options);
 
 // The problems of a finished grid, empty when it is sound: letters outside the grid, crossings

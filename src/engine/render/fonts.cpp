@@ -1,7 +1,5 @@
 #include "engine/render/fonts.h"
 
-#include <fstream>
-
 #include <fontconfig/fontconfig.h>
 
 #include "engine/core/log.h"
@@ -15,6 +13,7 @@ constexpr const char* kFaceNames[] = {"Latin", "Thai", "Japanese"};
 struct FcMatch {
     std::filesystem::path file;
     int index = 0;
+    FcCharSet* charset = nullptr;  // a copy, the caller's to destroy
 };
 
 std::optional<FcMatch> queryFontconfig(FcConfig* config, const FaceSource& source) {
@@ -41,21 +40,10 @@ std::optional<FcMatch> queryFontconfig(FcConfig* config, const FaceSource& sourc
         FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
         FcCharSetHasChar(charset, source.sample)) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        found = FcMatch{reinterpret_cast<const char*>(file), index};
+        found = FcMatch{reinterpret_cast<const char*>(file), index, FcCharSetCopy(charset)};
     }
     FcPatternDestroy(match);
     return found;
-}
-
-std::shared_ptr<std::vector<std::uint8_t>> readAll(const std::filesystem::path& path) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
-    if (ec || size == 0 || !in) return nullptr;
-    auto bytes = std::make_shared<std::vector<std::uint8_t>>(size);
-    if (!in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size)))
-        return nullptr;
-    return bytes;
 }
 
 }  // namespace
@@ -92,18 +80,21 @@ Fonts::~Fonts() {
     for (auto& [key, font] : open_)
         if (font) TTF_CloseFont(font);
     if (ttfReady_) TTF_Quit();
+    for (Face& face : faces_)
+        if (face.charset) FcCharSetDestroy(face.charset);
 }
 
 void Fonts::locate(FcConfig* config, std::size_t i, const FaceSource& source) {
     Face& face = faces_[i];
+    std::error_code ec;
     if (!source.file.empty()) {
-        face.path = source.file;
+        if (std::filesystem::is_regular_file(source.file, ec)) face.path = source.file;
     } else if (auto match = queryFontconfig(config, source)) {
         face.path = match->file;
         face.index = match->index;
+        face.charset = match->charset;
     }
-    face.bytes = face.path.empty() ? nullptr : readAll(face.path);
-    if (!face.bytes) {
+    if (face.path.empty()) {
         std::string looked = source.file.empty() ? "fontconfig family '" + source.family + "'"
                                                  : "file '" + source.file.string() + "'";
         log::error(std::string("engine: no font for ") + kFaceNames[i] + " text (" + looked +
@@ -111,13 +102,27 @@ void Fonts::locate(FcConfig* config, std::size_t i, const FaceSource& source) {
     }
 }
 
+bool Fonts::load(std::size_t i) {
+    Face& face = faces_[i];
+    if (face.bytes) return true;
+    if (face.path.empty() || face.unusable) return false;
+    face.bytes = MappedFile::open(face.path);  // logs why not
+    if (!face.bytes) {
+        face.unusable = true;
+        log::error(std::string("engine: the ") + kFaceNames[i] + " font cannot be read; that " +
+                   "text is not drawn");
+        return false;
+    }
+    return true;
+}
+
 TTF_Font* Fonts::font(FontFace which, int pixelSize, FontStyle style) {
     std::size_t i = index(which);
-    if (!faces_[i].bytes || faces_[i].unusable || !ttfReady_) return nullptr;
+    if (!ttfReady_ || !load(i)) return nullptr;
     if (pixelSize < 1) pixelSize = 1;
     auto key = std::make_tuple(i, pixelSize, style);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
-    const auto& bytes = *faces_[i].bytes;
+    const MappedFile& bytes = *faces_[i].bytes;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     TTF_Font* f = TTF_OpenFontIndexRW(rw, 1, pixelSize, faces_[i].index);
     if (!f) {
@@ -158,6 +163,9 @@ bool Fonts::shaping() {
 }
 
 bool Fonts::covers(FontFace face, char32_t c) {
+    // fontconfig knows the face's characters without its file being read.
+    if (const Face& known = faces_[index(face)]; known.charset && !known.unusable)
+        return FcCharSetHasChar(known.charset, c) != 0;
     TTF_Font* f = font(face, kCoverageSize);
     return f && TTF_GlyphIsProvided32(f, c) != 0;
 }

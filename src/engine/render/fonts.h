@@ -1,6 +1,8 @@
 #pragma once
 // The faces text is drawn with: Debian's Noto fonts, found through fontconfig, one face per script
-// family, each opened at any pixel size on demand and kept for the life of the Fonts.
+// family. A face's file is mapped only when text in its script is first measured or drawn (the
+// Japanese collection alone is 19.5 MB), then opened at any pixel size on demand; both are kept
+// for the life of the Fonts. Which characters a face has comes from fontconfig meanwhile.
 
 #include <array>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include "engine/assets/mapped_file.h"
 #include "engine/render/font_face.h"
 #include "engine/ui/text_measurer.h"
 
@@ -37,16 +40,18 @@ FaceSources notoFaces();
 class Fonts {
 public:
     explicit Fonts(FaceSources sources = notoFaces());
-    // The Noto faces, loaded once for as long as anyone holds them: reading the CJK collection is
-    // the slow part of starting the renderer.
+    // The Noto faces, found once for as long as anyone holds them.
     static std::shared_ptr<Fonts> shared();
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
+    // Found, and not known to be broken (a face is tried when first used).
     bool available(FontFace face) const {
-        return faces_[index(face)].bytes != nullptr && !faces_[index(face)].unusable;
+        return !faces_[index(face)].path.empty() && !faces_[index(face)].unusable;
     }
+    // Its file has been mapped: some text needed the face.
+    bool loaded(FontFace face) const { return faces_[index(face)].bytes != nullptr; }
     const std::filesystem::path& file(FontFace face) const { return faces_[index(face)].path; }
 
     // The face at a pixel size; null when the face is missing. Bold and italic are drawn by
@@ -62,11 +67,14 @@ private:
     struct Face {
         std::filesystem::path path;
         int index = 0;
-        std::shared_ptr<std::vector<std::uint8_t>> bytes;  // FreeType reads the face from here
-        bool unusable = false;                             // the file does not open as a font
+        FcCharSet* charset = nullptr;             // fontconfig's; null for a face given by file
+        std::shared_ptr<const MappedFile> bytes;  // FreeType reads the face from here
+        bool unusable = false;                    // the file does not map or open as a font
     };
     static std::size_t index(FontFace f) { return static_cast<std::size_t>(f); }
     void locate(FcConfig* config, std::size_t i, const FaceSource& source);
+    // Maps the face's file on its first use; false when it cannot be.
+    bool load(std::size_t i);
 
     std::array<Face, kFontFaceCount> faces_;
     std::map<std::tuple<std::size_t, int, FontStyle>, TTF_Font*> open_;

@@ -32,6 +32,12 @@ bool axisAligned(const PixelQuad& q, SDL_FRect& out) {
     return aligned;
 }
 
+SDL_Rect texels(const SDL_FRect& source) {
+    return {static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+            std::max(1, static_cast<int>(std::lround(source.w))),
+            std::max(1, static_cast<int>(std::lround(source.h)))};
+}
+
 SDL_Color toSdl(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
@@ -42,12 +48,16 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void Painter::begin(Color background) {
-    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-    clipped_ = clipEmpty_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    beginCovered();
     SDL_Color c = toSdl(background);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
+}
+
+void Painter::beginCovered() {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    clipped_ = clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void Painter::fillQuad(const PixelQuad& quad, Color colour) {
@@ -69,7 +79,8 @@ void Painter::fillQuad(const PixelQuad& quad, Color colour) {
     SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
 }
 
-void Painter::drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad& quad, Color tint) {
+void Painter::drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad& quad, Color tint,
+                        bool opaque) {
     if (!texture) return fillQuad(quad, tint);
     if (clipEmpty_ || tint.a <= 0 || source.w <= 0 || source.h <= 0) return;
     SDL_Color c = toSdl(tint);
@@ -77,10 +88,10 @@ void Painter::drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad&
     if (axisAligned(quad, rect)) {
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_Rect src{static_cast<int>(std::lround(source.x)),
-                     static_cast<int>(std::lround(source.y)),
-                     std::max(1, static_cast<int>(std::lround(source.w))),
-                     std::max(1, static_cast<int>(std::lround(source.h)))};
+        // A plain copy is several times cheaper than blending in the software renderer.
+        SDL_SetTextureBlendMode(texture,
+                                opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect src = texels(source);
         SDL_Rect pixels = snapped(rect);
         if (pixels.w > 0 && pixels.h > 0) SDL_RenderCopy(renderer_, texture, &src, &pixels);
         return;
@@ -97,6 +108,7 @@ void Painter::drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad&
                        {{quad[3].x, quad[3].y}, c, {u1, v1}}};
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
 }
 
@@ -106,12 +118,33 @@ void Painter::drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertice
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+void Painter::setTarget(SDL_Texture* texture) {
+    setClip(nullptr);
+    SDL_SetRenderTarget(renderer_, texture);
+    // Each target keeps its own clip in SDL; this one starts without.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = clipEmpty_ = false;
+}
+
+void Painter::clearRect(const SDL_Rect& rect, Color colour) {
+    setClip(nullptr);
+    SDL_Color c = toSdl(colour);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+void Painter::copyOpaque(SDL_Texture* texture) {
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
 }
 
 void Painter::setClip(const SDL_Rect* rect) {

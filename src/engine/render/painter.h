@@ -24,15 +24,27 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // Reads the output size again (after a resize).
+    // Reads the output size again (after a resize) and clears to the background.
     void begin(Color background);
+    // The same for a frame that is about to be covered whole: no clear.
+    void beginCovered();
 
     void fillQuad(const PixelQuad& quad, Color colour);
-    // `source` in texels of the texture; a null texture fills with the colour.
-    void drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad& quad, Color tint);
+    // `source` in texels of the texture; a null texture fills with the colour. `opaque`: the
+    // source has no transparency, so with an opaque tint it is copied without blending.
+    void drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad& quad, Color tint,
+                   bool opaque = false);
     // Triangles; uv in 0..1 of the texture.
     void drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
                   std::span<const int> indices);
+
+    // Later drawing goes into the texture (one made for it, of the output's size); null goes back
+    // to the screen. The clip is lifted.
+    void setTarget(SDL_Texture* texture);
+    // The rectangle filled with the colour, opaque, whatever the clip.
+    void clearRect(const SDL_Rect& rect, Color colour);
+    // The texture over the whole output, replacing what is there.
+    void copyOpaque(SDL_Texture* texture);
 
     // Later drawing shows only inside the rectangle; null lifts the clip.
     void setClip(const SDL_Rect* rect);
@@ -48,6 +60,8 @@ private:
 };
 
 SDL_Color toSdl(Color c);
+// The texels an axis-aligned draw of `source` reads.
+SDL_Rect texels(const SDL_FRect& source);
 // The rectangle when the quad is an unrotated, unmirrored rectangle.
 bool axisAligned(const PixelQuad& quad, SDL_FRect& out);
 

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <cmath>
+#include <filesystem>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -9,6 +11,7 @@
 #include "engine/render/font_measurer.h"
 #include "engine/render/fonts.h"
 #include "engine/render/painter.h"
+#include "engine/render/static_layer.h"
 #include "engine/render/textures.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -20,6 +23,58 @@ namespace {
 std::vector<Renderer*>& liveRenderers() {
     static std::vector<Renderer*> live;
     return live;
+}
+
+// On Linux a GPU shows as a device node; without one any OpenGL is drawn on the CPU, and SDL's own
+// software renderer draws the same frames without loading that stack (tens of megabytes).
+bool noGpuDevice() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux") return false;
+    std::error_code ec;
+    for (const char* node : {"/dev/dri", "/dev/nvidiactl", "/dev/nvidia0"})
+        if (std::filesystem::exists(node, ec)) return false;
+    return true;
+}
+
+// An OpenGL renderer whose driver rasterizes on the CPU (Mesa's llvmpipe and softpipe, ...).
+bool softwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view driver(reinterpret_cast<const char*>(name));
+    for (const char* soft :
+         {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SwiftShader"})
+        if (driver.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
+SDL_Renderer* makeWindowRenderer(SDL_Window* window) {
+    // A driver the player named (SDL_RENDER_DRIVER) is theirs to choose.
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (named || !noGpuDevice()) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer && !named && softwareOpenGl(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (!renderer) {
+        // Otherwise SDL would show the software renderer's frames through an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        log::info(std::string("engine: drawing with SDL's ") + (info.name ? info.name : "?") +
+                  " renderer");
+    }
+    return renderer;
 }
 
 }  // namespace
@@ -35,8 +90,7 @@ Renderer::Renderer(Engine& engine, Ui& ui, int width, int height) : engine_(engi
 
 Renderer::Renderer(Engine& engine, Ui& ui, SDL_Window* window)
     : engine_(engine), ui_(ui), window_(window) {
-    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = makeWindowRenderer(window);
     if (!renderer_)
         log::error(std::string("engine: cannot make the window's renderer: ") + SDL_GetError());
     init();
@@ -50,6 +104,7 @@ void Renderer::init() {
     if (renderer_) {
         painter_ = std::make_unique<Painter>(renderer_);
         textures_ = std::make_unique<Textures>(renderer_, *fonts_);
+        layer_ = std::make_unique<StaticLayer>(renderer_);
         engine_.input().setScreenSize(size());
     }
     renderHook_ = engine_.connectHook(Engine::Hook::Render, [this] { drawFrame(); });
@@ -58,6 +113,7 @@ void Renderer::init() {
 Renderer::~Renderer() {
     renderHook_.disconnect();
     ui_.setTextMeasurer(nullptr);
+    layer_.reset();
     textures_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -77,6 +133,7 @@ Vec2 Renderer::size() const {
 
 void Renderer::resize(int width, int height) {
     if (window_ || !renderer_) return;
+    layer_.reset();
     textures_.reset();
     painter_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -91,6 +148,7 @@ void Renderer::resize(int width, int height) {
     }
     painter_ = std::make_unique<Painter>(renderer_);
     textures_ = std::make_unique<Textures>(renderer_, *fonts_);
+    layer_ = std::make_unique<StaticLayer>(renderer_);
     engine_.input().setScreenSize(size());
 }
 
@@ -107,9 +165,49 @@ void Renderer::draw() {
     if (!renderer_) return;
     list_.clear();
     ui_.buildDrawList(list_);
-    painter_->begin(background_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const StaticLayer::Plan plan = layer_->plan(list_, background_, w, h);
+    SDL_Texture* layer = layerOn_ ? layer_->texture() : nullptr;
     commandsDrawn_ = 0;
-    for (const DrawCommand& command : list_.commands) {
+    if (!layer) {
+        painter_->begin(background_);
+        drawCommands(0, list_.commands.size(), nullptr);
+        layer_->drop();
+        commandsLayered_ = 0;
+        textures_->endFrame();
+        return;
+    }
+    painter_->setTarget(layer);
+    if (plan.whole) {
+        painter_->begin(background_);
+        drawCommands(0, list_.commands.size(), nullptr);
+    } else if (plan.dirty.w > 0 && plan.dirty.h > 0) {
+        painter_->beginCovered();
+        painter_->clearRect(plan.dirty, background_);
+        drawCommands(0, list_.commands.size(), &plan.dirty);
+    }
+    painter_->setTarget(nullptr);
+    painter_->beginCovered();
+    painter_->copyOpaque(layer);
+    layer_->drawn();
+    commandsLayered_ = list_.commands.size() - commandsDrawn_;
+    textures_->endFrame();
+}
+
+void Renderer::setStaticLayer(bool on) {
+    layerOn_ = on;
+    if (layer_) layer_->drop();
+}
+
+void Renderer::targetsLost() {
+    if (layer_) layer_->drop();
+}
+
+void Renderer::drawCommands(std::size_t from, std::size_t to, const SDL_Rect* within) {
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawCommand& command = list_.commands[i];
+        SDL_Rect r{0, 0, painter_->width(), painter_->height()};
         if (command.clipped) {
             // The clip is in screen pixels with y up; SDL's is y down.
             float h = static_cast<float>(painter_->height());
@@ -117,11 +215,15 @@ void Renderer::draw() {
             int x1 = static_cast<int>(std::floor(command.clip.xMax() + 0.5f));
             int y0 = static_cast<int>(std::floor(h - command.clip.yMax() + 0.5f));
             int y1 = static_cast<int>(std::floor(h - command.clip.yMin() + 0.5f));
-            SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-            painter_->setClip(&r);
-        } else {
-            painter_->setClip(nullptr);
+            r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
         }
+        if (within) {
+            // Only what reaches into the rectangle is drawn again, and only inside it.
+            const SDL_Rect& bounds = layer_->bounds(i);
+            if (!SDL_HasIntersection(&bounds, within)) continue;
+            if (!SDL_IntersectRect(&r, within, &r)) r = {0, 0, 0, 0};
+        }
+        painter_->setClip(command.clipped || within ? &r : nullptr);
         if (painter_->clippedAway()) continue;
         if (command.kind == DrawCommand::Kind::Mesh)
             drawMesh(command);
@@ -130,7 +232,6 @@ void Renderer::draw() {
         ++commandsDrawn_;
     }
     painter_->setClip(nullptr);
-    textures_->endFrame();
 }
 
 void Renderer::flushGeometry(SDL_Texture* texture) {
@@ -179,7 +280,14 @@ void Renderer::drawMesh(const DrawCommand& command) {
                                          q[1].uv.y * static_cast<float>(th),
                                          (q[2].uv.x - q[1].uv.x) * static_cast<float>(tw),
                                          (q[0].uv.y - q[1].uv.y) * static_cast<float>(th)};
-                        painter_->drawImage(texture, source, corners, q[0].color);
+                        // Stretched slices are mostly one colour (a panel's middle) or nothing
+                        // (a ring's): a fill, or no drawing at all, instead of a blit.
+                        const Region region = textures_->region(texture, texels(source));
+                        if (region.kind == Region::Kind::Uniform)
+                            painter_->fillQuad(corners, region.colour * q[0].color);
+                        else if (region.kind != Region::Kind::Transparent)
+                            painter_->drawImage(texture, source, corners, q[0].color,
+                                                region.kind == Region::Kind::Opaque);
                     } else {
                         painter_->fillQuad(corners, q[0].color);
                     }

@@ -18,6 +18,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -26,6 +27,7 @@ class Ui;
 class Fonts;
 class FontMeasurer;
 class Painter;
+class StaticLayer;
 class Textures;
 
 class Renderer {
@@ -48,6 +50,11 @@ public:
     void resize(int width, int height);
 
     void setBackground(Color c) { background_ = c; }
+    // The kept last frame is on by default; off, every frame is drawn whole (to compare the two).
+    void setStaticLayer(bool on);
+    // The driver lost the textures drawn into (a reset graphics device): the next frame is drawn
+    // whole.
+    void targetsLost();
 
     // Lays out and draws the UI's frame as it stands now (the Render hook calls it).
     void drawFrame();
@@ -59,11 +66,15 @@ public:
     FontMeasurer& measurer() { return *measurer_; }
     // Text runs with glyphs uploaded, for the check that unchanged labels cost no new glyphs.
     std::size_t cachedTextRuns() const;
+    // Commands of the last frame drawn afresh, and those whose pixels came from the last frame.
     std::size_t commandsDrawn() const { return commandsDrawn_; }
+    std::size_t commandsLayered() const { return commandsLayered_; }
 
 private:
     void init();
     void draw();
+    // Commands [from, to); with `within`, only those reaching into it, clipped to it.
+    void drawCommands(std::size_t from, std::size_t to, const SDL_Rect* within);
     void drawMesh(const DrawCommand& command);
     void drawText(const DrawCommand& command);
     void flushGeometry(SDL_Texture* texture);
@@ -78,10 +89,13 @@ private:
     std::unique_ptr<FontMeasurer> measurer_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<Textures> textures_;
+    std::unique_ptr<StaticLayer> layer_;
     DrawList list_;
     std::vector<SDL_Vertex> batch_;
     Color background_ = Color::black();
     std::size_t commandsDrawn_ = 0;
+    std::size_t commandsLayered_ = 0;
+    bool layerOn_ = true;
 };
 
 // The screen of the current renderer; empty, with a log line, when there is none.

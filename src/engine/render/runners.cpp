@@ -102,6 +102,8 @@ void WindowRunner::handleEvents() {
                     ui_.submit();
                 break;
             case SDL_TEXTINPUT: ui_.textInput(e.text.text); break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: renderer_->targetsLost(); break;
             case SDL_APP_WILLENTERBACKGROUND: engine_.pause(true); break;
             case SDL_APP_DIDENTERFOREGROUND: engine_.pause(false); break;
             case SDL_WINDOWEVENT:

@@ -1,6 +1,7 @@
 #include "engine/render/textures.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <SDL_image.h>
 
@@ -11,6 +12,13 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t kKeepRunFrames = 120;
+// Pictures up to this many pixels keep a copy for region(): the UI's sprites, not photographs.
+constexpr int kMaxLookedAtPixels = 256 * 256;
+
+Color fromArgb(std::uint32_t p) {
+    return Color::bytes(static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF),
+                        static_cast<int>(p & 0xFF), static_cast<int>(p >> 24));
+}
 
 }  // namespace
 
@@ -41,12 +49,68 @@ SDL_Texture* Textures::image(const Texture& source) {
     } else if (!source.file.empty()) {
         surface = IMG_Load(source.file.c_str());
     }
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        // The software renderer's own format: converted here once rather than on upload.
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    Pixels pixels;
+    if (surface && surface->w * surface->h <= kMaxLookedAtPixels && SDL_LockSurface(surface) == 0) {
+        pixels.width = surface->w;
+        pixels.height = surface->h;
+        pixels.argb.resize(static_cast<std::size_t>(surface->w * surface->h));
+        for (int y = 0; y < surface->h; ++y)
+            std::memcpy(&pixels.argb[static_cast<std::size_t>(y * surface->w)],
+                        static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                        static_cast<std::size_t>(surface->w) * 4);
+        SDL_UnlockSurface(surface);
+    }
     SDL_Texture* texture = upload(surface);
+    if (texture && !pixels.argb.empty()) pixels_.emplace(texture, std::move(pixels));
     if (!texture)
         log::error("engine: cannot read the image '" + source.key + "' (" + IMG_GetError() +
                    "); it is drawn empty");
     images_.emplace(source.key, texture);
     return texture;
+}
+
+Region Textures::region(SDL_Texture* texture, const SDL_Rect& source) {
+    const RegionKey key{texture, source.x, source.y, source.w, source.h};
+    if (auto it = regions_.find(key); it != regions_.end()) return it->second;
+    Region region;
+    auto found = pixels_.find(texture);
+    if (found != pixels_.end()) {
+        const Pixels& p = found->second;
+        const int x0 = std::clamp(source.x, 0, p.width),
+                  x1 = std::clamp(source.x + source.w, 0, p.width);
+        const int y0 = std::clamp(source.y, 0, p.height),
+                  y1 = std::clamp(source.y + source.h, 0, p.height);
+        bool transparent = true, opaque = true, uniform = x1 > x0 && y1 > y0;
+        const std::uint32_t first =
+            uniform ? p.argb[static_cast<std::size_t>(y0 * p.width + x0)] : 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const std::uint32_t v = p.argb[static_cast<std::size_t>(y * p.width + x)];
+                const std::uint32_t alpha = v >> 24;
+                transparent = transparent && alpha == 0;
+                opaque = opaque && alpha == 255;
+                uniform = uniform && v == first;
+            }
+        // A rectangle reaching outside the picture is left to SDL as it is.
+        const bool whole = x0 == source.x && y0 == source.y && x1 == source.x + source.w &&
+                           y1 == source.y + source.h;
+        if (!whole)
+            region.kind = Region::Kind::Mixed;
+        else if (transparent)
+            region.kind = Region::Kind::Transparent;
+        else if (uniform)
+            region = {Region::Kind::Uniform, fromArgb(first)};
+        else if (opaque)
+            region.kind = Region::Kind::Opaque;
+    }
+    regions_.emplace(key, region);
+    return region;
 }
 
 const RunTexture& Textures::run(FontFace face, int pixelSize, FontStyle style,

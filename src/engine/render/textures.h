@@ -7,11 +7,14 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
 
 #include "engine/render/fonts.h"
+#include "engine/ui/color.h"
 
 namespace engine {
 
@@ -28,6 +31,15 @@ struct RunTexture {
 
 inline constexpr int kMaxRunPixelSize = 1024;
 
+// What the pixels of a rectangle of a picture hold, as far as drawing them goes: nothing to see,
+// one colour (drawn as a fill, far cheaper than a stretched blit), no transparency (copied without
+// blending) or anything else.
+struct Region {
+    enum class Kind { Mixed, Transparent, Uniform, Opaque };
+    Kind kind = Kind::Mixed;
+    Color colour;  // Uniform: the colour of every pixel
+};
+
 class Textures {
 public:
     Textures(SDL_Renderer* renderer, Fonts& fonts);
@@ -38,6 +50,9 @@ public:
     // The uploaded picture of a sprite's texture (from its file or its bytes); null when it
     // cannot be read.
     SDL_Texture* image(const Texture& texture);
+    // What the rectangle (texels) of an uploaded picture holds; Mixed when the picture is too
+    // large to have been looked at.
+    Region region(SDL_Texture* texture, const SDL_Rect& source);
     // White glyphs of one shaped run at a pixel size, tinted when drawn.
     const RunTexture& run(FontFace face, int pixelSize, FontStyle style, const std::string& script,
                           const std::string& utf8);
@@ -49,6 +64,13 @@ public:
 private:
     SDL_Texture* upload(SDL_Surface* surface);
 
+    // The pixels of a small picture (0xAARRGGBB), kept to answer region().
+    struct Pixels {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> argb;
+    };
+    using RegionKey = std::tuple<SDL_Texture*, int, int, int, int>;
+
     struct RunEntry {
         RunTexture run;
         std::uint64_t lastUsed = 0;
@@ -57,6 +79,8 @@ private:
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     std::map<std::string, SDL_Texture*, std::less<>> images_;  // null for a known miss
+    std::unordered_map<SDL_Texture*, Pixels> pixels_;
+    std::map<RegionKey, Region> regions_;
     std::unordered_map<std::string, RunEntry> runs_;
     std::uint64_t frame_ = 0;
     std::string key_;

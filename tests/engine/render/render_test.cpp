@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "harness.h"
+#include "render_fixture.h"
 #include "sdl_env.h"
 
 namespace engine {
@@ -44,29 +45,7 @@ int countNear(const ScreenImage& image, int x0, int y0, int x1, int y1, Color c)
     return n;
 }
 
-class RenderTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { rendertest::useDummyDrivers(); }
-    void SetUp() override {
-        root_ = enginetest::makeTempDir("wordgames-render");
-        rendertest::writeFramePicture(root_);
-        harness_ = std::make_unique<enginetest::Harness>(enginetest::HarnessOptions{root_});
-        ui_ = std::make_unique<Ui>(harness_->engine());
-        renderer_ = std::make_unique<Renderer>(harness_->engine(), *ui_, 540, 960);
-        ASSERT_TRUE(renderer_->ok());
-    }
-    void TearDown() override {
-        renderer_.reset();
-        ui_.reset();
-        harness_.reset();
-        std::filesystem::remove_all(root_);
-    }
-
-    std::filesystem::path root_;
-    std::unique_ptr<enginetest::Harness> harness_;
-    std::unique_ptr<Ui> ui_;
-    std::unique_ptr<Renderer> renderer_;
-};
+using RenderTest = rendertest::RenderFixture;
 
 TEST_F(RenderTest, DemoSceneMatchesAtKnownPoints) {
     rendertest::buildDemoScene(harness_->world(), *ui_);

@@ -97,6 +97,20 @@ TEST(FontMeasurer, BreaksFollowEachLanguage) {
     }
 }
 
+TEST(Fonts, AFaceIsReadOnlyWhenItsTextIsFirstNeeded) {
+    auto fonts = std::make_shared<Fonts>();
+    FontMeasurer m(fonts);
+    for (std::size_t f = 0; f < kFontFaceCount; ++f)
+        EXPECT_FALSE(fonts->loaded(static_cast<FontFace>(f))) << "face " << f;
+    EXPECT_GT(m.lineWidth("Word, Жж!", kBody), 40);
+    EXPECT_TRUE(fonts->loaded(FontFace::Latin));
+    EXPECT_FALSE(fonts->loaded(FontFace::Thai));
+    EXPECT_FALSE(fonts->loaded(FontFace::Japanese));
+    EXPECT_GT(m.lineWidth("日本語", kBody), 40);
+    EXPECT_TRUE(fonts->loaded(FontFace::Japanese));
+    EXPECT_FALSE(fonts->loaded(FontFace::Thai));
+}
+
 TEST(Fonts, AMissingFontIsLoggedAndItsTextIsLeftOut) {
     LogCapture log;
     FaceSources sources = notoFaces();

@@ -1,0 +1,60 @@
+#pragma once
+// The last frame, kept drawn in a texture of the screen's size, so that a frame draws again only
+// the rectangle where something changed: a pulsing badge, a moving finger's trace or a fading
+// dialog costs its own pixels, and backgrounds, gradients, panels and frames are drawn once and
+// copied in one opaque blit each frame until one of them changes. Each draw command is signed by
+// what it draws (vertices, texture, text, clip) and bounded on the screen; the commands that
+// differ from the last frame's, where they were and where they are, make the rectangle, and
+// every command that reaches into it is drawn again, clipped to it.
+
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/ui/color.h"
+#include "engine/ui/draw_list.h"
+
+namespace engine {
+
+class StaticLayer {
+public:
+    explicit StaticLayer(SDL_Renderer* renderer);
+    ~StaticLayer();
+    StaticLayer(const StaticLayer&) = delete;
+    StaticLayer& operator=(const StaticLayer&) = delete;
+
+    // What to draw this frame into the layer before it is copied to the screen: everything
+    // (`whole`), or the commands that reach into `dirty` (pixels, y down), clipped to it; an
+    // empty `dirty` draws nothing.
+    struct Plan {
+        bool whole = true;
+        SDL_Rect dirty{0, 0, 0, 0};
+    };
+    // Signs and bounds the frame's commands and compares them with the last frame's.
+    Plan plan(const DrawList& list, Color background, int width, int height);
+    // The layer's texture at the screen size, made on first use; null when the renderer cannot
+    // draw into textures (every frame is then drawn whole onto the screen).
+    SDL_Texture* texture();
+    // Called once the frame is drawn into the layer as planned.
+    void drawn();
+    // Draws the next frame whole.
+    void drop();
+
+    // The command's rectangle on the screen (pixels, y down), as plan() found it.
+    const SDL_Rect& bounds(std::size_t command) const { return bounds_[command]; }
+
+private:
+    void sign(const DrawList& list, Color background);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool unsupported_ = false;
+    bool valid_ = false;                         // the texture holds the last frame
+    std::uint64_t seed_ = 0, previousSeed_ = 0;  // the background and the size
+    std::vector<std::uint64_t> current_, previous_;
+    std::vector<SDL_Rect> bounds_, previousBounds_;
+};
+
+}  // namespace engine
