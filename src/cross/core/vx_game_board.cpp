@@ -358,22 +358,17 @@ void vx_GameBoard::HideItemAnimation(float delay, std::function<void()> done) {
 }
 
 engine::Routine vx_GameBoard::ItemScaleUpAnimation(float delay, std::function<void()> done) {
-    if (delay > 0) co_await engine::seconds(delay);
-    for (int d = 0; d <= _row + _column; ++d) {
-        for (int i = _row - 1; i >= 0; --i) {
-            const int j = d - i;
-            if (j < 0 || j >= _column) continue;
-            if (vx_GameGridItem* cell =
-                    _board[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].get())
-                cell->ShowScaleUpAnimation(0.5f);
-        }
-        co_await engine::seconds(0.05f);
-    }
-    co_await engine::seconds(0.5f);
-    if (done) done();
+    return ItemScaleWave(delay, 0.5f, &vx_GameGridItem::ShowScaleUpAnimation, std::move(done));
 }
 
 engine::Routine vx_GameBoard::ItemScaleDownAnimation(float delay, std::function<void()> done) {
+    return ItemScaleWave(delay, 0.3f, &vx_GameGridItem::ShowScaleDownAnimation, std::move(done));
+}
+
+// The cells scale one diagonal after another, from the lower left, 0.05 s apart.
+engine::Routine vx_GameBoard::ItemScaleWave(float delay, float duration,
+                                            void (vx_GameGridItem::*scale)(float),
+                                            std::function<void()> done) {
     if (delay > 0) co_await engine::seconds(delay);
     for (int d = 0; d <= _row + _column; ++d) {
         for (int i = _row - 1; i >= 0; --i) {
@@ -381,11 +376,11 @@ engine::Routine vx_GameBoard::ItemScaleDownAnimation(float delay, std::function<
             if (j < 0 || j >= _column) continue;
             if (vx_GameGridItem* cell =
                     _board[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].get())
-                cell->ShowScaleDownAnimation(0.3f);
+                (cell->*scale)(duration);
         }
         co_await engine::seconds(0.05f);
     }
-    co_await engine::seconds(0.3f);
+    co_await engine::seconds(duration);
     if (done) done();
 }
 

@@ -101,6 +101,9 @@ private:
     void Store(vx_UILetterFlag* flag);
     engine::Routine ItemScaleUpAnimation(float delay, std::function<void()> done);
     engine::Routine ItemScaleDownAnimation(float delay, std::function<void()> done);
+    engine::Routine ItemScaleWave(float delay, float duration,
+                                  void (vx_GameGridItem::*scale)(float),
+                                  std::function<void()> done);
     void OnGameGridItemClick(vx_GameGridItem* sender, const CharClickEventArgs& args);
     void OnSpecialLetterShowed(vx_GameGridItem* sender, const CharTypeFoundArgs& args);
     const std::vector<Cell>* cellList(const PuzzleItem* word) const;
