@@ -118,3 +118,16 @@ TEST(UIMainTest, TheButtonsAndTheBackKeyLeadOnward) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UISplashTest, TheStartScreenMovesOnToTheHomeAfterHalfASecond) {
+    seatest::SeaMenus s;
+    s.packs(seatest::SeaMenus::fresh(1, 1));
+    s.open("Splash_Sea", 0.4);
+    EXPECT_EQ(s.app.world().sceneName(), "Splash_Sea_1");
+    s.app.step(0.2);
+    EXPECT_EQ(s.app.world().sceneName(), "Home_Sea_1");
+}
+
+}  // namespace
