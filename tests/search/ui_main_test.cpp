@@ -124,6 +124,9 @@ namespace {
 TEST(UISplashTest, TheStartScreenMovesOnToTheHomeAfterHalfASecond) {
     seatest::SeaMenus s;
     s.packs(seatest::SeaMenus::fresh(1, 1));
+    s.app.world().registerScene("Splash_Sea_1", [](engine::World& w) {
+        w.createObject("UISplash")->addComponent<UISplash>();
+    });
     s.open("Splash_Sea", 0.4);
     EXPECT_EQ(s.app.world().sceneName(), "Splash_Sea_1");
     s.app.step(0.2);

@@ -8,7 +8,6 @@
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_art.h"
 #include "search/rounded_rectangle.h"
-#include "search/ui_main.h"
 #include "services/scenes/services_scenes.h"
 
 namespace search::scenes {
@@ -78,11 +77,6 @@ void registerSeaMenuScenes(engine::World& world) {
                             [theme](engine::World& w) { buildHomeScene(w, theme); });
         world.registerScene("Level_Sea" + suffix,
                             [theme](engine::World& w) { buildLevelScene(w, theme); });
-        world.registerScene("Splash_Sea" + suffix, [theme](engine::World& w) {
-            engine::Object* canvas = sceneCanvas(w);
-            buildBackground(w, canvas, theme);
-            w.createObject("UISplash")->addComponent<UISplash>();
-        });
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The Search menus in both themes: the home "Home_Sea", the pack and puzzle screen "Level_Sea" with
-// its two row templates, and the start screen that holds UISplash ("Splash_Sea", which nothing of
-// the app loads). Their look follows the mode selection's, with the Search badge colour.
+// The Search menus in both themes: the home "Home_Sea" and the pack and puzzle screen "Level_Sea"
+// with its two row templates. Their look follows the mode selection's, with the Search badge
+// colour. No scene of the app holds UISplash.
 
 #include <string>
 
