@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/sound_output.h"
 #include "engine/ui/canvas.h"
+#include "frame/sound/sound_clips.h"
 #include "sea_menus.h"
 #include "search/serch_data.h"
 
@@ -165,7 +167,18 @@ TEST_F(LevelSea, BackStepsFromThePuzzlesToThePacksToTheHome) {
     EXPECT_EQ(s.app.world().sceneName(), "Home_Sea_1");
 }
 
-TEST_F(LevelSea, ReturningFromAGameOpensThatPacksPuzzles) {
+// The clips asked for.
+struct Clips : engine::SoundOutput {
+    bool play(std::string_view path, float) override {
+        played.emplace_back(path);
+        return true;
+    }
+    std::vector<std::string> played;
+};
+
+TEST_F(LevelSea, ReturningFromAGameOpensThatPacksPuzzlesWithoutAClick) {
+    s.app.prefs().setInt(frame::kSoundKey, 1);
+    Clips clips;
     s.packs(SeaMenus::fresh(3, 4, 2));
     SerchData::GroupIndex = 1;
     SerchData::Gameback = true;
@@ -174,6 +187,10 @@ TEST_F(LevelSea, ReturningFromAGameOpensThatPacksPuzzles) {
     EXPECT_FALSE(SerchData::Gameback);
     EXPECT_EQ(screen().titleText->text(), "Pack 2");
     EXPECT_EQ(rows().size(), 4u);
+    EXPECT_TRUE(clips.played.empty());
+    // A pack chosen by hand clicks.
+    screen().onItemClick({true, 0, 4, "Pack 1"}, 0);
+    EXPECT_EQ(clips.played.size(), 1u);
 }
 
 TEST_F(LevelSea, TheShopButtonTakesTheOffersPlaceWhenTheOfferEnds) {
