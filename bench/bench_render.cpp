@@ -28,6 +28,9 @@
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "search/read_puzzle_sea.h"
+#include "search/scenes/sea_menu_scenes.h"
+#include "search/serch_data.h"
 
 namespace {
 
@@ -289,5 +292,30 @@ void BM_RiddleDialogsComingAndGoing(benchmark::State& state) {
     state.counters["worst_draw_ms"] = worst * 1000;
 }
 BENCHMARK(BM_RiddleDialogsComingAndGoing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The Search home, pack list and puzzle list with the English packs, after a second of each (the
+// home's ring has run round by then); arguments: the theme, the screen (0 the home, 1 the packs,
+// 2 the first pack's puzzles) and whether every frame is drawn whole.
+void BM_SearchMenuScreen(benchmark::State& state) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    search::scenes::registerSeaMenuScenes(screen.engine().world());
+    ReadPuzzle_Sea::Instance()->Init(PuzzleLanguage::English);
+    SerchData::GroupIndex = 0;
+    SerchData::Gameback = state.range(1) == 2;
+    SceneLoader::LoadScene(state.range(1) == 0 ? "Home_Sea" : "Level_Sea");
+    screen.step(3.5);
+    // The day's sign-in is not what is measured.
+    DialogManager::CloseCurrent();
+    static const char* const screens[] = {"home", "packs", "puzzles"};
+    state.SetLabel(std::string(themeName(theme)) + " " + screens[state.range(1)] +
+                   drawnName(state.range(2)));
+    timeFrames(state, screen, state.range(2) != 0);
+}
+BENCHMARK(BM_SearchMenuScreen)
+    ->ArgNames({"theme", "screen", "whole"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

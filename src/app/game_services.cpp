@@ -17,6 +17,7 @@
 #include "riddle/scenes/riddle_scenes.h"
 #include "search/model/user_setting_model.h"
 #include "search/read_puzzle_sea.h"
+#include "search/scenes/sea_menu_scenes.h"
 #include "search/serch_data.h"
 #include "services/ad.h"
 #include "services/flurry_helper.h"
@@ -177,6 +178,7 @@ void registerAppScenes(engine::World& world) {
     riddle::scenes::registerRiddleScenes(world);
     cross::scenes::registerCrossScenes(world);
     connect::scenes::registerConnectScenes(world);
+    search::scenes::registerSeaMenuScenes(world);
 }
 
 }  // namespace app

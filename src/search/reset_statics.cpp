@@ -5,6 +5,7 @@
 #include "search/line_board.h"
 #include "search/random_util.h"
 #include "search/serch_data.h"
+#include "search/ui_main.h"
 
 namespace search {
 
@@ -23,6 +24,7 @@ void resetStatics() {
     SerchData::GameTime = 0;
     SerchData::BestTime = 0;
     SerchData::Gameback = false;
+    UIMain::Instance = {};
     // The offset source keeps its state, as the clock-seeded source of a new process would differ
     // anyway; a test that needs fixed numbers calls RandomUtil::Reset.
     RandomUtil::seed = 0;
