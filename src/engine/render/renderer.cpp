@@ -181,7 +181,10 @@ void Renderer::draw() {
     SDL_Texture* under = plan.whole && plan.from > 0 ? layer_->underlay() : nullptr;
     if (under) {
         painter_->setTarget(under);
-        if (plan.underWhole) {
+        if (plan.underFromLayer) {
+            painter_->beginCovered();
+            painter_->copyOpaque(layer);
+        } else if (plan.underWhole) {
             painter_->begin(background_);
             drawCommands(0, plan.from, nullptr);
         } else if (plan.underDirty.w > 0 && plan.underDirty.h > 0) {
@@ -207,6 +210,8 @@ void Renderer::draw() {
     painter_->beginCovered();
     painter_->copyOpaque(layer);
     layer_->drawn();
+    for (std::size_t command : standIns_) layer_->redrawNext(command);
+    standIns_.clear();
     commandsLayered_ = list_.commands.size() - commandsDrawn_;
     textures_->endFrame();
 }
@@ -246,6 +251,7 @@ void Renderer::drawCommands(std::size_t from, std::size_t to, const SDL_Rect* wi
             drawMesh(command);
         else
             drawText(command);
+        if (textures_->takeStandIn()) standIns_.push_back(i);
         ++commandsDrawn_;
     }
     painter_->setClip(nullptr);

@@ -213,12 +213,22 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail) {
             from = i;
             break;
         }
+    // A dialog taken down shows again what the underlay holds.
+    if (underValid_ && underSeed_ == seed_) {
+        const std::size_t kept = std::min(n, underCommands_.size());
+        std::size_t same = 0;
+        while (same < kept && current_[same] == underCommands_[same]) ++same;
+        from = std::max(from, same);
+    }
     if (from == 0) return;
     plan.from = from;
     const Difference d = compare(current_.data(), bounds_.data(), from, underCommands_.data(),
                                  underBounds_.data(), underCommands_.size(), screen);
-    plan.underWhole = !underValid_ || underSeed_ != seed_ || area(d.rect) * 2 > area(screen);
-    plan.underDirty = d.rect;
+    // A dialog put up over the last frame leaves that whole frame below it, as the layer holds it.
+    plan.underFromLayer = from == previous_.size() && head == from;
+    plan.underWhole = !plan.underFromLayer &&
+                      (!underValid_ || underSeed_ != seed_ || area(d.rect) * 2 > area(screen));
+    plan.underDirty = plan.underFromLayer ? SDL_Rect{0, 0, 0, 0} : d.rect;
     underValid_ = true;
     underSeed_ = seed_;
     underCommands_.assign(current_.begin(), current_.begin() + static_cast<long>(from));
@@ -256,6 +266,12 @@ void StaticLayer::drawn() {
     previousSeed_ = seed_;
     previous_.swap(current_);
     previousBounds_.swap(bounds_);
+}
+
+void StaticLayer::redrawNext(std::size_t command) {
+    // A signature no command has: the comparison finds it changed.
+    if (command < previous_.size()) previous_[command] = ~previous_[command];
+    if (command < underCommands_.size()) underCommands_[command] = ~underCommands_[command];
 }
 
 void StaticLayer::drop() {

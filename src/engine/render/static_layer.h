@@ -39,6 +39,7 @@ public:
         // over its copy.
         std::size_t from = 0;
         bool underWhole = false;
+        bool underFromLayer = false;  // the last frame is the underlay: a copy of the layer
         SDL_Rect underDirty{0, 0, 0, 0};
     };
     // Signs and bounds the frame's commands and compares them with the last frame's.
@@ -53,6 +54,8 @@ public:
     void drawn();
     // Draws the next frame whole.
     void drop();
+    // The command, as just drawn, is drawn again next frame even if it does not change.
+    void redrawNext(std::size_t command);
 
     // The command's rectangle on the screen (pixels, y down), as plan() found it.
     const SDL_Rect& bounds(std::size_t command) const { return bounds_[command]; }

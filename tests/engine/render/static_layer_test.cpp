@@ -133,6 +133,25 @@ TEST_F(StaticLayerTest, AVeilFadingOverTheScreenDrawsOnlyItselfAndWhatIsAboveIt)
     expectSameAsWhole("the veil fading over a new label");
 }
 
+TEST_F(StaticLayerTest, AGrowingLabelIsStretchedWhileItGrowsAndDrawnSharpOnceItHolds) {
+    Object* label = find("Canvas/Label");
+    const std::size_t runs = renderer_->cachedTextRuns();
+    for (int i = 1; i <= 12; ++i) {
+        const float scale = 1.f + 0.02f * static_cast<float>(i);
+        label->setLocalScale({scale, scale, 1});
+        harness_->frame();
+    }
+    // Drawn again only when stretching would have to grow the glyphs by more than a quarter.
+    EXPECT_LE(renderer_->cachedTextRuns(), runs + 2 * 2);
+    EXPECT_GT(renderer_->commandsDrawn(), 0u);
+    // It holds: the next frame draws it sharp, as a frame drawn whole does.
+    harness_->frame();
+    EXPECT_GT(renderer_->commandsDrawn(), 0u);
+    harness_->frame();
+    EXPECT_EQ(renderer_->commandsDrawn(), 0u);
+    expectSameAsWhole("the label grown");
+}
+
 TEST_F(StaticLayerTest, LostTargetsDrawTheFrameWholeAgain) {
     renderer_->targetsLost();
     harness_->frame();
