@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -47,6 +48,48 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+Painter::~Painter() {
+    if (veil_) SDL_DestroyTexture(veil_);
+}
+
+void Painter::forgetTextures() {
+    if (veil_) SDL_DestroyTexture(veil_);
+    veil_ = nullptr;
+    veilWidth_ = veilHeight_ = 0;
+}
+
+bool Painter::fillByCopy(const SDL_Rect& pixels, SDL_Color colour) {
+    // Small fills gain nothing from it.
+    if (static_cast<long>(pixels.w) * pixels.h < 256 * 256) return false;
+    const bool sameColour = veil_ && veilColour_.r == colour.r && veilColour_.g == colour.g &&
+                            veilColour_.b == colour.b;
+    if (!veil_ || veilWidth_ < pixels.w || veilHeight_ < pixels.h) {
+        forgetTextures();
+        const int w = std::max(pixels.w, width_), h = std::max(pixels.h, height_);
+        // No alpha channel: the blend then takes the copy's one alpha for every pixel.
+        veil_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!veil_) return false;
+        veilWidth_ = w;
+        veilHeight_ = h;
+    } else if (sameColour) {
+        SDL_SetTextureAlphaMod(veil_, colour.a);
+        const SDL_Rect src{0, 0, pixels.w, pixels.h};
+        return SDL_RenderCopy(renderer_, veil_, &src, &pixels) == 0;
+    }
+    const Uint32 texel = Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
+    std::vector<Uint32> texels(static_cast<std::size_t>(veilWidth_) * veilHeight_, texel);
+    if (SDL_UpdateTexture(veil_, nullptr, texels.data(), veilWidth_ * 4) != 0) {
+        forgetTextures();
+        return false;
+    }
+    veilColour_ = colour;
+    SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(veil_, colour.a);
+    const SDL_Rect src{0, 0, pixels.w, pixels.h};
+    return SDL_RenderCopy(renderer_, veil_, &src, &pixels) == 0;
+}
+
 void Painter::begin(Color background) {
     beginCovered();
     SDL_Color c = toSdl(background);
@@ -70,7 +113,9 @@ void Painter::fillQuad(const PixelQuad& quad, Color colour) {
         SDL_SetRenderDrawBlendMode(renderer_,
                                    c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Rect pixels = snapped(rect);
-        if (pixels.w > 0 && pixels.h > 0) SDL_RenderFillRect(renderer_, &pixels);
+        if (pixels.w <= 0 || pixels.h <= 0) return;
+        if (c.a < 255 && fillByCopy(pixels, c)) return;
+        SDL_RenderFillRect(renderer_, &pixels);
         return;
     }
     SDL_Vertex v[4];

@@ -20,6 +20,9 @@ using PixelQuad = std::array<Vec2, 4>;
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
     int width() const { return width_; }
@@ -50,6 +53,8 @@ public:
     void setClip(const SDL_Rect* rect);
     // Nothing drawn now could be seen.
     bool clippedAway() const { return clipEmpty_; }
+    // Textures of its own are made again on next use (after the renderer lost them).
+    void forgetTextures();
 
 private:
     SDL_Renderer* renderer_;
@@ -57,6 +62,13 @@ private:
     bool clipped_ = false;
     SDL_Rect clip_{};
     bool clipEmpty_ = false;
+    // A large translucent fill (a dialog's veil over the screen) is a copy of this texture of
+    // the fill's colour, with the fill's alpha: the software renderer blends a copy several
+    // times faster than it blends a fill.
+    bool fillByCopy(const SDL_Rect& pixels, SDL_Color colour);
+    SDL_Texture* veil_ = nullptr;
+    int veilWidth_ = 0, veilHeight_ = 0;
+    SDL_Color veilColour_{0, 0, 0, 0};
 };
 
 SDL_Color toSdl(Color c);

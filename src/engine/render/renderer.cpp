@@ -178,8 +178,27 @@ void Renderer::draw() {
         textures_->endFrame();
         return;
     }
+    SDL_Texture* under = plan.whole && plan.from > 0 ? layer_->underlay() : nullptr;
+    if (under) {
+        painter_->setTarget(under);
+        if (plan.underFromLayer) {
+            painter_->beginCovered();
+            painter_->copyOpaque(layer);
+        } else if (plan.underWhole) {
+            painter_->begin(background_);
+            drawCommands(0, plan.from, nullptr);
+        } else if (plan.underDirty.w > 0 && plan.underDirty.h > 0) {
+            painter_->beginCovered();
+            painter_->clearRect(plan.underDirty, background_);
+            drawCommands(0, plan.from, &plan.underDirty);
+        }
+    }
     painter_->setTarget(layer);
-    if (plan.whole) {
+    if (under) {
+        painter_->beginCovered();
+        painter_->copyOpaque(under);
+        drawCommands(plan.from, list_.commands.size(), nullptr);
+    } else if (plan.whole) {
         painter_->begin(background_);
         drawCommands(0, list_.commands.size(), nullptr);
     } else if (plan.dirty.w > 0 && plan.dirty.h > 0) {
@@ -191,6 +210,8 @@ void Renderer::draw() {
     painter_->beginCovered();
     painter_->copyOpaque(layer);
     layer_->drawn();
+    for (std::size_t command : standIns_) layer_->redrawNext(command);
+    standIns_.clear();
     commandsLayered_ = list_.commands.size() - commandsDrawn_;
     textures_->endFrame();
 }
@@ -201,6 +222,7 @@ void Renderer::setStaticLayer(bool on) {
 }
 
 void Renderer::targetsLost() {
+    if (painter_) painter_->forgetTextures();
     if (layer_) layer_->drop();
 }
 
@@ -229,6 +251,7 @@ void Renderer::drawCommands(std::size_t from, std::size_t to, const SDL_Rect* wi
             drawMesh(command);
         else
             drawText(command);
+        if (textures_->takeStandIn()) standIns_.push_back(i);
         ++commandsDrawn_;
     }
     painter_->setClip(nullptr);

@@ -95,6 +95,7 @@ private:
     Color background_ = Color::black();
     std::size_t commandsDrawn_ = 0;
     std::size_t commandsLayered_ = 0;
+    std::vector<std::size_t> standIns_;  // commands drawn with stretched text this frame
     bool layerOn_ = true;
 };
 

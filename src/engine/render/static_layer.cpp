@@ -96,12 +96,39 @@ void unite(SDL_Rect& into, const SDL_Rect& r) {
     SDL_UnionRect(&into, &r, &into);
 }
 
+long area(const SDL_Rect& r) {
+    return r.w > 0 && r.h > 0 ? static_cast<long>(r.w) * r.h : 0;
+}
+
+// How two lists of commands differ: the commands that differ lie between the longest common run
+// from the top and the one from the bottom (commands put in or taken out shift the rest, which is
+// why both ends count), and the rectangle is where those were and where they are, on the screen.
+struct Difference {
+    std::size_t head = 0, tail = 0;
+    SDL_Rect rect{0, 0, 0, 0};
+};
+
+Difference compare(const std::uint64_t* now, const SDL_Rect* nowBounds, std::size_t n,
+                   const std::uint64_t* before, const SDL_Rect* beforeBounds, std::size_t m,
+                   const SDL_Rect& screen) {
+    Difference d;
+    while (d.head < n && d.head < m && now[d.head] == before[d.head]) ++d.head;
+    while (d.tail < n - d.head && d.tail < m - d.head &&
+           now[n - 1 - d.tail] == before[m - 1 - d.tail])
+        ++d.tail;
+    for (std::size_t i = d.head; i < n - d.tail; ++i) unite(d.rect, nowBounds[i]);
+    for (std::size_t i = d.head; i < m - d.tail; ++i) unite(d.rect, beforeBounds[i]);
+    if (area(d.rect) > 0 && !SDL_IntersectRect(&d.rect, &screen, &d.rect)) d.rect = {};
+    return d;
+}
+
 }  // namespace
 
 StaticLayer::StaticLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 StaticLayer::~StaticLayer() {
     if (texture_) SDL_DestroyTexture(texture_);
+    if (under_) SDL_DestroyTexture(under_);
 }
 
 void StaticLayer::sign(const DrawList& list, Color background) {
@@ -147,7 +174,8 @@ StaticLayer::Plan StaticLayer::plan(const DrawList& list, Color background, int 
     if (width != width_ || height != height_) {
         drop();
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
+        if (under_) SDL_DestroyTexture(under_);
+        texture_ = under_ = nullptr;
         width_ = width;
         height_ = height;
     }
@@ -155,28 +183,69 @@ StaticLayer::Plan StaticLayer::plan(const DrawList& list, Color background, int 
     Plan plan;
     // A new background or size changes every signature, and so draws the frame whole.
     if (!valid_ || seed_ != previousSeed_) return plan;
-    // The commands that differ lie between the longest common run from the bottom and the one
-    // from the top; commands put in or taken out shift the rest, which is why both ends count.
     const std::size_t n = current_.size(), m = previous_.size();
     if (n == 0 && m == 0) {
         plan.whole = false;
         return plan;
     }
-    std::size_t head = 0;
-    while (head < n && head < m && current_[head] == previous_[head]) ++head;
-    std::size_t tail = 0;
-    while (tail < n - head && tail < m - head && current_[n - 1 - tail] == previous_[m - 1 - tail])
-        ++tail;
-    SDL_Rect dirty{0, 0, 0, 0};
-    for (std::size_t i = head; i < n - tail; ++i) unite(dirty, bounds_[i]);
-    for (std::size_t i = head; i < m - tail; ++i) unite(dirty, previousBounds_[i]);
     const SDL_Rect screen{0, 0, width_, height_};
-    if (dirty.w > 0 && dirty.h > 0 && !SDL_IntersectRect(&dirty, &screen, &dirty)) dirty = {};
+    const Difference d = compare(current_.data(), bounds_.data(), n, previous_.data(),
+                                 previousBounds_.data(), m, screen);
     // Past half the screen, clipping every command to the rectangle saves little.
-    if (static_cast<long>(dirty.w) * dirty.h * 2 > static_cast<long>(width_) * height_) return plan;
+    if (area(d.rect) * 2 > area(screen)) {
+        planUnder(plan, d.head, d.tail);
+        return plan;
+    }
     plan.whole = false;
-    plan.dirty = dirty;
+    plan.dirty = d.rect;
     return plan;
+}
+
+void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail) {
+    if (underUnsupported_) return;
+    const std::size_t n = current_.size();
+    const SDL_Rect screen{0, 0, width_, height_};
+    // The last change that covers most of the screen hides what lies below it; with none, the
+    // commands before the first change are what stays.
+    std::size_t from = head;
+    for (std::size_t i = n - tail; i-- > head;)
+        if (area(bounds_[i]) * 4 >= area(screen) * 3) {
+            from = i;
+            break;
+        }
+    // A dialog taken down shows again what the underlay holds.
+    if (underValid_ && underSeed_ == seed_) {
+        const std::size_t kept = std::min(n, underCommands_.size());
+        std::size_t same = 0;
+        while (same < kept && current_[same] == underCommands_[same]) ++same;
+        from = std::max(from, same);
+    }
+    if (from == 0) return;
+    plan.from = from;
+    const Difference d = compare(current_.data(), bounds_.data(), from, underCommands_.data(),
+                                 underBounds_.data(), underCommands_.size(), screen);
+    // A dialog put up over the last frame leaves that whole frame below it, as the layer holds it.
+    plan.underFromLayer = from == previous_.size() && head == from;
+    plan.underWhole = !plan.underFromLayer &&
+                      (!underValid_ || underSeed_ != seed_ || area(d.rect) * 2 > area(screen));
+    plan.underDirty = plan.underFromLayer ? SDL_Rect{0, 0, 0, 0} : d.rect;
+    underValid_ = true;
+    underSeed_ = seed_;
+    underCommands_.assign(current_.begin(), current_.begin() + static_cast<long>(from));
+    underBounds_.assign(bounds_.begin(), bounds_.begin() + static_cast<long>(from));
+}
+
+SDL_Texture* StaticLayer::underlay() {
+    if (!under_ && !underUnsupported_) {
+        under_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   width_, height_);
+        if (under_)
+            SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
+        else
+            underUnsupported_ = true;
+    }
+    if (!under_) underValid_ = false;
+    return under_;
 }
 
 SDL_Texture* StaticLayer::texture() {
@@ -199,8 +268,15 @@ void StaticLayer::drawn() {
     previousBounds_.swap(bounds_);
 }
 
+void StaticLayer::redrawNext(std::size_t command) {
+    // A signature no command has: the comparison finds it changed.
+    if (command < previous_.size()) previous_[command] = ~previous_[command];
+    if (command < underCommands_.size()) underCommands_[command] = ~underCommands_[command];
+}
+
 void StaticLayer::drop() {
     valid_ = false;
+    underValid_ = false;
     previous_.clear();
     previousBounds_.clear();
 }

@@ -6,6 +6,10 @@
 // what it draws (vertices, texture, text, clip) and bounded on the screen; the commands that
 // differ from the last frame's, where they were and where they are, make the rectangle, and
 // every command that reaches into it is drawn again, clipped to it.
+// When the changes cover most of the screen, as a dialog's full-screen mask fading does, the
+// commands below the change that covers it (or below the first change, where none covers it) are
+// kept in a second texture, the underlay, kept up to date in the same way: such a frame copies
+// the underlay and draws whole only the commands from there on.
 
 #include <cstdint>
 #include <vector>
@@ -30,22 +34,36 @@ public:
     struct Plan {
         bool whole = true;
         SDL_Rect dirty{0, 0, 0, 0};
+        // With `whole` and `from` > 0: the first `from` commands come from the underlay, which is
+        // first drawn whole (`underWhole`) or where `underDirty` says; the rest are drawn whole
+        // over its copy.
+        std::size_t from = 0;
+        bool underWhole = false;
+        bool underFromLayer = false;  // the last frame is the underlay: a copy of the layer
+        SDL_Rect underDirty{0, 0, 0, 0};
     };
     // Signs and bounds the frame's commands and compares them with the last frame's.
     Plan plan(const DrawList& list, Color background, int width, int height);
     // The layer's texture at the screen size, made on first use; null when the renderer cannot
     // draw into textures (every frame is then drawn whole onto the screen).
     SDL_Texture* texture();
+    // The underlay's texture at the screen size, made on first use; null when it cannot be made,
+    // and then the plan never asks for it again.
+    SDL_Texture* underlay();
     // Called once the frame is drawn into the layer as planned.
     void drawn();
     // Draws the next frame whole.
     void drop();
+    // The command, as just drawn, is drawn again next frame even if it does not change.
+    void redrawNext(std::size_t command);
 
     // The command's rectangle on the screen (pixels, y down), as plan() found it.
     const SDL_Rect& bounds(std::size_t command) const { return bounds_[command]; }
 
 private:
     void sign(const DrawList& list, Color background);
+    // Where a whole frame starts over the underlay, and what of the underlay to draw first.
+    void planUnder(Plan& plan, std::size_t head, std::size_t tail);
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
@@ -55,6 +73,12 @@ private:
     std::uint64_t seed_ = 0, previousSeed_ = 0;  // the background and the size
     std::vector<std::uint64_t> current_, previous_;
     std::vector<SDL_Rect> bounds_, previousBounds_;
+    SDL_Texture* under_ = nullptr;
+    bool underUnsupported_ = false;
+    bool underValid_ = false;
+    std::uint64_t underSeed_ = 0;
+    std::vector<std::uint64_t> underCommands_;  // the signatures of the commands it holds
+    std::vector<SDL_Rect> underBounds_;
 };
 
 }  // namespace engine

@@ -115,13 +115,35 @@ Region Textures::region(SDL_Texture* texture, const SDL_Rect& source) {
 
 const RunTexture& Textures::run(FontFace face, int pixelSize, FontStyle style,
                                 const std::string& script, const std::string& utf8) {
-    key_.clear();
-    key_.push_back(static_cast<char>('0' + static_cast<int>(face)));
-    key_.push_back(static_cast<char>('0' + static_cast<int>(style)));
-    key_ += std::to_string(pixelSize);
-    key_ += script;
-    key_ += utf8;
-    auto it = runs_.find(key_);
+    sizeless_.clear();
+    sizeless_.push_back(static_cast<char>('0' + static_cast<int>(face)));
+    sizeless_.push_back(static_cast<char>('0' + static_cast<int>(style)));
+    sizeless_ += script;
+    sizeless_.push_back('\0');
+    sizeless_ += utf8;
+    auto sizedKey = [this](int size) {
+        key_.assign(sizeless_);
+        key_ += std::to_string(size);
+        return key_;
+    };
+    Sizing& sizing = sizing_[sizeless_];
+    // Only a size that changed since the last frame: the same text at two sizes in one frame
+    // is two runs, each drawn sharp.
+    const bool askedLastFrame = sizing.askedFrame + 1 == frame_ && sizing.drawn > 0;
+    const bool holding = askedLastFrame && sizing.asked == pixelSize;
+    sizing.asked = pixelSize;
+    sizing.askedFrame = frame_;
+    auto it = runs_.find(sizedKey(pixelSize));
+    if (it == runs_.end() && askedLastFrame && !holding && pixelSize * 4 <= sizing.drawn * 5) {
+        auto last = runs_.find(sizedKey(sizing.drawn));
+        if (last != runs_.end()) {
+            last->second.lastUsed = frame_;
+            standIn_ = last->second.run;
+            standIn_.scale *= static_cast<float>(pixelSize) / static_cast<float>(sizing.drawn);
+            standInGiven_ = true;
+            return standIn_;
+        }
+    }
     if (it == runs_.end()) {
         RunEntry e;
         const int drawnSize = std::clamp(pixelSize, 1, kMaxRunPixelSize);
@@ -138,10 +160,17 @@ const RunTexture& Textures::run(FontFace face, int pixelSize, FontStyle style,
             e.run.texture = upload(s);
             e.run.ascent = TTF_FontAscent(font);
         }
-        it = runs_.emplace(key_, e).first;
+        it = runs_.emplace(sizedKey(pixelSize), e).first;
     }
+    sizing.drawn = pixelSize;
     it->second.lastUsed = frame_;
     return it->second.run;
+}
+
+bool Textures::takeStandIn() {
+    const bool given = standInGiven_;
+    standInGiven_ = false;
+    return given;
 }
 
 void Textures::endFrame() {
@@ -152,6 +181,8 @@ void Textures::endFrame() {
         if (kv.second.run.texture) SDL_DestroyTexture(kv.second.run.texture);
         return true;
     });
+    std::erase_if(sizing_,
+                  [this](auto& kv) { return frame_ - kv.second.askedFrame > kKeepRunFrames; });
 }
 
 }  // namespace engine

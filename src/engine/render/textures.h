@@ -53,9 +53,15 @@ public:
     // What the rectangle (texels) of an uploaded picture holds; Mixed when the picture is too
     // large to have been looked at.
     Region region(SDL_Texture* texture, const SDL_Rect& source);
-    // White glyphs of one shaped run at a pixel size, tinted when drawn.
+    // White glyphs of one shaped run at a pixel size, tinted when drawn. While a run's size
+    // changes from frame to frame (a dialog growing in), the glyphs drawn last are stretched to
+    // the new size instead of drawing the run again each frame, as long as they need not grow by
+    // more than a quarter; once the size holds for a frame the run is drawn sharp at it.
     const RunTexture& run(FontFace face, int pixelSize, FontStyle style, const std::string& script,
                           const std::string& utf8);
+    // Whether a stretched stand-in was handed out since the last call: what it was drawn into
+    // must be drawn again next frame, when the sharp run takes its place.
+    bool takeStandIn();
 
     // Drops text runs no frame has drawn in a while.
     void endFrame();
@@ -82,8 +88,18 @@ private:
     std::unordered_map<SDL_Texture*, Pixels> pixels_;
     std::map<RegionKey, Region> regions_;
     std::unordered_map<std::string, RunEntry> runs_;
+    // Per run whatever its size: the size its glyphs were last drawn at, and the size asked for
+    // last and when.
+    struct Sizing {
+        int drawn = 0;
+        int asked = 0;
+        std::uint64_t askedFrame = 0;
+    };
+    std::unordered_map<std::string, Sizing> sizing_;
+    RunTexture standIn_;
+    bool standInGiven_ = false;
     std::uint64_t frame_ = 0;
-    std::string key_;
+    std::string key_, sizeless_;
 };
 
 }  // namespace engine

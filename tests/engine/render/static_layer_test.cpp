@@ -95,6 +95,63 @@ TEST_F(StaticLayerTest, SomethingMovingEveryFrameKeepsTheLayerBelowIt) {
     expectSameAsWhole("label changing");
 }
 
+TEST_F(StaticLayerTest, AVeilFadingOverTheScreenDrawsOnlyItselfAndWhatIsAboveIt) {
+    // A dialog's full-screen mask with a panel on it, at the end of the draw order.
+    const std::size_t screen = renderer_->commandsLayered();
+    Object* veil = createUiObject(harness_->world(), "Veil", find("Canvas"));
+    RectTransform::of(*veil).setAnchors({0, 0}, {1, 1});
+    RectTransform::of(*veil).setSizeDelta({0, 0});
+    Image* shade = veil->addComponent<Image>();
+    Object* panel = createUiObject(harness_->world(), "Panel", veil);
+    RectTransform::of(*panel).setSizeDelta({600, 400});
+    panel->addComponent<Image>()->setColor(Color::bytes(250, 240, 200));
+    // (Each comparison with a whole frame starts the layer afresh, so it comes after the fade.)
+    for (int i = 1; i <= 6; ++i) {
+        shade->setColor(Color{0, 0, 0, 0.1f * static_cast<float>(i)});
+        harness_->frame();
+    }
+    // The screen below comes from the underlay: only the veil and the panel are drawn.
+    EXPECT_EQ(renderer_->commandsDrawn(), 2u);
+    EXPECT_GE(renderer_->commandsLayered(), screen);
+    expectSameAsWhole("the veil fading");
+    // The veil blends as any translucent fill: 60 % black over the background.
+    const ScreenImage image = renderer_->capture();
+    const std::size_t at = (120u * static_cast<std::size_t>(image.width) + 200u) * 3u;
+    const float expected[] = {rendertest::kBackground.r, rendertest::kBackground.g,
+                              rendertest::kBackground.b};
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(image.rgb[at + k], expected[k] * 0.4f * 255.f, 2.0) << "channel " << k;
+
+    // A change below the veil is drawn, and the fade goes on over the new screen.
+    harness_->frame();
+    find("Canvas/Label")->getComponent<Text>()->setText("NEW");
+    for (int i = 0; i < 4; ++i) {
+        shade->setColor(Color{0, 0, 0, 0.2f + 0.1f * static_cast<float>(i)});
+        harness_->frame();
+    }
+    EXPECT_EQ(renderer_->commandsDrawn(), 2u);
+    expectSameAsWhole("the veil fading over a new label");
+}
+
+TEST_F(StaticLayerTest, AGrowingLabelIsStretchedWhileItGrowsAndDrawnSharpOnceItHolds) {
+    Object* label = find("Canvas/Label");
+    const std::size_t runs = renderer_->cachedTextRuns();
+    for (int i = 1; i <= 12; ++i) {
+        const float scale = 1.f + 0.02f * static_cast<float>(i);
+        label->setLocalScale({scale, scale, 1});
+        harness_->frame();
+    }
+    // Drawn again only when stretching would have to grow the glyphs by more than a quarter.
+    EXPECT_LE(renderer_->cachedTextRuns(), runs + 2 * 2);
+    EXPECT_GT(renderer_->commandsDrawn(), 0u);
+    // It holds: the next frame draws it sharp, as a frame drawn whole does.
+    harness_->frame();
+    EXPECT_GT(renderer_->commandsDrawn(), 0u);
+    harness_->frame();
+    EXPECT_EQ(renderer_->commandsDrawn(), 0u);
+    expectSameAsWhole("the label grown");
+}
+
 TEST_F(StaticLayerTest, LostTargetsDrawTheFrameWholeAgain) {
     renderer_->targetsLost();
     harness_->frame();
