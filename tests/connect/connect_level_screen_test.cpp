@@ -4,6 +4,7 @@
 
 #include "connect/epanl.h"
 #include "connect/finish.h"
+#include "connect/hintyd.h"
 #include "connect/hint_button.h"
 #include "connect/lines.h"
 #include "connect/suye.h"

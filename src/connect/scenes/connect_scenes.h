@@ -23,6 +23,8 @@ std::string templatePath(const std::string& base, Theme theme);
 void registerConnectTemplates(engine::World& world);
 void registerConnectDialogs(engine::World& world);
 void buildGameScene(engine::World& world, Theme theme);
+// The pause and settings, daily slot, help and language dialogs.
+void registerConnectMenuDialogs(engine::World& world);
 
 // Small builders the Connect recipes share.
 engine::Object* box(engine::World& w, const std::string& name, engine::Object* parent,
@@ -34,6 +36,11 @@ engine::Button* roundButton(engine::World& w, const std::string& name, engine::O
                             engine::Vec2 position, engine::Vec2 size, engine::Color colour,
                             const std::string& caption, engine::Color captionColour,
                             std::function<void()> onClick);
+
+// A dialog's root panel with its title, over the mask.
+engine::Object* dialogBody(engine::World& w, engine::Object* root, const struct ConnectLook& look,
+                           engine::Vec2 size, const std::string& title,
+                           engine::Text** titleText = nullptr);
 
 // Opens the level screen on a level of the current Connect language.
 void openLevelScreen(int level);
