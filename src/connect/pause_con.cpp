@@ -80,6 +80,9 @@ void PauseAnds::changlanguageBtn() {
 
 void PauseAnds::YdchanglanguageBtn() {
     connect::playSound(frame::kClickSound);
+    // Hidden, it must not stay current: the picker's copy is no framework dialog, and the next
+    // back key would close a dialog nobody sees.
+    if (DialogManager::CurrentDialog() == this) DialogManager::CurrentDialog(nullptr);
     object().setActive(false);
     object().setLocalPosition({0, 0, 0});
     if (Changelange* picker = cl.get())
