@@ -4,10 +4,10 @@
 
 #include "connect/epanl.h"
 #include "connect/finish.h"
-#include "connect/hintyd.h"
-#include "connect/pause_con.h"
 #include "connect/hint_button.h"
+#include "connect/hintyd.h"
 #include "connect/lines.h"
+#include "connect/pause_con.h"
 #include "connect/suye.h"
 #include "connect/tishi.h"
 #include "connect/xs_text.h"

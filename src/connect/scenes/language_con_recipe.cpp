@@ -8,7 +8,9 @@
 #include "connect/scenes/connect_look.h"
 #include "connect/scenes/connect_scenes.h"
 #include "connect/scenes/menu_dialogs.h"
+#include "engine/ui/drawn_sprite.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/raster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui.h"
@@ -30,6 +32,14 @@ constexpr std::array<const char*, ShareClass::kLanguageCount> kOwnNames{
     "English", "Deutsch",   "Français", "Italiano", "Español", "Nederlands",
     "Dansk",   "Português", "Polski",   "Svenska",  "Magyar",  "Čeština",
     "Norsk",   "Suomi",     "日本語",   "Русский",  "ไทย"};
+
+// A row's button of one colour: the row images stay white, so the two sprites give the colours.
+engine::SpritePtr rowPlate(const std::string& key, engine::Color fill) {
+    return engine::shadedSprite("connect/Language", key, 96, 96, 40, [fill](float x, float y) {
+        return fill.withAlpha(
+            engine::edgeCoverage(engine::roundedRectDistance(x, y, 0, 0, 96, 96, 36)));
+    });
+}
 
 // A row's selection frame with the check mark at its right end.
 Object* selectionFrame(engine::World& w, const std::string& name, Object* parent,
@@ -76,14 +86,16 @@ Object* buildLanguage(engine::World& w, Object* parent, Theme theme) {
     scroll->setContent(&gridRect);
     scroll->setEnabled(false);
 
-    // The selected row is drawn as an outline inside its frame.
-    rows.btnspr = {art::plate(36), art::ring(10, 36)};
+    const std::string themeKey = std::to_string(static_cast<int>(theme));
+    rows.btnspr = {rowPlate("row" + themeKey, look.button),
+                   rowPlate("selected" + themeKey, look.accent)};
     for (int i = 0; i < ShareClass::kLanguageCount; ++i) {
         const float y = -(static_cast<float>(i) + 0.5f) * frame::LanguageRows::kRowPitch;
         Object* row = box(w, "Row" + std::to_string(i), grid, {0, y}, {720, 150});
         engine::RectTransform::of(*row).setAnchors({0.5f, 1}, {0.5f, 1});
         engine::RectTransform::of(*row).setAnchoredPosition({0, y});
-        engine::Image* button = frame::scenes::image(row, rows.btnspr[0], look.button, true);
+        engine::Image* button =
+            frame::scenes::image(row, rows.btnspr[0], engine::Color::white(), true);
         frame::scenes::makeButton(row, [self, i] {
             if (Changelange* p = self.get()) p->slect(i);
         });
@@ -100,7 +112,7 @@ Object* buildLanguage(engine::World& w, Object* parent, Theme theme) {
     rows.Grid = &gridRect;
     rows.scrRect = scroll;
 
-    roundButton(w, "Close", body, {0, -(kViewport + 420) / 2 + 110}, {400, 130}, look.accent, "OK",
+    roundButton(w, "Close", body, {0, -(kViewport + 420) / 2 + 90}, {400, 130}, look.accent, "OK",
                 look.accentText, [self] {
                     if (Changelange* p = self.get()) p->guan();
                 });
