@@ -24,7 +24,7 @@ std::string templatePath() {
 }  // namespace
 
 void Changelange::start() {
-    rows.open(ShareClass::languenow, static_cast<int>(ShareClass::theme));
+    openAt(ShareClass::languenow, static_cast<int>(ShareClass::theme));
     invoke("scrrectactive", 0.3f, [this] { scrrectactive(); });
 }
 
@@ -33,15 +33,14 @@ void Changelange::onEnable() {
 }
 
 void Changelange::scrrectactive() {
-    if (rows.scrRect) rows.scrRect->setEnabled(true);
+    if (scrRect) scrRect->setEnabled(true);
 }
 
 void Changelange::slect(int index) {
-    rows.slect(index, engine::Handle<engine::Component>(this));
+    LanguageRows::slect(index, engine::Handle<engine::Component>(this));
 }
 
 void Changelange::cguan() {
-    const int type = rows.type;
     if (type == ShareClass::languenow) return;
     connect::prefs().setInt(kLanguageKey, type);
     suye::num = -1;

@@ -10,15 +10,14 @@
 #include "frame/dialogs/dialog.h"
 #include "frame/widgets/language_rows.h"
 
-class Changelange : public Dialog {
+// The rows, their frames and sprites, the list and its scroll view are the shared picker rows.
+class Changelange : public Dialog, public frame::LanguageRows {
     ENGINE_COMPONENT("Changelange", "Changelange")
 
 public:
     static constexpr const char* kName = "Connect/Language_Con";
     static constexpr const char* kLanguageKey = "space_selectLanguage";
 
-    // --- scene data: the rows, their frames and sprites, the list and its scroll view
-    frame::LanguageRows rows;
     engine::Handle<engine::Text> changeLanguageTitle;
 
     // A copy opened without the framework (openbtn) closes itself; the framework's instance

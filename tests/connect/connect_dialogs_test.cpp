@@ -488,11 +488,11 @@ TEST(ConnectDialogs, ThePickerOpensScrolledToTheCurrentLanguage) {
         auto* picker = dynamic_cast<Changelange*>(DialogManager::Show(Changelange::kName));
         ASSERT_NE(picker, nullptr);
         s.h().frame();
-        EXPECT_FLOAT_EQ(picker->rows.Grid->anchoredPosition().y, c.scroll);
-        EXPECT_TRUE(picker->rows.kuang[static_cast<std::size_t>(c.language)]->activeSelf());
-        EXPECT_FALSE(picker->rows.scrRect->enabled());
+        EXPECT_FLOAT_EQ(picker->Grid->anchoredPosition().y, c.scroll);
+        EXPECT_TRUE(picker->kuang[static_cast<std::size_t>(c.language)]->activeSelf());
+        EXPECT_FALSE(picker->scrRect->enabled());
         s.h().step(0.4);
-        EXPECT_TRUE(picker->rows.scrRect->enabled());
+        EXPECT_TRUE(picker->scrRect->enabled());
         ShareClass::languenow = 0;
         DialogManager::CloseCurrent();
         s.h().step(0.5);

@@ -69,7 +69,7 @@ Object* buildLanguage(engine::World& w, Object* parent, Theme theme) {
     engine::Text* title = nullptr;
     Object* body = dialogBody(w, root, look, {880, kViewport + 420}, "Language", &title);
     picker->changeLanguageTitle = title;
-    frame::LanguageRows& rows = picker->rows;
+    Changelange& rows = *picker;
 
     Object* list = box(w, "List", body, {0, -20}, {kListWidth, kViewport});
     frame::scenes::image(list, art::plate(20), look.row.withAlpha(0), true);

@@ -36,7 +36,7 @@ void LanguageRows::setScrollEnabled(bool on) {
         scroll->setEnabled(on);
 }
 
-void LanguageRows::open(int index, int theme) {
+void LanguageRows::openAt(int index, int theme) {
     type = index;
     if (engine::Object* frame = row(kuang, type)) frame->setActive(true);
     setButton(type, 1);

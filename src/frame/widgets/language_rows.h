@@ -38,7 +38,7 @@ struct LanguageRows {
     static float ScrollPositionFor(int index, int theme);
 
     // Marks `index` as the selected row and scrolls the list to it.
-    void open(int index, int theme);
+    void openAt(int index, int theme);
     // Moves the selection to `index`, with the click. `owner` holds these rows: the frame's
     // arrival does nothing once it is gone.
     void slect(int index, engine::Handle<engine::Component> owner);
