@@ -195,18 +195,13 @@ Object* dialogBody(engine::World& w, Object* root, const ConnectLook& look, Vec2
 }
 
 void registerConnectDialogs(engine::World& world) {
-    using Recipe = Object* (*)(engine::World&, Object*, Theme);
-    const std::pair<const char*, Recipe> dialogs[] = {
+    const std::pair<const char*, DialogRecipe> dialogs[] = {
         {space_shangc::kName, &buildShop},    {"Connect/FreeCoins_Con", &buildFreeCoins},
         {"Connect/Sales_Con", &buildSale},    {removeADReview::kName, &buildRemoveAd},
         {"Connect/Finish_Con", &buildFinish}, {hintyd::kName, &buildHintGuide},
     };
     registerConnectMenuDialogs(world);
-    for (Theme theme : {Theme::Space, Theme::Ocean})
-        for (const auto& [name, recipe] : dialogs)
-            world.registerTemplate(
-                templatePath(std::string("Dialog/") + name, theme),
-                [theme, recipe](engine::World& w, Object* p) { return recipe(w, p, theme); });
+    registerDialogRecipes(world, dialogs);
 }
 
 }  // namespace connect::scenes

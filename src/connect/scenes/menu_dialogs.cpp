@@ -12,18 +12,12 @@
 namespace connect::scenes {
 
 void registerConnectMenuDialogs(engine::World& world) {
-    using Recipe = engine::Object* (*)(engine::World&, engine::Object*, Theme);
-    const std::pair<const char*, Recipe> dialogs[] = {
+    const std::pair<const char*, DialogRecipe> dialogs[] = {
         {PauseAnds::kPauseName, &buildPause}, {PauseAnds::kSettingName, &buildSetting},
         {Daily::kName, &buildSlotMachine},    {space_Help::kName, &buildHelp},
         {Changelange::kName, &buildLanguage},
     };
-    for (Theme theme : {Theme::Space, Theme::Ocean})
-        for (const auto& [name, recipe] : dialogs)
-            world.registerTemplate(templatePath(std::string("Dialog/") + name, theme),
-                                   [theme, recipe](engine::World& w, engine::Object* p) {
-                                       return recipe(w, p, theme);
-                                   });
+    registerDialogRecipes(world, dialogs);
 }
 
 }  // namespace connect::scenes
