@@ -48,7 +48,12 @@ TEST(ConnectDialogs, TheHintTutorialGivesTheGridAndTheHintBackHoweverItCloses) {
         bool hintFree;
     };
     const Case cases[] = {
-        {"hint", [](ConnectScreen& c, hintyd&) { c.game().hintbtn(); }, true},
+        // A finger on the hint button, which stands above the mask.
+        {"hint",
+         [](ConnectScreen& c, hintyd&) {
+             c.h().tapAt(c.w.ui->screenPointOf(*ComponentInterface::Instance()->HintBtn));
+         },
+         true},
         {"backbtn", [](ConnectScreen&, hintyd& d) { d.backbtn(); }, false},
         {"guanbi", [](ConnectScreen&, hintyd& d) { d.guanbi(); }, false},
         {"back key",
@@ -157,6 +162,18 @@ TEST(ConnectDialogs, ThePauseSwitchesTheSoundOpensHelpAndLeavesForTheLevelList) 
     s.h().step(0.2);
     EXPECT_EQ(SceneLoader::CurrentScene, SceneLoader::FullName("Level_Con"));
     EXPECT_EQ(s.prefs().getInt(ShareClass::NOWL(), -1), 40);
+}
+
+TEST(ConnectDialogs, TheFirstLevelStartShowsTheHelpOnce) {
+    ConnectScreen s;
+    s.prefs().deleteKey(space_GameControl::kHelpKey);
+    ASSERT_TRUE(s.open(0));
+    EXPECT_NE(current<space_Help>(), nullptr);
+    EXPECT_EQ(s.prefs().getInt(space_GameControl::kHelpKey, 0), 1);
+    current<space_Help>()->Close();
+    s.h().step(0.5);
+    ASSERT_TRUE(s.open(1));
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
 }
 
 TEST(ConnectDialogs, TheSettingsLanguageDotShowsOnlyToNewPlayersWhoHaveNotOpenedThePicker) {
@@ -471,6 +488,29 @@ TEST(ConnectDialogs, ClosingThePickerAppliesANewLanguageAndNothingElse) {
         EXPECT_EQ(suye::single->suyenum->text(), std::to_string(suye::num));
     }
     ShareClass::changeEvent.remove(DelSendMsg(&counter, &Counter::hear));
+}
+
+// Away from any leaf counter (here the game selection), a switch still gives the new language's
+// total and stage, its level data and its sprites.
+TEST(ConnectDialogs, ASwitchWithoutALeafCounterStillRecountsAndReloads) {
+    ConnectScreen s;
+    ASSERT_EQ(suye::single.get(), nullptr);
+    s.prefs().setInt(std::string(ShareClass::FinishnumArr[2]), 200);
+    suye::num = 7;
+    suye::Grownum = 3;
+    const std::string englishFirst = ReadPuzzle_Con::levelword.at(0);
+    auto* picker = dynamic_cast<Changelange*>(DialogManager::Show(Changelange::kName));
+    ASSERT_NE(picker, nullptr);
+    s.h().step(0.5);
+    picker->slect(2);
+    s.h().step(1.1);
+    DialogManager::CloseCurrent();
+    s.h().step(0.5);
+    EXPECT_EQ(ShareClass::languenow, 2);
+    EXPECT_EQ(suye::num, suye::leavesFor(200));
+    EXPECT_EQ(suye::Grownum, 10);
+    EXPECT_NE(ReadPuzzle_Con::levelword.at(0), englishFirst);
+    EXPECT_NE(L10NSprite::GetLanguesprite("jiangli1-2"), nullptr);
 }
 
 TEST(ConnectDialogs, ThePickerOpensScrolledToTheCurrentLanguage) {
