@@ -442,6 +442,15 @@ TEST(ConnectDialogs, ClosingThePickerAppliesANewLanguageAndNothingElse) {
     // French progress: 40 levels finished; English 50.
     s.prefs().setInt(std::string(ShareClass::FinishnumArr[2]), 40);
     s.prefs().setInt(std::string(ShareClass::FinishnumArr[0]), 50);
+    // A second counter starts last: the screen's own is live but no longer the one the switch
+    // recounts through.
+    suye* screenCounter = s.h().find("Canvas/Header/Leaves")->getComponent<suye>();
+    engine::Object* other =
+        engine::createUiObject(s.w.world(), "OtherLeaves", s.h().find("Canvas"));
+    auto* second = other->addComponent<suye>();
+    second->suyenum = frame::scenes::label(other, "", 30, engine::Color::white());
+    s.h().frame();
+    ASSERT_EQ(suye::single.get(), second);
     struct Case {
         const char* how;
         std::vector<int> picks;
@@ -485,7 +494,8 @@ TEST(ConnectDialogs, ClosingThePickerAppliesANewLanguageAndNothingElse) {
         const int finished = c.language == 2 ? 40 : 50;
         EXPECT_EQ(suye::num, suye::leavesFor(finished));
         EXPECT_EQ(suye::Grownum, suye::Grow());
-        EXPECT_EQ(suye::single->suyenum->text(), std::to_string(suye::num));
+        for (suye* leaves : {screenCounter, second})
+            EXPECT_EQ(leaves->suyenum->text(), std::to_string(suye::num));
     }
     ShareClass::changeEvent.remove(DelSendMsg(&counter, &Counter::hear));
 }
