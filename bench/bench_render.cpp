@@ -177,7 +177,15 @@ void BM_RenderCrossLevelScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderCrossLevelScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The Connect level screen on its largest level. Argument: the theme (0 Space, 1 Ocean).
+constexpr const char* kConnectDialogs[] = {"",
+                                           "Connect/Pause_Con",
+                                           "Connect/Setting_Con",
+                                           "Connect/SlotMachine_Con",
+                                           "Connect/Help_Con",
+                                           "Connect/Language_Con"};
+
+// The Connect level screen on its largest level. Arguments: the theme (0 Space, 1 Ocean) and the
+// dialog up (0 none, then pause, settings, daily slot, help, language picker).
 void BM_RenderConnectLevelScreen(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -186,6 +194,10 @@ void BM_RenderConnectLevelScreen(benchmark::State& state) {
     if (!e.engine) return state.SkipWithError("no engine on the app's resources");
     if (!e.open(connectbench::largestLevel()))
         return state.SkipWithError("the level screen did not build its wheel");
+    const char* dialog = kConnectDialogs[state.range(1)];
+    if (*dialog && !DialogManager::Show(dialog))
+        return state.SkipWithError("the dialog did not come up");
+    state.SetLabel(dialog);
     e.engine->step(1);
     Renderer renderer(*e.engine, *e.ui, 540, 960);
     if (!renderer.ok()) return state.SkipWithError("no offscreen renderer");
@@ -195,7 +207,10 @@ void BM_RenderConnectLevelScreen(benchmark::State& state) {
     }
     state.counters["commands"] = static_cast<double>(renderer.commandsDrawn());
 }
-BENCHMARK(BM_RenderConnectLevelScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderConnectLevelScreen)
+    ->ArgNames({"theme", "dialog"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4, 5}})
+    ->Unit(benchmark::kMillisecond);
 
 // --- real screens --------------------------------------------------------------------------
 

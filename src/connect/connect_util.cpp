@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/dates.h"
+#include "engine/ui/text.h"
 #include "frame/language/sp_language_service.h"
 #include "frame/sound/play_sound.h"
 #include "frame/state/share_class.h"
@@ -23,6 +24,10 @@ void playSound(int clip) {
 
 std::string text(std::string_view key, std::string_view fallback) {
     return Language::sp_LanguageService::Instance().GetStringByKey(key, fallback);
+}
+
+void setLabel(const engine::Handle<engine::Text>& label, const std::string& value) {
+    if (engine::Text* t = label.get()) t->setText(value);
 }
 
 bool maskShown() {

@@ -6,8 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/handle.h"
 #include "engine/store/preferences.h"
 #include "engine/tween/tweens.h"
+
+namespace engine {
+class Text;
+}
 
 namespace connect {
 
@@ -16,6 +21,8 @@ engine::Tweens& tweens();
 void playSound(int clip);
 // The Connect text of `key`, or `fallback`.
 std::string text(std::string_view key, std::string_view fallback);
+// Sets the label's text when the template has the label.
+void setLabel(const engine::Handle<engine::Text>& label, const std::string& value);
 // The screen's mask panel is shown: a dialog or panel covers the screen.
 bool maskShown();
 // Seconds from the stored date-time text under `key` to now; nullopt when absent or unreadable

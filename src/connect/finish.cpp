@@ -41,8 +41,3 @@ void Finish::Next() {
     ++ShareClass::guan;
     game->initGame();
 }
-
-void hintyd::startYd() {
-    connect::prefs().setInt(space_GameControl::kHintTutorialKey, 1);
-    DialogManager::Show(kName, true);
-}

@@ -21,15 +21,3 @@ public:
 protected:
     void onEnable() override;
 };
-
-// The least of the Connect hint tutorial ("Connect/HintGuide_Con"), shown over the first wrong
-// word; while it is current the next hint is free.
-class hintyd : public Dialog {
-    ENGINE_COMPONENT("hintyd", "hintyd")
-
-public:
-    static constexpr const char* kName = "Connect/HintGuide_Con";
-
-    // Stores "hintyd" = 1 and shows the tutorial without its scale-in.
-    static void startYd();
-};

@@ -9,6 +9,7 @@
 #include "connect/finish.h"
 #include "connect/guli.h"
 #include "connect/hint_button.h"
+#include "connect/hintyd.h"
 #include "connect/key_btn.h"
 #include "connect/read_puzzle_con.h"
 #include "connect/space_game_control.h"

@@ -70,13 +70,29 @@ int suye::nextlznum() {
 void suye::start() {
     single = this;
     ReSetTree();
+    ShareClass::changeEvent.add(DelSendMsg(this, &suye::languageChanged));
 }
 
 void suye::onDestroy() {
+    ShareClass::changeEvent.remove(DelSendMsg(this, &suye::languageChanged));
     if (single.get() == this) single = nullptr;
 }
 
+void suye::languageChanged() {
+    if (num < 0) return;
+    _num = num;
+    showCount();
+    showTree();
+}
+
 void suye::ReSetTree() {
+    recount();
+    _num = num;
+    showCount();
+    showTree();
+}
+
+void suye::recount() {
     engine::Preferences& prefs = connect::prefs();
     if (prefs.hasKey("space_selectLanguage"))
         ShareClass::languageNow(prefs.getInt("space_selectLanguage", 0));
@@ -86,8 +102,9 @@ void suye::ReSetTree() {
         num = leavesFor(prefs.getInt(ShareClass::FINISHNUM(), 0));
         Grownum = Grow();
     }
-    _num = num;
-    showCount();
+}
+
+void suye::showTree() {
     if (su && suying)
         if (engine::SpritePtr tree = Growsprite()) {
             su->setSprite(tree);

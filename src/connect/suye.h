@@ -44,6 +44,9 @@ public:
     static int nextlznum();
 
     void ReSetTree();
+    // ReSetTree's part that needs no counter on screen: the stored language made current, the
+    // finished count caught up with the level reached, and the total computed when num is -1.
+    static void recount();
     void addsuye(int n, engine::Object* parent, float delay);
 
 protected:
@@ -53,6 +56,9 @@ protected:
 private:
     engine::Routine leaf(float delay, engine::Handle<engine::Object> from);
     void showCount();
+    void showTree();
+    // After a language switch: the new language's total and tree, once they are computed.
+    void languageChanged();
 };
 
 class jindu : public engine::Component {

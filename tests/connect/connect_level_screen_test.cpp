@@ -5,7 +5,9 @@
 #include "connect/epanl.h"
 #include "connect/finish.h"
 #include "connect/hint_button.h"
+#include "connect/hintyd.h"
 #include "connect/lines.h"
+#include "connect/pause_con.h"
 #include "connect/suye.h"
 #include "connect/tishi.h"
 #include "connect/xs_text.h"
@@ -104,11 +106,16 @@ TEST(ConnectLevelScreen, BackKeyActsOncePerGapAndClosesWhatIsOpenFirst) {
     s.h().step(0.5);
     EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
     // The second press came within 0.3 s: it did not open the pause.
-    EXPECT_FALSE(s.w.h.log().contains(engine::LogLevel::Error, "GetDialog/Connect/Pause_Con"));
-    // With nothing open the pause is asked for; it is not built, which is logged, and play goes on.
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
+    // With nothing open the pause opens; the next press closes it and play goes on.
     s.h().input().backKey();
     s.h().frame();
-    EXPECT_TRUE(s.w.h.log().contains(engine::LogLevel::Error, "GetDialog/Connect/Pause_Con"));
+    EXPECT_NE(dynamic_cast<PauseAnds*>(DialogManager::CurrentDialog()), nullptr);
+    s.h().step(0.5);
+    s.h().input().backKey();
+    s.h().frame();
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
+    s.h().step(0.5);
     EXPECT_TRUE(s.trace(game.vstr.front()));
     s.h().step(0.5);
     EXPECT_EQ(game.vstrF.size(), 1u);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "connect/finish.h"
+#include "connect/hintyd.h"
 #include "connect/offers.h"
 #include "connect/space_shangc.h"
 #include "connect_screen.h"

@@ -1,8 +1,9 @@
 // The dialogs of the Connect level screen in both themes: the shop with its seven packs and the
-// special offer, the free-coins video, the mega deal, the remove-ads offer, and the least of the
-// level-complete dialog and of the hint tutorial.
+// special offer, the free-coins video, the mega deal, the remove-ads offer, the least of the
+// level-complete dialog, and the hint tutorial.
 
 #include "connect/finish.h"
+#include "connect/hintyd.h"
 #include "connect/offers.h"
 #include "connect/scenes/connect_look.h"
 #include "connect/scenes/connect_scenes.h"
@@ -17,17 +18,6 @@ namespace {
 
 using engine::Object;
 using engine::Vec2;
-
-// The dialog's root over the mask, and its panel with a title.
-Object* dialogBody(engine::World& w, Object* root, const ConnectLook& look, Vec2 size,
-                   const std::string& title, engine::Text** titleText = nullptr) {
-    Object* body = box(w, "Body", root, {0, 0}, size);
-    frame::scenes::plateImage(w, body, look.dialog, look.dialogEdge, 6, 48);
-    engine::Text* t = text(w, "Title", body, {0, size.y / 2 - 90}, {size.x - 80, 110}, title, 70,
-                           look.dialogTitle);
-    if (titleText) *titleText = t;
-    return body;
-}
 
 // The caption a round button was given.
 engine::Text* captionOf(engine::Button* button) {
@@ -174,27 +164,44 @@ Object* buildFinish(engine::World& w, Object* parent, Theme theme) {
 Object* buildHintGuide(engine::World& w, Object* parent, Theme theme) {
     const ConnectLook& look = connectLook(theme);
     Object* root = frame::scenes::fill(w, "HintGuide_Con", parent);
-    root->addComponent<hintyd>();
-    Object* body = dialogBody(w, root, look, {860, 420}, "Stuck?");
-    text(w, "Text", body, {0, -40}, {760, 200}, "Tap the hint button: this hint is free!", 46,
-         look.dialogText);
+    auto* guide = root->addComponent<hintyd>();
+    engine::Handle<hintyd> self(guide);
+    // Over the dimmed wheel, clear of the lifted grid and hint button.
+    Object* body = box(w, "Body", root, {-60, -420}, {820, 340});
+    frame::scenes::plateImage(w, body, look.dialog, look.dialogEdge, 6, 48);
+    guide->ydTitleText =
+        text(w, "Title", body, {0, 80}, {740, 100}, "GET STUCK ?", 64, look.dialogTitle);
+    guide->ydSubTitleText = text(w, "Text", body, {0, -50}, {740, 140},
+                                 "Use the hint to find extra clues !", 44, look.dialogText);
+    Object* close = &roundButton(w, "Close", body, {0, 0}, {90, 90}, look.button, "X",
+                                 look.buttonText, on(self, [](hintyd& d) { d.backbtn(); }))
+                         ->object();
+    engine::RectTransform::of(*close).setAnchors({1, 1}, {1, 1});
+    engine::RectTransform::of(*close).setAnchoredPosition({-50, -50});
     return root;
 }
 
 }  // namespace
 
+// The dialog's root over the mask, and its panel with a title.
+Object* dialogBody(engine::World& w, Object* root, const ConnectLook& look, Vec2 size,
+                   const std::string& title, engine::Text** titleText) {
+    Object* body = box(w, "Body", root, {0, 0}, size);
+    frame::scenes::plateImage(w, body, look.dialog, look.dialogEdge, 6, 48);
+    engine::Text* t = text(w, "Title", body, {0, size.y / 2 - 90}, {size.x - 80, 110}, title, 70,
+                           look.dialogTitle);
+    if (titleText) *titleText = t;
+    return body;
+}
+
 void registerConnectDialogs(engine::World& world) {
-    using Recipe = Object* (*)(engine::World&, Object*, Theme);
-    const std::pair<const char*, Recipe> dialogs[] = {
+    const std::pair<const char*, DialogRecipe> dialogs[] = {
         {space_shangc::kName, &buildShop},    {"Connect/FreeCoins_Con", &buildFreeCoins},
         {"Connect/Sales_Con", &buildSale},    {removeADReview::kName, &buildRemoveAd},
         {"Connect/Finish_Con", &buildFinish}, {hintyd::kName, &buildHintGuide},
     };
-    for (Theme theme : {Theme::Space, Theme::Ocean})
-        for (const auto& [name, recipe] : dialogs)
-            world.registerTemplate(
-                templatePath(std::string("Dialog/") + name, theme),
-                [theme, recipe](engine::World& w, Object* p) { return recipe(w, p, theme); });
+    registerConnectMenuDialogs(world);
+    registerDialogRecipes(world, dialogs);
 }
 
 }  // namespace connect::scenes

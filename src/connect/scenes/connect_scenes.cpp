@@ -27,6 +27,16 @@ void registerConnectScenes(engine::World& world) {
                             [theme](engine::World& w) { buildGameScene(w, theme); });
 }
 
+void registerDialogRecipes(engine::World& world,
+                           std::span<const std::pair<const char*, DialogRecipe>> dialogs) {
+    for (Theme theme : {Theme::Space, Theme::Ocean})
+        for (const auto& [name, recipe] : dialogs)
+            world.registerTemplate(templatePath(std::string("Dialog/") + name, theme),
+                                   [theme, recipe](engine::World& w, engine::Object* p) {
+                                       return recipe(w, p, theme);
+                                   });
+}
+
 engine::Object* box(engine::World& w, const std::string& name, engine::Object* parent,
                     engine::Vec2 position, engine::Vec2 size) {
     return frame::scenes::uiObject(w, name, parent, position, size);

@@ -1,10 +1,13 @@
 #pragma once
 // The Connect game's scenes and templates: the level screen "Game_Con" in both themes, its
 // tile, key, trace, letter, row, praise, coin and leaf templates, and the shop, free-coins, sale,
-// remove-ads, level-complete and hint-tutorial dialogs.
+// remove-ads, level-complete, hint-tutorial, pause and settings, daily slot, help and language
+// dialogs.
 
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -23,6 +26,12 @@ std::string templatePath(const std::string& base, Theme theme);
 void registerConnectTemplates(engine::World& world);
 void registerConnectDialogs(engine::World& world);
 void buildGameScene(engine::World& world, Theme theme);
+using DialogRecipe = engine::Object* (*)(engine::World&, engine::Object*, Theme);
+// Registers each recipe under "Dialog/" and its name, in both themes.
+void registerDialogRecipes(engine::World& world,
+                           std::span<const std::pair<const char*, DialogRecipe>> dialogs);
+// The pause and settings, daily slot, help and language dialogs.
+void registerConnectMenuDialogs(engine::World& world);
 
 // Small builders the Connect recipes share.
 engine::Object* box(engine::World& w, const std::string& name, engine::Object* parent,
@@ -34,6 +43,11 @@ engine::Button* roundButton(engine::World& w, const std::string& name, engine::O
                             engine::Vec2 position, engine::Vec2 size, engine::Color colour,
                             const std::string& caption, engine::Color captionColour,
                             std::function<void()> onClick);
+
+// A dialog's root panel with its title, over the mask.
+engine::Object* dialogBody(engine::World& w, engine::Object* root, const struct ConnectLook& look,
+                           engine::Vec2 size, const std::string& title,
+                           engine::Text** titleText = nullptr);
 
 // Opens the level screen on a level of the current Connect language.
 void openLevelScreen(int level);
