@@ -66,7 +66,7 @@ Object* buildPackUnlock(engine::World& w, Object* parent, Theme theme) {
                        14,
                        0};
     engine::Image* frame =
-        panel(w, "PackUnlock", parent, {0, 0}, kRow + engine::Vec2{24, 24}, glow, 48);
+        panel(w, "PageUnlock", parent, {0, 0}, kRow + engine::Vec2{24, 24}, glow, 48);
     Object* root = &frame->object();
     label(w, "Text", root, {250, 0}, {300, 80}, "UNLOCKED!", 48, look.slotGlow);
     Object* burst = uiObject(w, "Burst", root, {0, 0}, {10, 10});
