@@ -279,6 +279,13 @@ TEST_F(RiddleMenu, TheLevelListOpensTheCurrentTopicOnItsCurrentLevel) {
     }
 }
 
+TEST_F(RiddleMenu, APackNumberNoRowWroteShowsTheNearestPack) {
+    GuanControl& control = topics(490, 30);
+    EXPECT_EQ(control.title->text(), "Immortal");
+    EXPECT_EQ(control.startpage, 94);
+    EXPECT_TRUE(screen.h.log().contains(engine::LogLevel::Warning, "pack 30 does not exist"));
+}
+
 class RiddleTopicRows : public RiddleMenu, public ::testing::WithParamInterface<Theme> {
 protected:
     RiddleTopicRows() : RiddleMenu(GetParam()) {}
