@@ -128,6 +128,22 @@ TEST_P(RiddleMenuRender, ThePackRowsStayInsideTheirViewport) {
     save("packs");
 }
 
+TEST_P(RiddleMenuRender, ANewlyOpenedPackGlowsOnItsRow) {
+    GameControl::jiepage = true;
+    screen.prefs().setInt("finishnum", 10);
+    open("Page_Rid", 0.6);
+    auto* control = screen.h.world().findObjectOfType<LevelPageControl>();
+    ASSERT_NE(control, nullptr);
+    engine::Object* row = control->grid->object().children().at(1);
+    const engine::Object* effect = row->find("PageUnlock");
+    ASSERT_NE(effect, nullptr);
+    const Rect r = enginetest::onScreen(*screen.ui, *row);
+    const Rect glow = enginetest::onScreen(*screen.ui, *effect);
+    EXPECT_TRUE(inside(r, glow));
+    EXPECT_TRUE(inside(glow, kDisplay));
+    save("packs_unlock");
+}
+
 TEST_P(RiddleMenuRender, TheOpenTopicShowsItsLevelsInsideTheScreen) {
     Pagebtn::pnum = 3;
     // Topic 11 (the pack's second) is current on its third level.

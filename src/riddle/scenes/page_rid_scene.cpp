@@ -68,7 +68,7 @@ Object* buildPackUnlock(engine::World& w, Object* parent, Theme theme) {
     engine::Image* frame =
         panel(w, "PageUnlock", parent, {0, 0}, kRow + engine::Vec2{24, 24}, glow, 48);
     Object* root = &frame->object();
-    label(w, "Text", root, {250, 0}, {300, 80}, "UNLOCKED!", 48, look.slotGlow);
+    label(w, "Text", root, {200, -60}, {220, 44}, "UNLOCKED!", 34, look.slotGlow);
     Object* burst = uiObject(w, "Burst", root, {0, 0}, {10, 10});
     auto* particles = burst->addComponent<engine::ParticleSystem>();
     particles->setSprite(discSprite(0.6f));
