@@ -5,7 +5,8 @@
 // dialogs also come and go over and over, animated. Then layout plus drawing of a synthetic frame
 // with 300 widgets, 100 text labels and 2 clipping masks, drawn whole; and the same frame's text
 // alone, to show that labels which do not change are not shaped or uploaded again. The Cross and
-// Connect level screens follow, each in both themes.
+// Connect level screens follow, each in both themes, then the Search menus and the Riddle home,
+// pack screen, level list and settings.
 
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "connect_bench_screen.h"
 #include "cross_screen_engine.h"
 #include "engine/engine.h"
+#include "engine/io/dates.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_image.h"
 #include "engine/ui/canvas.h"
@@ -28,9 +30,12 @@
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "riddle/pagebtn.h"
 #include "search/read_puzzle_sea.h"
 #include "search/scenes/sea_menu_scenes.h"
 #include "search/serch_data.h"
+#include "services/dailyreward.h"
+#include "services/stored_dates.h"
 
 namespace {
 
@@ -331,6 +336,34 @@ void BM_SearchMenuScreen(benchmark::State& state) {
 BENCHMARK(BM_SearchMenuScreen)
     ->ArgNames({"theme", "screen", "whole"})
     ->ArgsProduct({{0, 1}, {0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The Riddle home, pack screen and level list, and the settings over the home; arguments: the
+// theme, the screen (0 home, 1 packs, 2 level list, 3 settings) and whether every frame is drawn
+// whole. The player is in the middle of the game (pack 12), signed in for the day.
+void BM_RiddleMenuScreens(benchmark::State& state) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    engine::Preferences& prefs = screen.engine().prefs();
+    prefs.setInt("finishnum", 230);
+    prefs.setInt("fen", 900);
+    prefs.setString(Dailyreward::kDateKey, engine::culture::shortDate(services::now()));
+    Pagebtn::pnum = 12;
+    static const char* const scenes[] = {"Home_Rid", "Page_Rid", "Level_Rid", "Home_Rid"};
+    SceneLoader::LoadScene(scenes[state.range(1)]);
+    // The pack rows arrive one a frame; a second and a half brings them all.
+    screen.step(1.5);
+    if (state.range(1) == 3 && !DialogManager::Show("Riddle/Setting_Rid"))
+        return state.SkipWithError("the settings did not come up");
+    static const char* const names[] = {"home", "packs", "level list", "settings"};
+    state.SetLabel(std::string(themeName(theme)) + " " + names[state.range(1)] +
+                   drawnName(state.range(2)));
+    timeFrames(state, screen, state.range(2) != 0);
+}
+BENCHMARK(BM_RiddleMenuScreens)
+    ->ArgNames({"theme", "screen", "whole"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

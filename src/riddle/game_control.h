@@ -40,6 +40,8 @@ public:
     static inline engine::Handle<GameControl> Instance;
     // The lottery word was just found; no block can be selected until SPaction.
     static inline bool chouflag = false;
+    // A win has just opened a new pack; the pack screen's first current row shows it once.
+    static inline bool jiepage = false;
 
     // --- scene data
     engine::Handle<engine::Object> zhepanl;

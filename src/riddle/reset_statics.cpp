@@ -20,6 +20,7 @@ void resetStatics() {
     Ablock::zhepanl.reset();
     GameControl::Instance.reset();
     GameControl::chouflag = false;
+    GameControl::jiepage = false;
     Guanbtn::Gnum = 0;
     Pagebtn::pnum = 0;
     Pagebtn::level = 0;

@@ -1,6 +1,6 @@
 // A level whose line in the puzzle file is damaged is refused: it is logged by file and line
-// without its bytes, the player is taken back (to the selection while Riddle has no level list),
-// and nothing is charged or saved for it.
+// without its bytes, the player is taken back to the level list, and nothing is charged or saved
+// for it.
 
 #include <gtest/gtest.h>
 
@@ -28,13 +28,12 @@ TEST(RiddleDamagedLevel, IsRefusedByFileAndLineAndCostsNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RiddleScreen screen;
-        screen.h.world().registerScene("SelectMode_1", [](engine::World&) {});
         ReadPuzzle_Rid::levelword[12] = c.line;
         screen.prefs().setInt("finishnum", 12);
         screen.prefs().setInt(jinbi::kBalanceKey, 5);
         screen.open(12);
         screen.h.step(0.5);
-        EXPECT_EQ(screen.h.world().sceneName(), "SelectMode_1");
+        EXPECT_EQ(screen.h.world().sceneName(), "Level_Rid_1");
         EXPECT_TRUE(screen.h.log().contains(engine::LogLevel::Error, c.fault));
         for (const auto& line : screen.h.log().lines())
             EXPECT_EQ(line.text.find_first_of(std::string("\x01\xff\x80\0", 4)), std::string::npos)

@@ -116,8 +116,19 @@ Difference compare(const std::uint64_t* now, const SDL_Rect* nowBounds, std::siz
     while (d.tail < n - d.head && d.tail < m - d.head &&
            now[n - 1 - d.tail] == before[m - 1 - d.tail])
         ++d.tail;
-    for (std::size_t i = d.head; i < n - d.tail; ++i) unite(d.rect, nowBounds[i]);
-    for (std::size_t i = d.head; i < m - d.tail; ++i) unite(d.rect, beforeBounds[i]);
+    if (n == m) {
+        // Nothing put in or taken out: a command that signs the same in its place draws the same
+        // pixels, so only those that differ count. Two small changes far apart in draw order (a
+        // pulsing badge and a moving marker) then leave everything drawn between them alone.
+        for (std::size_t i = d.head; i < n - d.tail; ++i) {
+            if (now[i] == before[i]) continue;
+            unite(d.rect, nowBounds[i]);
+            unite(d.rect, beforeBounds[i]);
+        }
+    } else {
+        for (std::size_t i = d.head; i < n - d.tail; ++i) unite(d.rect, nowBounds[i]);
+        for (std::size_t i = d.head; i < m - d.tail; ++i) unite(d.rect, beforeBounds[i]);
+    }
     if (area(d.rect) > 0 && !SDL_IntersectRect(&d.rect, &screen, &d.rect)) d.rect = {};
     return d;
 }

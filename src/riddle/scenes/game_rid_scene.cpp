@@ -2,8 +2,6 @@
 // shop, the topic picture, the traced word, the answer slots above the board, the reset and hint
 // buttons below it, and the mask that holds its dialogs.
 
-#include <cstdint>
-
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -36,24 +34,6 @@ constexpr float kBannerStrip = 150;
 constexpr float kFooterLift = kBannerStrip - 20;
 
 using frame::scenes::edgeLine;
-
-// A fixed scatter, the same every time the scene is built.
-void sparkles(engine::World& w, Object* canvas, const RiddleLook& look) {
-    Object* layer = fill(w, "Sparkles", canvas);
-    std::uint32_t seed = 0x2545F491u;
-    auto next = [&seed](float lo, float hi) {
-        seed = seed * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
-    const int count = look.bubbles ? 16 : 70;
-    for (int i = 0; i < count; ++i) {
-        const Vec2 at{next(-540, 540), next(-960, 960)};
-        const float size = look.bubbles ? next(30, 110) : next(4, 11);
-        picture(w, "Sparkle", layer, at, {size, size},
-                look.bubbles ? ringSprite(0.12f) : discSprite(0.5f),
-                look.sparkle.withAlpha(look.sparkle.a * next(0.4f, 1)));
-    }
-}
 
 template <typename Fn>
 std::function<void()> on(engine::Handle<GameControl> control, Fn fn) {
@@ -100,14 +80,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     control->AblockTra = blockTemplatePath(theme);
     control->ValueImage = slotTemplatePath(theme);
 
-    engine::Image* sky =
-        picture(w, "Background", canvas, {0, 0}, {0, 0},
-                tileSprite({look.skyTop, look.skyBottom, look.skyTop, engine::Color::clear(), 0, 0},
-                           8, 256, 0, false));
-    engine::RectTransform& skyRect = engine::RectTransform::of(sky->object());
-    skyRect.setAnchors({0, 0}, {1, 1});
-    skyRect.setSizeDelta({0, 0});
-    sparkles(w, canvas, look);
+    sky(w, canvas, look);
 
     // --- header: back, help, topic and level, shop
     Object* header = edgeLine(w, "Header", canvas, 1);

@@ -19,9 +19,18 @@ void registerRiddleScenes(engine::World& world) {
     // The shop and the other panels Riddle shares with Search.
     if (!world.hasTemplate(services::scenes::specialPanlPath(false, Theme::Space)))
         services::scenes::registerServicesTemplates(world);
-    for (Theme theme : {Theme::Space, Theme::Ocean})
-        world.registerScene("Game_Rid_" + std::to_string(static_cast<int>(theme)),
-                            [theme](engine::World& w) { buildGameScene(w, theme); });
+    registerPageTemplates(world);
+    registerLevelTemplates(world);
+    registerSettingTemplate(world);
+    using Build = void (*)(engine::World&, Theme);
+    const std::pair<const char*, Build> scenes[] = {{"Home_Rid_", buildHomeScene},
+                                                    {"Page_Rid_", buildPageScene},
+                                                    {"Level_Rid_", buildLevelScene},
+                                                    {"Game_Rid_", buildGameScene}};
+    for (const auto& [name, build] : scenes)
+        for (Theme theme : {Theme::Space, Theme::Ocean})
+            world.registerScene(name + std::to_string(static_cast<int>(theme)),
+                                [theme, build](engine::World& w) { build(w, theme); });
 }
 
 void openLevelScreen(int level) {

@@ -1,5 +1,7 @@
 #include "riddle/scenes/riddle_widgets.h"
 
+#include <cstdint>
+
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 
@@ -76,6 +78,31 @@ engine::Button* button(engine::World& w, const std::string& name, engine::Object
         rect.setSizeDelta({0, 0});
     }
     return b;
+}
+
+void sky(engine::World& w, engine::Object* canvas, const RiddleLook& look) {
+    engine::Image* background =
+        picture(w, "Background", canvas, {0, 0}, {0, 0},
+                tileSprite({look.skyTop, look.skyBottom, look.skyTop, engine::Color::clear(), 0, 0},
+                           8, 256, 0, false));
+    engine::RectTransform& rect = engine::RectTransform::of(background->object());
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({0, 0});
+    // A fixed scatter, the same every time the scene is built.
+    engine::Object* layer = fill(w, "Sparkles", canvas);
+    std::uint32_t seed = 0x2545F491u;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    const int count = look.bubbles ? 16 : 70;
+    for (int i = 0; i < count; ++i) {
+        const engine::Vec2 at{next(-540, 540), next(-960, 960)};
+        const float size = look.bubbles ? next(30, 110) : next(4, 11);
+        picture(w, "Sparkle", layer, at, {size, size},
+                look.bubbles ? ringSprite(0.12f) : discSprite(0.5f),
+                look.sparkle.withAlpha(look.sparkle.a * next(0.4f, 1)));
+    }
 }
 
 }  // namespace riddle::scenes

@@ -11,6 +11,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "riddle/scenes/riddle_art.h"
+#include "riddle/scenes/riddle_look.h"
 
 namespace riddle::scenes {
 
@@ -36,5 +37,8 @@ engine::Button* button(engine::World& w, const std::string& name, engine::Object
                        engine::Vec2 position, engine::Vec2 size, const TileArt& art,
                        const std::string& text, int fontSize, engine::Color textColour,
                        std::function<void()> onClick);
+
+// The theme's sky over the whole canvas, with its stars or bubbles.
+void sky(engine::World& w, engine::Object* canvas, const RiddleLook& look);
 
 }  // namespace riddle::scenes

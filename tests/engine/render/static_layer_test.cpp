@@ -83,6 +83,24 @@ TEST_F(StaticLayerTest, ASmallChangeDrawsOnlyWhatReachesIntoIt) {
     expectSameAsWhole("moved");
 }
 
+TEST_F(StaticLayerTest, TwoChangesFarApartInDrawOrderLeaveWhatLiesBetweenThemAlone) {
+    // The upright bar and the filled picture are apart in draw order, with the scaled box, the
+    // line and the mask between them off to the left; the two together reach over less than
+    // half the screen, the run from one to the other over more.
+    Image* bar = find("Canvas/Rotated")->getComponent<Image>();
+    Image* filled = find("Canvas/Filled")->getComponent<Image>();
+    for (int i = 0; i < 4; ++i) {
+        const Color colour = i % 2 ? Color::white() : Color::bytes(0, 200, 255);
+        bar->setColor(colour);
+        filled->setColor(colour);
+        harness_->frame();
+        EXPECT_GT(renderer_->commandsLayered(), 0u) << i;
+        expectSameAsWhole("two far apart changing");
+        // The comparison drew whole; this frame keeps the layer again.
+        harness_->frame();
+    }
+}
+
 TEST_F(StaticLayerTest, SomethingMovingEveryFrameKeepsTheLayerBelowIt) {
     // The label lies above most of the scene in draw order.
     Text* label = find("Canvas/Label")->getComponent<Text>();
