@@ -90,7 +90,7 @@ TEST(ConnectPayments, EveryOwnCloseLeavesNoCurrentDialog) {
         {"Connect/Sales_Con", [](Dialog& d) { dynamic_cast<Spesale&>(d).buy(); }},
         {removeADReview::kName, [](Dialog& d) { dynamic_cast<removeADReview&>(d).guanbtn(); }},
         {"Connect/FreeCoins_Con",
-         [](Dialog& d) { dynamic_cast<EncourageBtnControl&>(d).OnCloseBtnClick(); }},
+         [](Dialog& d) { dynamic_cast<EncourageBtnControl&>(d).closeEncouragePl(); }},
     };
     // The shop offers the video when it closes; no video is loaded here, so nothing follows.
     s.w.device->ads().setFill(engine::AdvertKind::Rewarded, false);

@@ -92,6 +92,13 @@ TEST_P(ConnectRender, TheScreenFitsWithoutOverlapsAndItsDialogsAreDrawn) {
         EXPECT_TRUE(inside(rect, display)) << name;
         EXPECT_FALSE(overlap(rect, banner)) << name << " lies under the banner";
     }
+    // The Space sky's planet and moon lie behind no button.
+    if (std::get<0>(GetParam()) == Theme::Space) {
+        for (const char* sky :
+             {"Canvas/Background/Planet", "Canvas/Background/PlanetRing", "Canvas/Background/Moon"})
+            for (const auto& [name, rect] : fixed)
+                EXPECT_FALSE(overlap(at(sky), rect)) << sky << " and " << name;
+    }
     space_GameControl& game = screen.game();
     for (std::size_t i = 0; i < game.valuearr.size(); ++i)
         for (const auto& tile : game.valuearr[i]) {

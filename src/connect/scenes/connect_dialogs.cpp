@@ -111,7 +111,8 @@ Object* buildFreeCoins(engine::World& w, Object* parent, Theme theme) {
                     on(self, [](EncourageBtnControl& d) { d.WatchEncourageVedio(); }));
     dialog->WatchText = captionOf(watch);
     roundButton(w, "Close", body, {0, -260}, {300, 100}, look.button, "LATER", look.buttonText,
-                on(self, [](EncourageBtnControl& d) { d.OnCloseBtnClick(); }));
+                on(self, [](EncourageBtnControl& d) { d.closeEncouragePl(); }));
+    dialog->freeCoinsPl = root;
     return root;
 }
 
