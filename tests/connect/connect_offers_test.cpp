@@ -46,6 +46,14 @@ TEST(ConnectOffers, OverlappingCoinFlightsEndOnTheBalance) {
     EXPECT_EQ(counter.flying(), 0);
     EXPECT_EQ(counter.jinbitext->text(), std::to_string(s.balance()));
     EXPECT_EQ(s.balance(), 122);
+
+    // A spend beyond the balance leaves none, in either form.
+    counter.addcoin(-1000);
+    EXPECT_EQ(s.balance(), 0);
+    s.prefs().setInt(scjinbi::kBalanceKey, 30);
+    counter.addcoin(-50, from, 0);
+    EXPECT_EQ(s.balance(), 0);
+    EXPECT_EQ(scjinbi::jinbinum, 0);
 }
 
 TEST(ConnectOffers, TheShopsOneHourOfferAndItsHeights) {
