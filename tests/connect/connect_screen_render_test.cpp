@@ -140,9 +140,9 @@ TEST_P(ConnectRender, TheScreenFitsWithoutOverlapsAndItsDialogsAreDrawn) {
                                "Connect/RemoveAD_Con", "Connect/HintGuide_Con"}) {
         ASSERT_TRUE(DialogManager::Show(dialog)) << dialog;
         screen.w.h.step(0.5);
-        EXPECT_TRUE(
-            inside(onScreen(*DialogManager::CurrentDialog()->object().find("Body")), display))
-            << dialog;
+        const Rect body = onScreen(*DialogManager::CurrentDialog()->object().find("Body"));
+        EXPECT_TRUE(inside(body, display)) << dialog;
+        EXPECT_FALSE(overlap(body, banner)) << dialog << " lies under the banner";
         renderer->drawFrame();
         std::string name = dialog;
         save(name.substr(name.find('/') + 1));

@@ -50,6 +50,8 @@ Object* buildShop(engine::World& w, Object* parent, Theme theme) {
     engine::Handle<space_shangc> self(shop);
     engine::Text* title = nullptr;
     Object* body = dialogBody(w, root, look, {960, 1680}, "SHOP", &title);
+    // At its full height the shop stands a little high, so the advert banner covers none of it.
+    engine::RectTransform::of(*body).setAnchoredPosition({0, 40});
     shop->shopText = title;
     shop->sc = &engine::RectTransform::of(*body);
     engine::RectTransform::of(title->object()).setAnchors({0.5f, 1}, {0.5f, 1});
