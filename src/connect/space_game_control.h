@@ -114,6 +114,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void fitAnswerArea();
     void layoutGrid();
     void buildWheel();
     void initvf();
