@@ -1,6 +1,7 @@
-// The Connect level screen on a screen wider than 9:16, where the canvas keeps its height and
-// grows wide: the answer area grows with it and the grid stays centred and whole.
+// Edges of the Connect level screen: a screen wider than 9:16, where the canvas keeps its height
+// and grows wide, and a level built while the last one's bonus row is still due.
 
+#include "connect/epanl.h"
 #include "connect_screen.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/widgets/canvas_match.h"
@@ -10,7 +11,7 @@ namespace {
 
 using connecttest::ConnectScreen;
 
-TEST(ConnectWideScreen, TheAnswerAreaGrowsWithTheCanvasAndTheGridStaysCentred) {
+TEST(ConnectScreenEdges, TheAnswerAreaGrowsWithTheCanvasAndTheGridStaysCentred) {
     ConnectScreen s;
     // A 3:4 screen, measured as the start-up measures it.
     const engine::Vec2 screen{1440, 1920};
@@ -43,6 +44,34 @@ TEST(ConnectWideScreen, TheAnswerAreaGrowsWithTheCanvasAndTheGridStaysCentred) {
     // The tiles are set 35 right of the area's centre, which the area's place makes up for.
     EXPECT_NEAR((left + right) / 2, screen.x / 2, 40) << left << " " << right;
     CanvasMatch::canvasSize = {};
+}
+
+// A bonus word's row lands after its letters' flight; a level built before then keeps its panel
+// to its own words.
+TEST(ConnectScreenEdges, ABonusRowDueWhenTheNextLevelBuildsStaysOut) {
+    ConnectScreen s;
+    const int level = connecttest::levelWithSpecialAndBonus(20);
+    ASSERT_GE(level, 0);
+    s.prefs().setInt(ShareClass::FINISHNUM(), level);
+    ASSERT_TRUE(s.open(level));
+    space_GameControl& game = s.game();
+    std::string bonus;
+    for (const std::string& word : game.ep->Ew)
+        if (bonus.empty() && std::find(game.vstr.begin(), game.vstr.end(), word) == game.vstr.end())
+            bonus = word;
+    ASSERT_FALSE(bonus.empty());
+    ASSERT_TRUE(s.trace(bonus));
+    EXPECT_TRUE(game.ep->dangq.empty()) << "the row waits for the letters";
+    // The level is won and the next one built before the row is due, as the level-complete
+    // dialog does it: the found bonus words go, the frontier moves on.
+    game.sucClear();
+    s.prefs().deleteKey(ShareClass::EWKEY());
+    ShareClass::guan = level + 1;
+    s.prefs().setInt(ShareClass::FINISHNUM(), level + 1);
+    game.initGame();
+    s.h().step(3);
+    EXPECT_TRUE(game.ep->dangq.empty());
+    EXPECT_EQ(Epanl::Ewnum, 0);
 }
 
 }  // namespace
