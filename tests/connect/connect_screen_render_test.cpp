@@ -85,8 +85,8 @@ TEST_P(ConnectRender, TheScreenFitsWithoutOverlapsAndItsDialogsAreDrawn) {
     std::vector<std::pair<std::string, Rect>> fixed;
     for (const char* path :
          {"Canvas/Header/Pause", "Canvas/Header/Title", "Canvas/Header/Coins", "Canvas/Header/Shop",
-          "Canvas/Header/Leaves", "Canvas/Shuffle", "Canvas/Hint", "Canvas/Bonus",
-          "Canvas/FreeCoins", "Canvas/Wheel/Disc"})
+          "Canvas/Header/Leaves", "Canvas/Header/Special", "Canvas/Shuffle", "Canvas/Hint",
+          "Canvas/Bonus", "Canvas/FreeCoins", "Canvas/Wheel/Disc"})
         fixed.emplace_back(path, at(path));
     for (const auto& [name, rect] : fixed) {
         EXPECT_TRUE(inside(rect, display)) << name;
