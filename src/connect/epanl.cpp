@@ -56,8 +56,10 @@ int Epanl::containtype(const std::string& word) {
     const float delay =
         static_cast<float>(engine::culture::toCodePoints(word).size()) * 0.1f + 0.3f;
     engine::Handle<Epanl> self(this);
-    invoke("row " + word, delay, [self, word] {
-        if (Epanl* panel = self.get()) panel->addT(word);
+    // The row belongs to this level's panel; a level built meanwhile has rows of its own.
+    const int level = ShareClass::guan;
+    invoke("row " + word, delay, [self, word, level] {
+        if (Epanl* panel = self.get(); panel && ShareClass::guan == level) panel->addT(word);
     });
     EwF.push_back(word);
     ++Ewnum;

@@ -42,23 +42,34 @@ void EncourageBtnControl::WatchEncourageVedio() {
     ad->ShowReward(RewardType::Default);
 }
 
+bool EncourageBtnControl::holds(const engine::Object& panel) const {
+    for (const engine::Object* o = &panel; o; o = o->parent())
+        if (o == &object()) return true;
+    return false;
+}
+
 void EncourageBtnControl::showEncouragePl() {
     engine::Object* panel = freeCoinsPl.get();
-    if (!panel || panel->activeSelf()) return;
+    if (!panel || panel->activeInHierarchy()) return;
     panel->setActive(true);
+    if (holds(*panel)) {
+        Display();
+        return;
+    }
     if (engine::Object* mask = ShareClass::zhepanl.get()) mask->setActive(true);
 }
 
 void EncourageBtnControl::closeEncouragePl() {
     engine::Object* panel = freeCoinsPl.get();
-    if (!panel || !panel->activeSelf()) return;
+    if (!panel || !panel->activeInHierarchy()) return;
+    // Hiding this dialog's own panel alone would leave it current: the next back key would close
+    // nothing the player sees.
+    if (holds(*panel)) {
+        Close();
+        return;
+    }
     panel->setActive(false);
     if (engine::Object* mask = ShareClass::zhepanl.get()) mask->setActive(false);
-}
-
-void EncourageBtnControl::OnCloseBtnClick() {
-    connect::playSound(frame::kClickSound);
-    Close();
 }
 
 // --- the special-offer button

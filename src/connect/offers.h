@@ -19,12 +19,17 @@ public:
     engine::Handle<engine::Text> ebcTitle, ebcSubTitle, WatchText;
 
     void WatchEncourageVedio();
+    // The panel and the mask: shown when the panel is hidden, hidden when it is shown. A panel
+    // that is this dialog (or inside it) opens and closes through the framework, so the dialog
+    // is current exactly while it shows.
     void showEncouragePl();
     void closeEncouragePl();
-    void OnCloseBtnClick();
 
 protected:
     void onEnable() override;
+
+private:
+    bool holds(const engine::Object& panel) const;
 };
 
 class Special : public engine::Component {

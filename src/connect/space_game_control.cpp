@@ -14,6 +14,7 @@
 #include "connect/xs_text.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/ui/rect_transform.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/sound/sound_clips.h"
 #include "frame/state/share_class.h"
@@ -46,6 +47,7 @@ void space_GameControl::awake() {
 
 void space_GameControl::start() {
     vkarry = object().getComponent<valueKeyarry>();
+    fitAnswerArea();
     kPos = keyPosition{};
     engine::Preferences& prefs = connect::prefs();
     if (ShareClass::guan == -1) {
@@ -69,6 +71,18 @@ void space_GameControl::start() {
     specialOfferCheck();
     keyBtn::keys.clear();
     TimeCheck::TimeStop("Game");
+}
+
+void space_GameControl::fitAnswerArea() {
+    valueKeyarry* pools = vkarry.get();
+    engine::Object* area = pools ? pools->valuePanl.get() : nullptr;
+    if (!area) return;
+    // The tiles spread over the scaled width; the area grows to it about the same centre, so a
+    // canvas wider than the reference keeps the grid centred and inside.
+    engine::RectTransform& rect = engine::RectTransform::of(*area);
+    const float grown = KPANX - rect.sizeDelta().x;
+    rect.setSizeDelta({KPANX, rect.sizeDelta().y});
+    rect.setAnchoredPosition(rect.anchoredPosition() - engine::Vec2{grown / 2, 0});
 }
 
 engine::Routine space_GameControl::diagnosticLabel() {

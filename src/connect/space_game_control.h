@@ -114,6 +114,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void fitAnswerArea();
     void layoutGrid();
     void buildWheel();
     void initvf();
@@ -125,6 +126,9 @@ private:
     void backKey();
     std::string progressRecord();
     engine::Routine fill(int i);
+    // The special word's reward, credited when the word is judged; its coins fly when the fill
+    // ends.
+    void paySpecial(int i);
     engine::Routine reveal(engine::Handle<Valuebtn> tile);
     engine::Routine diagnosticLabel();
     void logEvent(const std::string& name) const;

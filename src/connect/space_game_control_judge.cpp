@@ -33,6 +33,9 @@ namespace {
 
 constexpr double kStayGapDays = 2.0 / 24 / 60;
 constexpr float kMaskAlpha = 0.0001f;
+// The fill of a found answer: a wait for the flying letters, then one tile per step.
+constexpr float kFillWait = 0.3f;
+constexpr float kFillStep = 0.1f;
 
 bool hasLatinLetter(const std::string& word) {
     return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -150,12 +153,31 @@ void space_GameControl::zhengque(int i, const std::string& /*word*/) {
     for (const auto& handle : valuearr[static_cast<std::size_t>(i)])
         if (const Valuebtn* tile = handle.get()) positions.push_back(tile->object().position());
     if (xsText* display = xText.get()) display->zhenque(positions, Vsize);
+    if (i == spWnum) paySpecial(i);
     startRoutine(fill(i));
+}
+
+void space_GameControl::paySpecial(int i) {
+    if (!ReadPuzzle_Con::sW) return;
+    const auto index = static_cast<std::size_t>(i);
+    const auto letters = static_cast<int>(valuearr[index].size());
+    const int reward = hasLatinLetter(*ReadPuzzle_Con::sW)
+                           ? NewCelue::SpecialWordReward()
+                           : NewCelue::SpecialWordReward() * letters;
+    engine::Object* from =
+        valuearr[index].empty() || !valuearr[index][0] ? nullptr : &valuearr[index][0]->object();
+    // Paid when judged, not when the fill ends: a screen left or killed meanwhile keeps the
+    // found word, which can never be traced again. The level goes into the same save, so a
+    // replay never pays twice.
+    connect::prefs().setInt(kSpecialLevelKey, ShareClass::guan);
+    const float fillEnds = kFillWait + kFillStep * static_cast<float>(letters);
+    if (scjinbi* counter = scjinbi::single.get()) counter->addcoin(reward, from, fillEnds);
+    connect::prefs().save();
 }
 
 engine::Routine space_GameControl::fill(int i) {
     const int level = ShareClass::guan;
-    co_await engine::seconds(0.3f);
+    co_await engine::seconds(kFillWait);
     const auto index = static_cast<std::size_t>(i);
     const std::u32string answer = engine::culture::toCodePoints(vstr[index]);
     for (std::size_t j = 0; j < valuearr[index].size(); ++j) {
@@ -163,23 +185,11 @@ engine::Routine space_GameControl::fill(int i) {
             tile->setValue(engine::culture::toUtf8(std::u32string(1, answer[j])), 2);
             tile->lizi();
         }
-        co_await engine::seconds(0.1f);
+        co_await engine::seconds(kFillStep);
     }
     connect::playSound(frame::kWordSound);
-    if (i == spWnum && ReadPuzzle_Con::sW) {
-        const bool latin = hasLatinLetter(*ReadPuzzle_Con::sW);
-        const int reward = latin ? NewCelue::SpecialWordReward()
-                                 : NewCelue::SpecialWordReward() * static_cast<int>(answer.size());
-        engine::Object* from = valuearr[index].empty() || !valuearr[index][0]
-                                   ? nullptr
-                                   : &valuearr[index][0]->object();
-        // Recorded before the reward, so the reward's save carries it and a replay never pays
-        // twice.
-        connect::prefs().setInt(kSpecialLevelKey, ShareClass::guan);
-        if (scjinbi* counter = scjinbi::single.get()) counter->addcoin(reward, from, 0);
-        connect::prefs().save();
-        co_await engine::seconds(latin ? 1.f : 1.5f);
-    }
+    if (i == spWnum && ReadPuzzle_Con::sW)
+        co_await engine::seconds(hasLatinLetter(*ReadPuzzle_Con::sW) ? 1.f : 1.5f);
     if (guli* praise = gulisrc.get()) praise->guliAction();
     co_await engine::seconds(1.5f);
     if (ShareClass::guan != level) co_return;

@@ -3,6 +3,7 @@
 #include "connect/connect_util.h"
 #include "engine/core/log.h"
 #include "engine/io/format.h"
+#include "frame/dialogs/dialog_animation_tool.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/sound/sound_clips.h"
 #include "frame/state/share_class.h"
@@ -38,6 +39,13 @@ void space_shangc::open() {
     FlurryManager::LogEvent("[Shangc]Total");
     connect::playSound(frame::kClickSound);
     DialogManager::Show(kName);
+}
+
+void space_shangc::shangcbtn() {
+    DialogAnimationTool::zhepanl = ShareClass::zhepanl;
+    object().setActive(true);
+    DialogAnimationTool::Show(object(), kPopScale);
+    if (engine::Object* mask = ShareClass::zhepanl.get()) mask->setActive(true);
 }
 
 void space_shangc::onEnable() {

@@ -19,6 +19,7 @@ public:
     static constexpr const char* kOfferTimeKey = "spetime";
     static constexpr int kOfferSeconds = 3600;
     static constexpr const char* kName = "Connect/Shop_Con";
+    static constexpr float kPopScale = 0.8f;
 
     static inline engine::Handle<space_shangc> single;
 
@@ -37,6 +38,9 @@ public:
 
     void buyAction(int n);
     void OnCloseBtnClick();
+    // Opens this shop over the screen's mask without the pool's opening: it does not become the
+    // current dialog, and closes through Close() like any other.
+    void shangcbtn();
     void AfterClose() override;
     // Seconds left of the special offer: 0 when none runs or the clock went back.
     static int timeSecond();

@@ -58,7 +58,8 @@ void scjinbi::ResetSibling() {
 }
 
 void scjinbi::addcoin(int n) {
-    jinbinum = engine::Engine::current()->prefs().getInt(kBalanceKey, 0) + n;
+    // Coins are floored at 0: a spend beyond the balance leaves none, never a debt.
+    jinbinum = std::max(0, engine::Engine::current()->prefs().getInt(kBalanceKey, 0) + n);
     show(jinbinum);
     store(jinbinum);
     if (jinbinum <= kLowBalance && lowBalance) lowBalance();
@@ -82,7 +83,7 @@ void scjinbi::addcoin(int num, engine::Object* parent, float delay) {
     // The stored balance may have been written elsewhere since the counter read it; a payment
     // adds to what is stored, so nothing written there is lost.
     const int before = engine::Engine::current()->prefs().getInt(kBalanceKey, jinbinum);
-    jinbinum = before + num;
+    jinbinum = std::max(0, before + num);
     store(jinbinum);
     if (num <= 0) return;
     const std::vector<int> values = flightValues(before, num);

@@ -1,6 +1,6 @@
 // The Connect level screen's play rules through its real scene: the trace and its release, the
 // back key, the progress saved and restored, the hint search order, the special word's stars and
-// the bonus words of the frontier level.
+// the bonus words of the frontier level, and the answer area on a screen wider than the reference.
 
 #include "connect/epanl.h"
 #include "connect/finish.h"
@@ -13,6 +13,8 @@
 #include "connect/xs_text.h"
 #include "connect_screen.h"
 #include "frame/dialogs/dialog_manager.h"
+#include "frame/widgets/canvas_match.h"
+#include "screen_rects.h"
 #include "services/ad.h"
 #include "services/new_celue.h"
 
@@ -284,6 +286,70 @@ TEST(ConnectLevelScreen, TheStagePanelCountsLeavesAcrossAStage) {
     EXPECT_FALSE(panel->object().activeSelf());
     suye::num = -1;
     suye::Grownum = 1;
+}
+
+// A screen wider than 9:16 keeps the canvas's height and grows it wide.
+TEST(ConnectLevelScreen, TheAnswerAreaGrowsWithTheCanvasAndTheGridStaysCentred) {
+    ConnectScreen s;
+    // A 3:4 screen, measured as the start-up measures it.
+    const engine::Vec2 screen{1440, 1920};
+    s.h().input().setScreenSize(screen);
+    CanvasMatch::canvasSize = screen;
+    // The level with the widest grid: two columns of the longest words.
+    int widest = 0;
+    std::size_t most = 0;
+    for (std::size_t level = 0; level < ReadPuzzle_Con::levelword.size(); ++level) {
+        const std::string& line = ReadPuzzle_Con::levelword[level];
+        if (line.size() > most) {
+            most = line.size();
+            widest = static_cast<int>(level);
+        }
+    }
+    ASSERT_TRUE(s.open(widest));
+    space_GameControl& game = s.game();
+    EXPECT_FLOAT_EQ(game.KPANX, 954.f * 1440 / 1080);
+    const engine::Rect area =
+        enginetest::onScreen(*s.w.ui, *s.h().find("Canvas/Answers/ValuePanl"));
+    EXPECT_NEAR(area.size().x, game.KPANX, 1);
+    float left = screen.x, right = 0;
+    for (const auto& row : game.valuearr)
+        for (const auto& tile : row) {
+            const engine::Rect r = enginetest::onScreen(*s.w.ui, tile->object());
+            left = std::min(left, r.min().x);
+            right = std::max(right, r.max().x);
+            EXPECT_TRUE(enginetest::inside(r, engine::Rect::fromMinMax({0, 0}, screen)));
+        }
+    // The tiles are set 35 right of the area's centre, which the area's place makes up for.
+    EXPECT_NEAR((left + right) / 2, screen.x / 2, 40) << left << " " << right;
+    CanvasMatch::canvasSize = {};
+}
+
+// A bonus word's row lands after its letters' flight; a level built before then keeps its panel
+// to its own words.
+TEST(ConnectLevelScreen, ABonusRowDueWhenTheNextLevelBuildsStaysOut) {
+    ConnectScreen s;
+    const int level = connecttest::levelWithSpecialAndBonus(20);
+    ASSERT_GE(level, 0);
+    s.prefs().setInt(ShareClass::FINISHNUM(), level);
+    ASSERT_TRUE(s.open(level));
+    space_GameControl& game = s.game();
+    std::string bonus;
+    for (const std::string& word : game.ep->Ew)
+        if (bonus.empty() && std::find(game.vstr.begin(), game.vstr.end(), word) == game.vstr.end())
+            bonus = word;
+    ASSERT_FALSE(bonus.empty());
+    ASSERT_TRUE(s.trace(bonus));
+    EXPECT_TRUE(game.ep->dangq.empty()) << "the row waits for the letters";
+    // The level is won and the next one built before the row is due, as the level-complete
+    // dialog does it: the found bonus words go, the frontier moves on.
+    game.sucClear();
+    s.prefs().deleteKey(ShareClass::EWKEY());
+    ShareClass::guan = level + 1;
+    s.prefs().setInt(ShareClass::FINISHNUM(), level + 1);
+    game.initGame();
+    s.h().step(3);
+    EXPECT_TRUE(game.ep->dangq.empty());
+    EXPECT_EQ(Epanl::Ewnum, 0);
 }
 
 }  // namespace

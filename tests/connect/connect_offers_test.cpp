@@ -46,6 +46,14 @@ TEST(ConnectOffers, OverlappingCoinFlightsEndOnTheBalance) {
     EXPECT_EQ(counter.flying(), 0);
     EXPECT_EQ(counter.jinbitext->text(), std::to_string(s.balance()));
     EXPECT_EQ(s.balance(), 122);
+
+    // A spend beyond the balance leaves none, in either form.
+    counter.addcoin(-1000);
+    EXPECT_EQ(s.balance(), 0);
+    s.prefs().setInt(scjinbi::kBalanceKey, 30);
+    counter.addcoin(-50, from, 0);
+    EXPECT_EQ(s.balance(), 0);
+    EXPECT_EQ(scjinbi::jinbinum, 0);
 }
 
 TEST(ConnectOffers, TheShopsOneHourOfferAndItsHeights) {
@@ -202,6 +210,101 @@ TEST(ConnectOffers, TheSpecialOfferButtonCountsDownItsHour) {
     s.prefs().setString("installDate", secondsAgo(s, 30 * 86400));
     scjinbi::single->addcoin(-(s.balance() - 119));
     EXPECT_FALSE(button->object().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+void tapOn(ConnectScreen& s, const engine::Object& o) {
+    s.h().tapAt(s.w.ui->screenPointOf(o));
+    s.h().frame();
+}
+
+bool sent(ConnectScreen& s, const std::string& event) {
+    for (const std::string& e : s.w.h.events())
+        if (e.rfind("logEvent " + event, 0) == 0) return true;
+    return false;
+}
+
+// The shop's and the mega deal's second way in: each shows over the mask at 0.8 without
+// becoming the current dialog, and its close button leaves no mask behind.
+TEST(ConnectOffers, TheShopAndTheMegaDealOpenOutsideThePoolAndCloseAsAnyDialog) {
+    ConnectScreen s;
+    ASSERT_TRUE(s.open(40));
+    struct Case {
+        const char* name;
+        std::function<void(Dialog&)> open;
+        const char* event;
+    };
+    const Case cases[] = {
+        {space_shangc::kName, [](Dialog& d) { dynamic_cast<space_shangc&>(d).shangcbtn(); },
+         nullptr},
+        {"Connect/Sales_Con", [](Dialog& d) { dynamic_cast<Spesale&>(d).open(); },
+         "[special]spaceGame"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Made and closed once, as the pool keeps it; the shop may offer the free coins then.
+        ASSERT_NE(DialogManager::Show(c.name), nullptr);
+        s.h().step(0.5);
+        while (DialogManager::CloseCurrent()) s.h().step(0.5);
+        Dialog* dialog = DialogManager::GetDialog(c.name);
+        ASSERT_FALSE(dialog->object().activeSelf());
+        ASSERT_FALSE(DialogManager::MaskGo()->activeSelf());
+
+        c.open(*dialog);
+        s.h().step(0.4);
+        EXPECT_TRUE(dialog->object().activeInHierarchy());
+        EXPECT_TRUE(DialogManager::MaskGo()->activeSelf());
+        EXPECT_NEAR(dialog->object().localScale().x, space_shangc::kPopScale, 1e-4);
+        EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
+        if (c.event) {
+            EXPECT_TRUE(sent(s, c.event));
+        }
+
+        engine::Object* close = dialog->object().findDescendant("Close");
+        ASSERT_NE(close, nullptr);
+        tapOn(s, *close);
+        s.h().step(0.6);
+        EXPECT_FALSE(dialog->object().activeSelf());
+        // The shop offers the free-coins video after it when one is loaded; nothing else stays.
+        const Dialog* current = DialogManager::CurrentDialog();
+        EXPECT_TRUE(current == nullptr || dynamic_cast<const EncourageBtnControl*>(current));
+        EXPECT_EQ(DialogManager::MaskGo()->activeSelf(), current != nullptr);
+        while (DialogManager::CloseCurrent()) s.h().step(0.5);
+    }
+}
+
+// The free-coins dialog's panel is the dialog itself: hiding it closes the dialog, and showing it
+// again makes it current with its mask.
+TEST(ConnectOffers, TheFreeCoinsPanelOpensAndClosesAsItsDialog) {
+    ConnectScreen s;
+    ASSERT_TRUE(s.open(40));
+    tapOn(s, *s.h().find("Canvas/FreeCoins"));
+    s.h().step(0.5);
+    auto* dialog = dynamic_cast<EncourageBtnControl*>(DialogManager::CurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->freeCoinsPl.get(), &dialog->object());
+
+    tapOn(s, *dialog->object().findDescendant("Close"));
+    s.h().step(0.6);
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
+    EXPECT_FALSE(dialog->object().activeSelf());
+    EXPECT_FALSE(DialogManager::MaskGo()->activeSelf());
+    dialog->closeEncouragePl();  // already hidden: nothing happens
+    EXPECT_FALSE(DialogManager::MaskGo()->activeSelf());
+
+    dialog->showEncouragePl();
+    s.h().step(0.5);
+    EXPECT_EQ(DialogManager::CurrentDialog(), dialog);
+    EXPECT_TRUE(DialogManager::MaskGo()->activeSelf());
+    EXPECT_NEAR(dialog->object().localScale().x, DialogManager::ratio, 1e-4);
+    // The back key now closes what the player sees.
+    s.h().input().backKey();
+    s.h().step(0.6);
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
+    EXPECT_FALSE(dialog->object().activeSelf());
 }
 
 }  // namespace

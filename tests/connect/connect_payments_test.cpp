@@ -1,6 +1,7 @@
 // What a Connect hint costs in each state, and the dialogs of the level screen closing through
 // the framework, so none is left current behind the screen.
 
+#include <algorithm>
 #include <functional>
 
 #include "connect/finish.h"
@@ -77,6 +78,30 @@ TEST(ConnectPayments, AHintsPaymentAndItsLetterAreOnDiskTogether) {
     EXPECT_NE(record.find_first_not_of(";,"), std::string::npos) << record;
 }
 
+// The special word's reward is on disk as soon as the word is judged, with the level that stops a
+// second payment: the found word is saved too and cannot be traced again.
+TEST(ConnectPayments, TheSpecialWordsRewardIsOnDiskWhenTheWordIsJudged) {
+    ConnectScreen s;
+    const int level = connecttest::levelWithSpecialAndBonus(20);
+    ASSERT_GE(level, 0);
+    ASSERT_TRUE(s.open(level));
+    space_GameControl& game = s.game();
+    ASSERT_GE(game.spWnum, 0);
+    setBalance(s, 100);
+    const std::string special = game.vstr[static_cast<std::size_t>(game.spWnum)];
+    const std::string offered = *ReadPuzzle_Con::sW;
+    ASSERT_TRUE(s.trace(special));
+    // The tiles are still filling: what the process leaves on disk now is what a kill leaves.
+    ASSERT_LT(game.vfnum, static_cast<int>(game.vstrF.size()));
+    s.w.restart();
+    const bool latin =
+        std::any_of(offered.begin(), offered.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const int letters = static_cast<int>(engine::culture::toCodePoints(special).size());
+    EXPECT_EQ(s.prefs().getInt(scjinbi::kBalanceKey, 0),
+              100 + NewCelue::SpecialWordReward() * (latin ? 1 : letters));
+    EXPECT_EQ(s.prefs().getInt(space_GameControl::kSpecialLevelKey, -1), level);
+}
+
 TEST(ConnectPayments, EveryOwnCloseLeavesNoCurrentDialog) {
     ConnectScreen s;
     ASSERT_TRUE(s.open(30));
@@ -91,7 +116,7 @@ TEST(ConnectPayments, EveryOwnCloseLeavesNoCurrentDialog) {
         {"Connect/Sales_Con", [](Dialog& d) { dynamic_cast<Spesale&>(d).buy(); }},
         {removeADReview::kName, [](Dialog& d) { dynamic_cast<removeADReview&>(d).guanbtn(); }},
         {"Connect/FreeCoins_Con",
-         [](Dialog& d) { dynamic_cast<EncourageBtnControl&>(d).OnCloseBtnClick(); }},
+         [](Dialog& d) { dynamic_cast<EncourageBtnControl&>(d).closeEncouragePl(); }},
     };
     // The shop offers the video when it closes; no video is loaded here, so nothing follows.
     s.w.device->ads().setFill(engine::AdvertKind::Rewarded, false);

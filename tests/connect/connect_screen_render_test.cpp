@@ -85,12 +85,19 @@ TEST_P(ConnectRender, TheScreenFitsWithoutOverlapsAndItsDialogsAreDrawn) {
     std::vector<std::pair<std::string, Rect>> fixed;
     for (const char* path :
          {"Canvas/Header/Pause", "Canvas/Header/Title", "Canvas/Header/Coins", "Canvas/Header/Shop",
-          "Canvas/Header/Leaves", "Canvas/Shuffle", "Canvas/Hint", "Canvas/Bonus",
-          "Canvas/FreeCoins", "Canvas/Wheel/Disc"})
+          "Canvas/Header/Leaves", "Canvas/Header/Special", "Canvas/Shuffle", "Canvas/Hint",
+          "Canvas/Bonus", "Canvas/FreeCoins", "Canvas/Wheel/Disc"})
         fixed.emplace_back(path, at(path));
     for (const auto& [name, rect] : fixed) {
         EXPECT_TRUE(inside(rect, display)) << name;
         EXPECT_FALSE(overlap(rect, banner)) << name << " lies under the banner";
+    }
+    // The Space sky's planet and moon lie behind no button.
+    if (std::get<0>(GetParam()) == Theme::Space) {
+        for (const char* sky :
+             {"Canvas/Background/Planet", "Canvas/Background/PlanetRing", "Canvas/Background/Moon"})
+            for (const auto& [name, rect] : fixed)
+                EXPECT_FALSE(overlap(at(sky), rect)) << sky << " and " << name;
     }
     space_GameControl& game = screen.game();
     for (std::size_t i = 0; i < game.valuearr.size(); ++i)
@@ -133,9 +140,9 @@ TEST_P(ConnectRender, TheScreenFitsWithoutOverlapsAndItsDialogsAreDrawn) {
                                "Connect/RemoveAD_Con", "Connect/HintGuide_Con"}) {
         ASSERT_TRUE(DialogManager::Show(dialog)) << dialog;
         screen.w.h.step(0.5);
-        EXPECT_TRUE(
-            inside(onScreen(*DialogManager::CurrentDialog()->object().find("Body")), display))
-            << dialog;
+        const Rect body = onScreen(*DialogManager::CurrentDialog()->object().find("Body"));
+        EXPECT_TRUE(inside(body, display)) << dialog;
+        EXPECT_FALSE(overlap(body, banner)) << dialog << " lies under the banner";
         renderer->drawFrame();
         std::string name = dialog;
         save(name.substr(name.find('/') + 1));

@@ -1,5 +1,5 @@
 // The Connect answer grid: the play order of answers, the one- and two-column layouts, and every
-// generated level of every language inside the screen's answer area.
+// generated level of every language inside the screen's answer area, above the word display.
 
 #include "connect/grid_layout.h"
 
@@ -17,6 +17,9 @@ namespace {
 constexpr float kWidth = 954, kHeight = 730;
 // The area's left edge on a canvas 1080 wide: the tiles are centred 35 right of it.
 constexpr float kAreaLeft = -kWidth / 2 - 35;
+// The top of the word display box, measured down from the area's top edge on the level screen
+// (the area starts 250 below the top of a 1920-high canvas, the box is 100 high at its centre).
+constexpr float kDisplayTop = -(960 - 250 - 50);
 
 TEST(ConnectGridLayout, AnswersAreOrderedByLengthThenCollation) {
     std::vector<std::string> answers{"DOGS", "DOG", "CAT", "ACT", "COATS"};
@@ -86,7 +89,7 @@ TEST(ConnectGridLayout, EveryGeneratedLevelOfEveryLanguageFitsTheAnswerArea) {
                 for (engine::Vec2 at : layout.tiles[i]) {
                     const float x = kAreaLeft + at.x;
                     inside = inside && x - half >= -540 && x + half <= 540 && at.y + half <= 0 &&
-                             at.y - half >= -kHeight;
+                             at.y - half >= -kHeight && at.y - half >= kDisplayTop;
                 }
             }
             if (!inside) {

@@ -40,6 +40,8 @@ Object* buildShop(engine::World& w, Object* parent, Theme theme) {
     engine::Handle<space_shangc> self(shop);
     engine::Text* title = nullptr;
     Object* body = dialogBody(w, root, look, {960, 1680}, "SHOP", &title);
+    // At its full height the shop stands a little high, so the advert banner covers none of it.
+    engine::RectTransform::of(*body).setAnchoredPosition({0, 40});
     shop->shopText = title;
     shop->sc = &engine::RectTransform::of(*body);
     engine::RectTransform::of(title->object()).setAnchors({0.5f, 1}, {0.5f, 1});
@@ -101,7 +103,8 @@ Object* buildFreeCoins(engine::World& w, Object* parent, Theme theme) {
                     on(self, [](EncourageBtnControl& d) { d.WatchEncourageVedio(); }));
     dialog->WatchText = captionOf(watch);
     roundButton(w, "Close", body, {0, -260}, {300, 100}, look.button, "LATER", look.buttonText,
-                on(self, [](EncourageBtnControl& d) { d.OnCloseBtnClick(); }));
+                on(self, [](EncourageBtnControl& d) { d.closeEncouragePl(); }));
+    dialog->freeCoinsPl = root;
     return root;
 }
 

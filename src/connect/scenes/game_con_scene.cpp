@@ -40,6 +40,21 @@ constexpr float kDisplayY = 0;
 
 using frame::scenes::edgeLine;
 
+// The Space sky's planet and moon sit where the selection screen has room; here they would lie
+// behind the pause and hint buttons, so they move to the corner below the hint button and to the
+// gap between the header and the answers.
+void clearTheButtons(Object* background) {
+    constexpr Vec2 kPlanet{470, -940};
+    constexpr float kGlow = 420;
+    for (const char* name : {"PlanetGlow", "Planet", "PlanetRing"})
+        if (Object* o = background->find(name))
+            engine::RectTransform::of(*o).setAnchoredPosition(kPlanet);
+    if (Object* glow = background->find("PlanetGlow"))
+        engine::RectTransform::of(*glow).setSizeDelta({kGlow, kGlow});
+    if (Object* moon = background->find("Moon"))
+        engine::RectTransform::of(*moon).setAnchoredPosition({190, 765});
+}
+
 template <typename T, typename Fn>
 std::function<void()> on(engine::Handle<T> target, Fn fn) {
     return [target, fn] {
@@ -126,7 +141,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     sound->addComponent<PlaySound>()->soundtype = frame::standardSoundClips();
 
     Object* canvas = frame::scenes::sceneCanvas(w);
-    frame::scenes::buildBackground(w, canvas, theme);
+    clearTheButtons(frame::scenes::buildBackground(w, canvas, theme));
 
     Object* controlObject = w.createObject("GameControl");
     auto* control = controlObject->addComponent<space_GameControl>();
