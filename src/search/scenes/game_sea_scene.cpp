@@ -60,11 +60,11 @@ engine::Button* roundButton(engine::World& w, const std::string& name, Object* p
 void infoBox(engine::World& w, Object* tool, const std::string& name, float x,
              const std::string& caption, const std::string& valueName,
              const std::string& value, const GameSeaLook& look) {
-    Object* box = fs::uiObject(w, name, tool, {x, -235}, {310, 140});
+    Object* box = fs::uiObject(w, name, tool, {x, -222}, {310, 120});
     fs::plateImage(w, box, look.info, look.boardEdge, 3, 36);
-    fs::label(fs::uiObject(w, "Caption", box, {0, 36}, {290, 50}), caption, 34, look.infoCaption,
+    fs::label(fs::uiObject(w, "Caption", box, {0, 32}, {290, 44}), caption, 32, look.infoCaption,
               engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
-    fs::label(fs::uiObject(w, valueName, box, {0, -18}, {290, 70}), value, 58, look.infoValue,
+    fs::label(fs::uiObject(w, valueName, box, {0, -16}, {290, 64}), value, 54, look.infoValue,
               engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/collider.h"
 #include "engine/ui/line.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_art.h"
@@ -69,7 +70,7 @@ Object* buildHintItem(engine::World& w, Object* parent, const GameSeaLook& look)
     Object* item = fs::uiObject(w, "HintItem", parent, {0, 0}, {700, 110});
     Object* hint = fs::fill(w, "hint_text", item);
     fs::image(hint, fs::art::plate(30), look.panel.row, true)->setRaycastTarget(true);
-    fs::makeButton(hint, {});
+    hint->addComponent<engine::Button>();
     fs::label(fs::fill(w, "Text", hint), "", 50, look.panel.text, engine::TextAnchor::MiddleCenter,
               engine::FontStyle::Bold);
     Object* divider = fs::uiObject(w, "hint_item_divider", item, {0, -55}, {600, 3});
