@@ -1,7 +1,7 @@
 #pragma once
 // The program as app::run wires it (engine, scripted phone services, UI, the stand-ins' overlay,
-// the frame, Riddle and Search game scenes) on an offscreen 540 x 960 renderer, started up to the mode
-// selection in a theme: the real screens, for the benchmarks that time them. Every step draws,
+// the frame, Riddle and Search game scenes) on an offscreen 540 x 960 renderer, started up to the
+// mode selection in a theme: the real screens, for the benchmarks that time them. Every step draws,
 // as the running app's frames do; drawSeconds() says how much of it the drawing took.
 
 #include <chrono>

@@ -41,8 +41,7 @@ void BM_FrameWithDragHeld(benchmark::State& state) {
     input.pointerMove(held);
     e.engine->step(kFrame);
     e.engine->step(0.5f);
-    if (!CharView::downf || !e.cell(5, 5).x)
-        return state.SkipWithError("the drag did not take");
+    if (!CharView::downf || !e.cell(5, 5).x) return state.SkipWithError("the drag did not take");
     float wiggle = 1;
     for (auto _ : state) {
         // The finger rests on the last cell, trembling by a pixel as fingers do.

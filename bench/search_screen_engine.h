@@ -70,7 +70,8 @@ struct SearchScreenEngine {
 
     // Loads "Game_Sea" and steps frames until the grid takes touches; the frames it took, or 0.
     int open() {
-        engine->world().loadScene("Game_Sea_" + std::to_string(static_cast<int>(ShareClass::theme)));
+        engine->world().loadScene("Game_Sea_" +
+                                  std::to_string(static_cast<int>(ShareClass::theme)));
         for (int i = 1; i <= 600; ++i) {
             engine->step(kFrame);
             if (interactive()) return i;

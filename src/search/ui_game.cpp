@@ -118,7 +118,8 @@ void UIGame::initViews() {
     if (LineBoard* lines = lineBoard_.get()) {
         engine::Handle<UIGame> self(this);
         lines->setTouchListener([self] {
-            if (UIGame* game = self.get(); game && game->gamePrsenter) game->gamePrsenter->TouchUp();
+            if (UIGame* game = self.get(); game && game->gamePrsenter)
+                game->gamePrsenter->TouchUp();
         });
     }
     timeText_ = componentOf<engine::Text>(w.find("gameView/gameTool/gameToolInfo/time"));
@@ -317,8 +318,8 @@ void UIGame::updateMovingChars(bool isAnswer) {
 engine::Routine UIGame::shakeMovingChars() {
     engine::Object* box = movingCharsBox_.get();
     if (!box) co_return;
-    engine::TweenRef shake = engine::shakePosition(tweens(), *box, 0.45f, engine::Vec3{90, 0, 0},
-                                                   25, 90, false, true);
+    engine::TweenRef shake =
+        engine::shakePosition(tweens(), *box, 0.45f, engine::Vec3{90, 0, 0}, 25, 90, false, true);
     auto done = [shake] { return !shake.isActive(); };
     co_await engine::until(done);
     if (engine::Object* b = movingCharsBox_.get()) {

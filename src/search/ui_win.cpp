@@ -31,8 +31,7 @@ void UIWin::fill() {
     if (PlaySound* sound = PlaySound::Psound.get()) sound->playsound(frame::kWinSound);
 
     AD* ad = AD::ad.get();
-    if (PushUtil::PushManager::Instance()->Push() != -1 && ad)
-        ad->SetBannerViewState(false);
+    if (PushUtil::PushManager::Instance()->Push() != -1 && ad) ad->SetBannerViewState(false);
     if (ad && ad->ShowInterstitial()) {
         engine::log::info("SearchWin ADshow");
         ShareClass::Pause = true;
@@ -66,8 +65,7 @@ void UIWin::NextLevel(int groupIndex, int childIndex) {
         const auto& packs = store->PuzzlePackList();
         const auto group = static_cast<std::size_t>(SerchData::GroupIndex);
         last = packs.empty() ||
-               (group + 1 >= packs.size() &&
-                SerchData::ChildIndex + 1 >= packs.back().GetSize());
+               (group + 1 >= packs.size() && SerchData::ChildIndex + 1 >= packs.back().GetSize());
     }
     if (last) {
         SerchData::Gameback = false;

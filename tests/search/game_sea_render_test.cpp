@@ -11,10 +11,10 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen_image.h"
 #include "engine/ui/rect.h"
-#include "search/model/user_setting_model.h"
 #include "frame/scenes/startup_art.h"
-#include "search/scenes/game_sea_look.h"
 #include "screen_rects.h"
+#include "search/model/user_setting_model.h"
+#include "search/scenes/game_sea_look.h"
 #include "search_game_screen.h"
 
 namespace {
@@ -79,10 +79,9 @@ TEST_P(GameSeaBoardRender, EverythingFitsTheScreenAndEveryLetterItsCell) {
     const Rect banner = Rect::fromMinMax({0, 0}, {540, 75});
     std::vector<std::pair<std::string, Rect>> fixed;
     for (const char* path :
-         {"gameView/gameHeader/Pause", "gameView/gameHeader/Hint",
-          "gameView/gameTool/gameToolInfo", "gameView/gameTool/wordFoundInfo",
-          "gameView/gameTool/bestTimeInfo", "gameView/gameContainer/BoardFrame",
-          "gameView/gameBottom/targetWords"})
+         {"gameView/gameHeader/Pause", "gameView/gameHeader/Hint", "gameView/gameTool/gameToolInfo",
+          "gameView/gameTool/wordFoundInfo", "gameView/gameTool/bestTimeInfo",
+          "gameView/gameContainer/BoardFrame", "gameView/gameBottom/targetWords"})
         fixed.emplace_back(path, at(path));
     for (const auto& [name, rect] : fixed) {
         EXPECT_TRUE(inside(rect, display)) << name;

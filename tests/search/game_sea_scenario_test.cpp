@@ -59,8 +59,8 @@ bool tapHintItem(SearchGameScreen& s, std::size_t index) {
 bool nextPuzzle(SearchGameScreen& s) {
     s.h.step(0.4);
     int loads = 0;
-    engine::Connection changed = s.h.world().onSceneChanged(
-        [&loads](const std::string&, const std::string&) { ++loads; });
+    engine::Connection changed =
+        s.h.world().onSceneChanged([&loads](const std::string&, const std::string&) { ++loads; });
     if (!s.tapInDialog("Body/Next")) return false;
     for (int i = 0; i < 30 && loads == 0; ++i) s.h.frame();
     s.h.frame();
@@ -148,7 +148,10 @@ TEST(SearchGameScreen, HintsRevealTheChosenWordAndThePauseHoldsTheClock) {
     s.h.step(0.4);
     EXPECT_EQ(hintItems(s), answers);
     // The last item has no divider under it.
-    EXPECT_FALSE(s.current<HintPanel>()->Content->children().back()->find("hint_item_divider")
+    EXPECT_FALSE(s.current<HintPanel>()
+                     ->Content->children()
+                     .back()
+                     ->find("hint_item_divider")
                      ->activeSelf());
     ASSERT_TRUE(tapHintItem(s, 1));
     s.h.step(0.5);

@@ -82,7 +82,8 @@ public:
     // The path of an object, for tapping it.
     static std::string pathOf(const engine::Object& o) {
         std::string path = o.name();
-        for (const engine::Object* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+        for (const engine::Object* p = o.parent(); p; p = p->parent())
+            path = p->name() + "/" + path;
         return path;
     }
     // The current dialog's child at `relative`, tapped; false without a dialog or child.

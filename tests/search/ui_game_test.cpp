@@ -1,9 +1,10 @@
 // The Search game screen's rules that need no screen: the level size of each pack and puzzle,
 // how times read, and where the settings scroll their language list.
 
+#include "search/ui_game.h"
+
 #include <gtest/gtest.h>
 
-#include "search/ui_game.h"
 #include "search/ui_setting_dialog.h"
 
 namespace {

@@ -39,9 +39,9 @@ Object* buildFinish(engine::World& w, Object* parent, Theme theme) {
     engine::Handle<UIWin> self(win);
     Object* body = ss::dialogBody(w, root, look, {900, 900}, "WELL DONE!");
     for (int i = 0; i < 3; ++i) {
-        Object* star = fs::uiObject(w, "Star" + std::to_string(i), body,
-                                    {-210.f + 210.f * static_cast<float>(i), i == 1 ? 170.f : 140.f},
-                                    {180, 180});
+        Object* star = fs::uiObject(
+            w, "Star" + std::to_string(i), body,
+            {-210.f + 210.f * static_cast<float>(i), i == 1 ? 170.f : 140.f}, {180, 180});
         auto* image = star->addComponent<engine::Image>();
         image->setPreserveAspect(true);
         win->xing[static_cast<std::size_t>(i)] = image;
@@ -63,8 +63,8 @@ Object* buildPause(engine::World& w, Object* parent, Theme theme) {
     Object* body = ss::dialogBody(w, root, look, {800, 660}, "PAUSED");
     ss::textButton(w, "Continue", body, {0, 20}, {460, 130}, look.accent, "CONTINUE", 54,
                    look.accentText, on(self, [](UIPause& d) { d.OnContinueBtnClick(); }));
-    ss::textButton(w, "Home", body, {0, -160}, {460, 120}, look.button, "HOME", 50,
-                   look.buttonText, on(self, [](UIPause& d) { d.OnHomeBtnClick(); }));
+    ss::textButton(w, "Home", body, {0, -160}, {460, 120}, look.button, "HOME", 50, look.buttonText,
+                   on(self, [](UIPause& d) { d.OnHomeBtnClick(); }));
     return root;
 }
 
@@ -74,8 +74,8 @@ Object* buildHintPanel(engine::World& w, Object* parent, Theme theme) {
     auto* hint = root->addComponent<HintPanel>();
     engine::Handle<HintPanel> self(hint);
     Object* body = ss::dialogBody(w, root, look, {860, 1220}, "HINT");
-    ss::text(w, "Subtitle", ss::fromTop(w, "SubtitleBar", body, -180, {760, 70}), {0, 0},
-             {760, 70}, "Choose a word to reveal", 40, look.quietText, false);
+    ss::text(w, "Subtitle", ss::fromTop(w, "SubtitleBar", body, -180, {760, 70}), {0, 0}, {760, 70},
+             "Choose a word to reveal", 40, look.quietText, false);
     // Eight words at most, one under the other.
     Object* content = ss::fromTop(w, "Content", body, -240, {700, 8 * 110});
     engine::RectTransform::of(*content).setPivot({0.5f, 1});
@@ -96,7 +96,9 @@ struct LanguageItem {
 };
 // Korean has no pack of its own, so no item.
 constexpr std::array<LanguageItem, 5> kLanguageItems{{{0, "English"},
-                                                      {1, "Fran\xC3\xA7" "ais"},
+                                                      {1,
+                                                       "Fran\xC3\xA7"
+                                                       "ais"},
                                                       {3, "Deutsch"},
                                                       {4, "Espa\xC3\xB1ol"},
                                                       {5, "Portugu\xC3\xAAs"}}};
@@ -169,7 +171,8 @@ void registerGameDialogs(engine::World& world) {
     for (Theme theme : {Theme::Space, Theme::Ocean})
         for (const auto& [name, build] : dialogs)
             world.registerTemplate(
-                "Dialog/Search/" + std::string(name) + "_" + std::to_string(static_cast<int>(theme)),
+                "Dialog/Search/" + std::string(name) + "_" +
+                    std::to_string(static_cast<int>(theme)),
                 [build, theme](engine::World& w, Object* p) { return build(w, p, theme); });
 }
 

@@ -46,20 +46,20 @@ std::function<void()> on(engine::Handle<UIGame> game, Fn fn) {
 }
 
 engine::Button* roundButton(engine::World& w, const std::string& name, Object* parent, Vec2 at,
-                            Vec2 size, engine::Color colour, const std::string& text,
-                            int fontSize, engine::Color textColour, std::function<void()> click) {
+                            Vec2 size, engine::Color colour, const std::string& text, int fontSize,
+                            engine::Color textColour, std::function<void()> click) {
     Object* o = fs::uiObject(w, name, parent, at, size);
     fs::plateImage(w, o, colour, {}, 0, std::min(size.y / 2, 44.f));
     engine::Button* button = fs::makeButton(o, std::move(click));
-    fs::label(fs::fill(w, "Label", o), text, fontSize, textColour,
-              engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+    fs::label(fs::fill(w, "Label", o), text, fontSize, textColour, engine::TextAnchor::MiddleCenter,
+              engine::FontStyle::Bold);
     return button;
 }
 
 // A caption over a value in a plate; the value's object is named `valueName`.
 void infoBox(engine::World& w, Object* tool, const std::string& name, float x,
-             const std::string& caption, const std::string& valueName,
-             const std::string& value, const GameSeaLook& look) {
+             const std::string& caption, const std::string& valueName, const std::string& value,
+             const GameSeaLook& look) {
     Object* box = fs::uiObject(w, name, tool, {x, -222}, {310, 120});
     fs::plateImage(w, box, look.info, look.boardEdge, 3, 36);
     fs::label(fs::uiObject(w, "Caption", box, {0, 32}, {290, 44}), caption, 32, look.infoCaption,
@@ -128,9 +128,9 @@ void buildGameScene(engine::World& w, Theme theme) {
     auto* fitter = box->addComponent<engine::ContentSizeFitter>();
     fitter->setHorizontalFit(engine::ContentSizeFitter::Fit::PreferredSize);
     fitter->setVerticalFit(engine::ContentSizeFitter::Fit::PreferredSize);
-    engine::Text* moving = fs::label(fs::uiObject(w, "movingChars", box, {0, 0}, {80, 80}), "", 64,
-                                     look.selectionText, engine::TextAnchor::MiddleCenter,
-                                     engine::FontStyle::Bold);
+    engine::Text* moving =
+        fs::label(fs::uiObject(w, "movingChars", box, {0, 0}, {80, 80}), "", 64, look.selectionText,
+                  engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     moving->setHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
     moving->object().setTag("movingChars");
 
@@ -166,9 +166,9 @@ void buildGameScene(engine::World& w, Theme theme) {
         if (LineBoard* l = heldLines.get()) l->TouchUp();
     });
 
-    engine::Text* wordUp = fs::label(fs::uiObject(w, "wordUp", container, {0, 0}, {kBoard, 140}),
-                                     "", 110, look.selectionText, engine::TextAnchor::MiddleCenter,
-                                     engine::FontStyle::Bold);
+    engine::Text* wordUp =
+        fs::label(fs::uiObject(w, "wordUp", container, {0, 0}, {kBoard, 140}), "", 110,
+                  look.selectionText, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     wordUp->setHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
     wordUp->object().setActive(false);
 

@@ -38,10 +38,9 @@ constexpr float kLetterShare = 0.6f;
 Object* buildCharView(engine::World& w, Object* parent) {
     const float size = CharView::size;
     Object* cell = fs::uiObject(w, "CharView", parent, {0, 0}, {size, size});
-    engine::Text* letter = fs::label(fs::fill(w, "Text", cell), "",
-                                     static_cast<int>(std::lround(size * kLetterShare)),
-                                     engine::Color::black(), engine::TextAnchor::MiddleCenter,
-                                     engine::FontStyle::Bold);
+    engine::Text* letter = fs::label(
+        fs::fill(w, "Text", cell), "", static_cast<int>(std::lround(size * kLetterShare)),
+        engine::Color::black(), engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     cell->addComponent<engine::BoxCollider>();
     auto* view = cell->addComponent<CharView>();
     view->text = letter;
