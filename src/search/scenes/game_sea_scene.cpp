@@ -174,6 +174,11 @@ void buildGameScene(engine::World& w, Theme theme) {
 
     // --- bottom: the words to find in 3 x 3 cells; the shop button joins them after the words
     Object* bottom = fs::edgeLine(w, "gameBottom", view, 0);
+    // A plate under the list keeps the words readable over the scenery.
+    Object* plate =
+        fs::uiObject(w, "WordsPlate", bottom, {0, kBannerStrip + 30 + kTargetWords.y / 2},
+                     {kTargetWords.x + 40, kTargetWords.y + 16});
+    fs::plateImage(w, plate, look.info, look.boardEdge, 3, 36);
     Object* words = fs::uiObject(w, "targetWords", bottom,
                                  {0, kBannerStrip + 30 + kTargetWords.y / 2}, kTargetWords);
     words->setTag("answerWordsContainer");
