@@ -295,6 +295,9 @@ TEST(SearchWinDialog, NextAfterAPacksLastPuzzleOpensTheNextPackAndAfterTheLastTh
     EXPECT_EQ(GameGenerator::NUM, 11);
     EXPECT_EQ(s.game()->AnswerWords().size(), 8u);
     EXPECT_TRUE(store.PuzzlePackList()[1].CanPlay);
+    // Saved: the progress file read again has the pack unlocked.
+    store.Init(PuzzleLanguage::English);
+    EXPECT_TRUE(store.PuzzlePackList()[1].CanPlay);
 
     // The very last puzzle: Next leads to the pack list and the position stays on it.
     int total = 0;
@@ -309,6 +312,26 @@ TEST(SearchWinDialog, NextAfterAPacksLastPuzzleOpensTheNextPackAndAfterTheLastTh
     EXPECT_FALSE(SerchData::Gameback);
     EXPECT_EQ(SerchData::GroupIndex, lastGroup);
     EXPECT_EQ(SerchData::ChildIndex, lastChild);
+}
+
+TEST(SearchWinDialog, HomeAfterAPacksLastPuzzleOpensItsPuzzleListWithTheNextPackUnlocked) {
+    SearchGameScreen s;
+    standInPackScreen(s.h.world());
+    ReadPuzzle_Sea& store = *ReadPuzzle_Sea::Instance();
+    const int secondPackEnd =
+        store.PuzzlePackList()[0].GetSize() + store.PuzzlePackList()[1].GetSize() - 1;
+    ASSERT_TRUE(s.open(secondPackEnd));
+    ASSERT_EQ(SerchData::GroupIndex, 1);
+    s.game()->autoWin();
+    s.h.step(0.5);
+    ASSERT_TRUE(s.tapInDialog("Body/Home"));
+    s.h.step(0.1);
+    EXPECT_EQ(s.h.world().sceneName(), "Level_Sea_1");
+    EXPECT_TRUE(SerchData::Gameback);
+    // The list opens on the won puzzle's pack; the next one is already playable.
+    EXPECT_EQ(SerchData::GroupIndex, 1);
+    EXPECT_TRUE(store.PuzzlePackList()[2].CanPlay);
+    EXPECT_FALSE(ShareClass::Pause);
 }
 
 }  // namespace
