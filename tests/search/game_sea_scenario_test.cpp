@@ -302,8 +302,11 @@ TEST(SearchWinDialog, NextAfterAPacksLastPuzzleOpensTheNextPackAndAfterTheLastTh
     // The very last puzzle: Next leads to the pack list and the position stays on it.
     int total = 0;
     for (const auto& pack : store.PuzzlePackList()) total += pack.GetSize();
-    ASSERT_TRUE(s.open(total - 1));
+    // A number beyond the packs opens their last puzzle.
+    ASSERT_TRUE(s.open(total + 5));
     const int lastGroup = SerchData::GroupIndex, lastChild = SerchData::ChildIndex;
+    EXPECT_EQ(lastGroup + 1, static_cast<int>(store.PuzzlePackList().size()));
+    EXPECT_EQ(lastChild + 1, store.PuzzlePackList().back().GetSize());
     s.game()->autoWin();
     s.h.step(0.5);
     ASSERT_TRUE(s.tapInDialog("Body/Next"));
