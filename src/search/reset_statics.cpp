@@ -7,14 +7,12 @@
 #include "search/serch_data.h"
 #include "search/ui_game.h"
 #include "search/ui_main.h"
-#include "search/ui_setting_dialog.h"
 
 namespace search {
 
 void resetStatics() {
     UIGame::Instance = {};
     UIGame::Adt = 0;
-    UISettingDialog::homeRefresh = nullptr;
     CharView::Gamp = nullptr;
     CharView::downf = false;
     CharView::size = 1000.f / 11;

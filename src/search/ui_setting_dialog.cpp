@@ -11,6 +11,7 @@
 #include "search/common_util.h"
 #include "search/model/user_setting_model.h"
 #include "search/read_puzzle_sea.h"
+#include "search/ui_main.h"
 #include "services/flurry_manager.h"
 
 namespace {
@@ -105,6 +106,7 @@ void UISettingDialog::OnFeedBackBtnClick() {
 void UISettingDialog::OnCloseBtnClick() {
     if (engine::ScrollView* scroll = scrollRect.get()) scroll->setEnabled(false);
     click();
-    if (homeRefresh) homeRefresh();
+    // The home shows the new language's progress at once.
+    if (UIMain* home = UIMain::Instance.get()) home->OnStart();
     Close();
 }

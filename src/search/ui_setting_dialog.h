@@ -4,7 +4,6 @@
 // support mail.
 
 #include <array>
-#include <functional>
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -27,10 +26,6 @@ public:
     engine::Handle<engine::RectTransform> Content;
     engine::Handle<engine::ScrollView> scrollRect;
     int soundnum = 1;
-
-    // Set by the Search home: redraws its progress display once the dialog closes, so a language
-    // change shows at once.
-    static inline std::function<void()> homeRefresh;
 
     // The x of the language list that brings `language` into view.
     static float listOffset(int language);

@@ -1,6 +1,7 @@
-// The Search game screen played as a finger plays it: every word found by drags with the clock
-// running, the stars its time earns, the next puzzle, hints, the pause and the back key, the
-// puzzle language switched in the settings, and the progress surviving a new start of the app.
+// The Search game screen played as a finger plays it, from the selection's Search card through the
+// home and a pack: every word found by drags with the clock running, the stars its time earns, the
+// next puzzle, hints, the pause and the back key, the puzzle language switched in the home's
+// settings, the win dialog's ways out, and the progress surviving a new start of the app.
 
 #include <algorithm>
 #include <filesystem>
@@ -11,12 +12,14 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line.h"
+#include "frame/startup/scene_loader.h"
 #include "frame/state/game_resources.h"
 #include "search/game_score.h"
 #include "search/hint_panel.h"
 #include "search/line_board.h"
 #include "search/model/user_setting_model.h"
 #include "search/ui_color.h"
+#include "search/ui_directory.h"
 #include "search/ui_pause.h"
 #include "search/ui_setting_dialog.h"
 #include "search/ui_win.h"
@@ -45,6 +48,12 @@ std::vector<std::string> hintItems(SearchGameScreen& s) {
     return out;
 }
 
+// The pack screen shows a pack's puzzles rather than the packs.
+bool showsPuzzleList(SearchGameScreen& s) {
+    const UIDirectory* directory = s.h.world().findObjectOfType<UIDirectory>();
+    return directory && directory->hasBack;
+}
+
 // Taps the word button of the hint dialog's item `index`.
 bool tapHintItem(SearchGameScreen& s, std::size_t index) {
     HintPanel* panel = s.current<HintPanel>();
@@ -68,15 +77,23 @@ bool nextPuzzle(SearchGameScreen& s) {
     return loads == 1 && s.game() && !s.game()->AnswerWords().empty();
 }
 
-// A stand-in for the pack screen while it is not registered, so its loads can be seen.
-void standInPackScreen(engine::World& w) {
-    for (const char* name : {"Level_Sea_0", "Level_Sea_1"})
-        if (!w.hasScene(name)) w.registerScene(name, [](engine::World&) {});
-}
-
 TEST(SearchGameScreen, EveryWordFoundByDragsWinsWithStarsByTimeAndTheNextPuzzleFollows) {
     SearchGameScreen s;
-    ASSERT_TRUE(s.open(0));
+    // From the selection's Search card through the home and the first pack to its first puzzle.
+    ASSERT_TRUE(s.h.tap("Canvas/Games/Search"));
+    ASSERT_TRUE(s.h.runUntilScene("Home_Sea"));
+    // The first visit of the day signs in first.
+    DialogManager::CloseCurrent();
+    s.h.step(2.5);
+    ASSERT_TRUE(s.h.tap("Canvas/Footer/Play"));
+    ASSERT_TRUE(s.h.runUntilScene("Level_Sea"));
+    s.h.frame();
+    ASSERT_TRUE(s.h.tap("Canvas/listview/Content/PackItem"));
+    s.h.frame();
+    ASSERT_TRUE(s.h.tap("Canvas/listview/Content/PuzzleItem"));
+    ASSERT_TRUE(s.waitForGame());
+    EXPECT_EQ(SerchData::GroupIndex, 0);
+    EXPECT_EQ(SerchData::ChildIndex, 0);
     UIGame& game = *s.game();
     const std::vector<std::string> answers = game.AnswerWords();
     ASSERT_EQ(answers.size(), 3u);
@@ -213,12 +230,20 @@ TEST(SearchGameScreen, HintsRevealTheChosenWordAndThePauseHoldsTheClock) {
     EXPECT_EQ(s.h.errorLines(), "");
 }
 
-TEST(SearchGameScreen, TheSettingsSwitchThePuzzleLanguageAndItsPacks) {
+TEST(SearchGameScreen, TheSettingsOnTheHomeSwitchThePuzzleLanguageAndItsPacks) {
     SearchGameScreen s;
-    ASSERT_TRUE(s.open(0));
+    // One English puzzle solved: the home shows the first pack begun.
+    ReadPuzzle_Sea::Instance()->saveBestTime(0, 0, 30);
+    SceneLoader::LoadScene("Home_Sea");
+    ASSERT_TRUE(s.h.runUntilScene("Home_Sea"));
+    s.h.step(2);
+    // The day's sign-in comes up first on the home.
+    DialogManager::CloseCurrent();
+    s.h.step(0.5);
+    EXPECT_EQ(s.text("Canvas/PackRing/PercentText"), "3%");
     // Korean has no item of its own: English's tick stands for it.
     UserSettingModel::Instance()->CurrentPuzzleLanguage(PuzzleLanguage::Korean);
-    ASSERT_NE(DialogManager::Show("Search/Setting_Sea"), nullptr);
+    ASSERT_TRUE(s.h.tap("Canvas/Header/Setting"));
     s.h.step(0.4);
     UISettingDialog* settings = s.current<UISettingDialog>();
     ASSERT_NE(settings, nullptr);
@@ -226,8 +251,6 @@ TEST(SearchGameScreen, TheSettingsSwitchThePuzzleLanguageAndItsPacks) {
     EXPECT_FALSE(settings->Language[2]);
     EXPECT_FLOAT_EQ(settings->Content->anchoredPosition().x, 0);
 
-    int refreshed = 0;
-    UISettingDialog::homeRefresh = [&refreshed] { ++refreshed; };
     ASSERT_TRUE(s.tapInDialog("Body/LanguageList/Content/Language3"));
     EXPECT_EQ(UserSettingModel::Instance()->CurrentPuzzleLanguage(), PuzzleLanguage::German);
     EXPECT_EQ(ReadPuzzle_Sea::Instance()->CurrentPuzzleLanguage(), PuzzleLanguage::German);
@@ -240,13 +263,13 @@ TEST(SearchGameScreen, TheSettingsSwitchThePuzzleLanguageAndItsPacks) {
     EXPECT_EQ(s.prefs().getInt("Sound", -1), sound == 1 ? 0 : 1);
     EXPECT_EQ(settings->SoundImage->activeSelf(), sound != 1);
 
+    // Closed, the home shows the German packs, none begun.
     ASSERT_TRUE(s.tapInDialog("Body/Close"));
-    s.h.step(0.4);
-    UISettingDialog::homeRefresh = nullptr;
-    EXPECT_EQ(refreshed, 1);
+    s.h.step(2);
+    EXPECT_EQ(s.text("Canvas/PackRing/PercentText"), "0%");
 
     // Reopened, the German item is ticked and scrolled into view.
-    ASSERT_NE(DialogManager::Show("Search/Setting_Sea"), nullptr);
+    ASSERT_TRUE(s.h.tap("Canvas/Header/Setting"));
     s.h.step(0.4);
     EXPECT_FLOAT_EQ(settings->Content->anchoredPosition().x, -160);
 
@@ -261,7 +284,6 @@ TEST(SearchGameScreen, TheSettingsSwitchThePuzzleLanguageAndItsPacks) {
 
 TEST(SearchWinDialog, TheBackKeyAfterAnInterstitialLeavesThePauseClearedForThePuzzleList) {
     SearchGameScreen s;
-    standInPackScreen(s.h.world());
     ASSERT_TRUE(s.open(0));
     s.game()->autoWin();
     s.h.step(0.1);
@@ -273,15 +295,14 @@ TEST(SearchWinDialog, TheBackKeyAfterAnInterstitialLeavesThePauseClearedForThePu
     s.h.input().backKey();
     s.h.step(0.5);
     EXPECT_FALSE(ShareClass::Pause);
-    EXPECT_TRUE(SerchData::Gameback);
     EXPECT_EQ(s.h.world().sceneName(), "Level_Sea_1");
+    EXPECT_TRUE(showsPuzzleList(s));
     // The position did not move past the won puzzle.
     EXPECT_EQ(SerchData::ChildIndex, 0);
 }
 
 TEST(SearchWinDialog, NextAfterAPacksLastPuzzleOpensTheNextPackAndAfterTheLastThePackList) {
     SearchGameScreen s;
-    standInPackScreen(s.h.world());
     ReadPuzzle_Sea& store = *ReadPuzzle_Sea::Instance();
     const int firstPack = store.PuzzlePackList()[0].GetSize();
     ASSERT_TRUE(s.open(firstPack - 1));
@@ -312,14 +333,13 @@ TEST(SearchWinDialog, NextAfterAPacksLastPuzzleOpensTheNextPackAndAfterTheLastTh
     ASSERT_TRUE(s.tapInDialog("Body/Next"));
     s.h.step(0.1);
     EXPECT_EQ(s.h.world().sceneName(), "Level_Sea_1");
-    EXPECT_FALSE(SerchData::Gameback);
+    EXPECT_FALSE(showsPuzzleList(s));
     EXPECT_EQ(SerchData::GroupIndex, lastGroup);
     EXPECT_EQ(SerchData::ChildIndex, lastChild);
 }
 
 TEST(SearchWinDialog, HomeAfterAPacksLastPuzzleOpensItsPuzzleListWithTheNextPackUnlocked) {
     SearchGameScreen s;
-    standInPackScreen(s.h.world());
     ReadPuzzle_Sea& store = *ReadPuzzle_Sea::Instance();
     const int secondPackEnd =
         store.PuzzlePackList()[0].GetSize() + store.PuzzlePackList()[1].GetSize() - 1;
@@ -330,7 +350,7 @@ TEST(SearchWinDialog, HomeAfterAPacksLastPuzzleOpensItsPuzzleListWithTheNextPack
     ASSERT_TRUE(s.tapInDialog("Body/Home"));
     s.h.step(0.1);
     EXPECT_EQ(s.h.world().sceneName(), "Level_Sea_1");
-    EXPECT_TRUE(SerchData::Gameback);
+    EXPECT_TRUE(showsPuzzleList(s));
     // The list opens on the won puzzle's pack; the next one is already playable.
     EXPECT_EQ(SerchData::GroupIndex, 1);
     EXPECT_TRUE(store.PuzzlePackList()[2].CanPlay);
