@@ -1,7 +1,7 @@
 #pragma once
 // The program as app::run wires it (engine, scripted phone services, UI, the stand-ins' overlay,
-// the frame and Riddle scenes) on an offscreen 540 x 960 renderer, started up to the mode
-// selection in a theme: the real screens, for the benchmarks that time them. Every step draws,
+// the frame, Riddle and Search game scenes) on an offscreen 540 x 960 renderer, started up to the
+// mode selection in a theme: the real screens, for the benchmarks that time them. Every step draws,
 // as the running app's frames do; drawSeconds() says how much of it the drawing took.
 
 #include <chrono>
@@ -27,6 +27,8 @@
 #include "riddle/ablock.h"
 #include "riddle/game_control.h"
 #include "riddle/scenes/riddle_scenes.h"
+#include "search/scenes/game_sea_scenes.h"
+#include "search/ui_game.h"
 
 namespace bench {
 
@@ -73,6 +75,7 @@ public:
         });
         app::registerFrameScenes(engine_->world());
         riddle::scenes::registerRiddleScenes(engine_->world());
+        search::scenes::registerGameSea(engine_->world());
         engine_->world().loadScene("Splash");
         if (!waitFor(
                 [] { return engine::Engine::current()->world().findObjectOfType<SlectGame>(); }))
@@ -132,6 +135,17 @@ public:
         return waitFor([] {
             const GameControl* control = GameControl::Instance.get();
             return control && control->initFinish && Ablock::startflag;
+        });
+    }
+
+    // The Search game screen on the puzzle with this running number, prepared as choosing
+    // Search does, once its words are listed.
+    bool openSearchGame(int level) {
+        services_->prepareGame(frame::GameMode::Search);
+        search::scenes::openGameScreen(level);
+        return waitFor([] {
+            const UIGame* game = UIGame::Instance.get();
+            return game && !game->answerWordsTextList.empty();
         });
     }
 

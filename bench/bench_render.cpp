@@ -5,8 +5,8 @@
 // dialogs also come and go over and over, animated. Then layout plus drawing of a synthetic frame
 // with 300 widgets, 100 text labels and 2 clipping masks, drawn whole; and the same frame's text
 // alone, to show that labels which do not change are not shaped or uploaded again. The Cross and
-// Connect level screens follow, each in both themes, then the Search menus and the Riddle home,
-// pack screen, level list and settings.
+// Connect level screens follow, each in both themes, then the Search menus, the Search game screen
+// with its dialogs, and the Riddle home, pack screen, level list and settings.
 
 #include <algorithm>
 #include <filesystem>
@@ -336,6 +336,27 @@ void BM_SearchMenuScreen(benchmark::State& state) {
 BENCHMARK(BM_SearchMenuScreen)
     ->ArgNames({"theme", "screen", "whole"})
     ->ArgsProduct({{0, 1}, {0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+constexpr const char* kSearchDialogs[] = {"", "Search/Pause_Sea", "Search/HintPanel_Sea",
+                                          "Search/Setting_Sea"};
+
+// The Search game screen on the first 11 x 11 grid; arguments: the theme, the dialog up (0 none,
+// 1 pause, 2 hints, 3 settings) and whether every frame is drawn whole.
+void BM_SearchGameScreen(benchmark::State& state) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    if (!screen.openSearchGame(30)) return state.SkipWithError("the game screen did not open");
+    const char* dialog = kSearchDialogs[state.range(1)];
+    if (*dialog && !DialogManager::Show(dialog))
+        return state.SkipWithError("the dialog did not come up");
+    state.SetLabel(std::string(themeName(theme)) + " " + dialog + drawnName(state.range(2)));
+    timeFrames(state, screen, state.range(2) != 0);
+}
+BENCHMARK(BM_SearchGameScreen)
+    ->ArgNames({"theme", "dialog", "whole"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The Riddle home, pack screen and level list, and the settings over the home; arguments: the

@@ -17,6 +17,7 @@
 #include "riddle/scenes/riddle_scenes.h"
 #include "search/model/user_setting_model.h"
 #include "search/read_puzzle_sea.h"
+#include "search/scenes/game_sea_scenes.h"
 #include "search/scenes/sea_menu_scenes.h"
 #include "search/serch_data.h"
 #include "services/ad.h"
@@ -179,6 +180,7 @@ void registerAppScenes(engine::World& world) {
     cross::scenes::registerCrossScenes(world);
     connect::scenes::registerConnectScenes(world);
     search::scenes::registerSeaMenuScenes(world);
+    search::scenes::registerGameSea(world);
 }
 
 }  // namespace app

@@ -9,7 +9,7 @@ namespace app {
 const char* const kUsage =
     "usage: wordgames [--headless] [--seconds N] [--data-dir DIR] [--resources DIR]\n"
     "                 [--input FILE] [--screenshot PATH@SECONDS]... [--riddle-level N]\n"
-    "                 [--cross-level N] [--connect-level N]\n"
+    "                 [--cross-level N] [--connect-level N] [--search-level N]\n"
     "  --headless             run without a window (for tests and scripts)\n"
     "  --seconds N            headless: stop after N seconds of game time (default 5)\n"
     "  --data-dir DIR         keep the player's data in DIR\n"
@@ -22,7 +22,10 @@ const char* const kUsage =
     "                         current Cross language (1 or more; beyond its last level, the "
     "last)\n"
     "  --connect-level N      after the start-up, open the Connect level screen at level N "
-    "(0-2914; beyond the language's last level, the last)\n";
+    "(0-2914; beyond the language's last level, the last)\n"
+    "  --search-level N       after the start-up, open the Search game screen on puzzle N of the\n"
+    "                         current puzzle language, counted over all packs from 0 (beyond\n"
+    "                         the last puzzle, the last)\n";
 
 namespace {
 
@@ -103,6 +106,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             (riddle ? o.riddleLevel : cross ? o.crossLevel : o.connectLevel) = *level;
+        } else if (a == "--search-level") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            const std::optional<int> level = parseLevel(*v, 0, INT_MAX);
+            if (!level) {
+                error = a + " needs a puzzle from 0 on, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.searchLevel = *level;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

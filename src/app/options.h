@@ -27,6 +27,9 @@ struct Options {
     std::optional<int> crossLevel;
     // The same for the Connect level screen, at a level of the current Connect language.
     std::optional<int> connectLevel;
+    // The same for the Search game screen, at the puzzle with this running number among the
+    // current puzzle language's packs.
+    std::optional<int> searchLevel;
     bool help = false;
 };
 

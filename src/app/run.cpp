@@ -19,6 +19,7 @@
 #include "engine/ui/ui.h"
 #include "frame/state/device_link.h"
 #include "riddle/scenes/riddle_scenes.h"
+#include "search/scenes/game_sea_scenes.h"
 
 namespace app {
 namespace {
@@ -128,6 +129,13 @@ int run(const Options& options) {
                     // As choosing Connect on the selection would, before its home screen exists.
                     services.prepareGame(frame::GameMode::Connect);
                     connect::scenes::openLevelScreen(level);
+                });
+        else if (options.searchLevel)
+            levelScreen =
+                openAfterStartup(engine.world(), [&services, level = *options.searchLevel] {
+                    // As choosing Search on the selection would, before its home screen exists.
+                    services.prepareGame(frame::GameMode::Search);
+                    search::scenes::openGameScreen(level);
                 });
         startGames(engine);
         if (options.headless) {

@@ -5,11 +5,14 @@
 #include "search/line_board.h"
 #include "search/random_util.h"
 #include "search/serch_data.h"
+#include "search/ui_game.h"
 #include "search/ui_main.h"
 
 namespace search {
 
 void resetStatics() {
+    UIGame::Instance = {};
+    UIGame::Adt = 0;
     CharView::Gamp = nullptr;
     CharView::downf = false;
     CharView::size = 1000.f / 11;

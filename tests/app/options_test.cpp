@@ -24,6 +24,8 @@ TEST(OptionsTest, BadArgumentsGiveAClearMessage) {
         {{"--riddle-level", "2a"}, "not '2a'"},
         {{"--cross-level", "0"}, "--cross-level needs a level from 1 on, not '0'"},
         {{"--cross-level", "x"}, "not 'x'"},
+        {{"--search-level", "-1"}, "--search-level needs a puzzle from 0 on, not '-1'"},
+        {{"--search-level"}, "--search-level needs a value"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -34,10 +36,11 @@ TEST(OptionsTest, BadArgumentsGiveAClearMessage) {
 
 TEST(OptionsTest, GoodArguments) {
     std::string error;
-    auto o = app::parseOptions(
-        {"--headless", "--seconds", "2.5", "--data-dir", "/tmp/d", "--screenshot", "a@b.png@1.5",
-         "--input", "in.txt", "--riddle-level", "489", "--cross-level", "1955"},
-        error);
+    auto o =
+        app::parseOptions({"--headless", "--seconds", "2.5", "--data-dir", "/tmp/d", "--screenshot",
+                           "a@b.png@1.5", "--input", "in.txt", "--riddle-level", "489",
+                           "--cross-level", "1955", "--search-level", "359"},
+                          error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_DOUBLE_EQ(*o->seconds, 2.5);
@@ -48,6 +51,7 @@ TEST(OptionsTest, GoodArguments) {
     EXPECT_EQ(o->inputFile->string(), "in.txt");
     EXPECT_EQ(o->riddleLevel, 489);
     EXPECT_EQ(o->crossLevel, 1955);
+    EXPECT_EQ(o->searchLevel, 359);
 }
 
 }  // namespace

@@ -110,13 +110,21 @@ Canvas categoryIcon(int i) {
     return c;
 }
 
-Canvas stars(int count, int theme) {
-    Canvas c(kCell * 3, kCell);
-    for (int s = 0; s < 3; ++s) {
-        const double cx = 64 + s * kCell;
-        c.star(cx, 66, 56, 24, 5, theme == 0 ? kNavy : Rgba{14, 90, 122, 255});
-        c.star(cx, 66, 46, 19, 5, s < count ? kGold : kGrey);
-    }
+// One star at a step from 0 (empty) to 3 (full): the gold fills it from the left by thirds.
+Canvas stars(int step, int theme) {
+    Canvas c(kCell, kCell);
+    c.star(64, 66, 60, 26, 5, theme == 0 ? kNavy : Rgba{14, 90, 122, 255});
+    c.star(64, 66, 50, 21, 5, kGrey);
+    Canvas gold(kCell, kCell);
+    gold.star(64, 66, 50, 21, 5, kGold);
+    // The gold's share of the star's width, from its left tip to its right one.
+    const int cut = static_cast<int>(std::lround(64 - 48 + 96.0 * step / 3));
+    const std::vector<std::uint8_t>& px = gold.pixels();
+    for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < std::min(cut, kCell); ++x) {
+            const std::uint8_t alpha = px[static_cast<std::size_t>((y * kCell + x) * 4 + 3)];
+            if (alpha) c.blend(x, y, kGold, alpha / 255.0);
+        }
     return c;
 }
 
