@@ -79,14 +79,26 @@ void ReadPuzzle_Cro::Init() {
     if (Model::vx_GameDataManager* data = Model::vx_GameDataManager::Instance())
         data->CrossLanguageInit();
     if (connectLanguageInit) connectLanguageInit();
-    _levelData = LoadLevels();
+    _levelsLoaded = false;
+    _levelData = {};
     _levelByOrder.clear();
-    for (std::size_t i = 0; i < _levelData.LevelItems.size(); ++i)
-        _levelByOrder.try_emplace(_levelData.LevelItems[i].order, i);
     _extraWordsDictionary = ParseKeyedLines(readZipTxt(vx_LevelResourcePath::BonusWordPath()));
     engine::log::info("LoadPackItems~~~11111");
     _specialWordsDictionary = ParseKeyedLines(readZipTxt(vx_LevelResourcePath::SpecialWordPath()));
     LoadPackItems();
+}
+
+void ReadPuzzle_Cro::ensureLevels() const {
+    if (_levelsLoaded) return;
+    _levelsLoaded = true;
+    _levelData = LoadLevels();
+    for (std::size_t i = 0; i < _levelData.LevelItems.size(); ++i)
+        _levelByOrder.try_emplace(_levelData.LevelItems[i].order, i);
+}
+
+const vx_LevelData& ReadPuzzle_Cro::levelData() const {
+    ensureLevels();
+    return _levelData;
 }
 
 void ReadPuzzle_Cro::LoadPackItems() {
@@ -132,6 +144,7 @@ void ReadPuzzle_Cro::LanguageChanged() {
 
 std::unique_ptr<LevelItem> ReadPuzzle_Cro::ReadLevel(int level) {
     level = std::min(level, maxLevel());
+    ensureLevels();
     auto found = _levelByOrder.find(level);
     if (found == _levelByOrder.end()) return nullptr;
     const LevelItem& stored = _levelData.LevelItems[found->second];

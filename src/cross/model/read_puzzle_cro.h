@@ -66,7 +66,8 @@ public:
     // The packs up to and including the one holding the level; all packs when none does.
     std::vector<std::shared_ptr<PackLevel>> GetPlayedPackLevels(int level) const;
 
-    const vx_LevelData& levelData() const { return _levelData; }
+    // Parsed on first use: the start-up makes this store, but only a Cross screen reads levels.
+    const vx_LevelData& levelData() const;
 
     // Loads everything for the current language.
     void Init() override;
@@ -75,8 +76,11 @@ private:
     static vx_LevelData LoadLevels();
     void LoadPackItems();
 
-    vx_LevelData _levelData;
-    std::unordered_map<int, std::size_t> _levelByOrder;  // the first level of each number
+    void ensureLevels() const;
+
+    mutable bool _levelsLoaded = false;
+    mutable vx_LevelData _levelData;
+    mutable std::unordered_map<int, std::size_t> _levelByOrder;  // the first level of each number
     std::map<std::string, std::string> _extraWordsDictionary;
     std::map<std::string, std::string> _specialWordsDictionary;
     std::vector<vx_PackItem> _packItems;

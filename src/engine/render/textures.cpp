@@ -42,7 +42,19 @@ SDL_Texture* Textures::upload(SDL_Surface* surface) {
 SDL_Texture* Textures::image(const Texture& source) {
     if (auto it = images_.find(source.key); it != images_.end()) return it->second;
     SDL_Surface* surface = nullptr;
-    if (source.bytes && !source.bytes->empty()) {
+    const std::size_t rgbaBytes = static_cast<std::size_t>(std::max(source.width, 0)) *
+                                  static_cast<std::size_t>(std::max(source.height, 0)) * 4;
+    if (source.rgba && !source.rgba->empty() && source.rgba->size() == rgbaBytes) {
+        // Borrowed pixels: the conversion below makes the surface's own copy.
+        // SDL takes the pixels as writable, but only reads them here.
+        void* pixels = const_cast<std::uint8_t*>(source.rgba->data());
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels, source.width, source.height, 32, source.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (view) {
+            surface = SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(view);
+        }
+    } else if (source.bytes && !source.bytes->empty()) {
         SDL_RWops* rw =
             SDL_RWFromConstMem(source.bytes->data(), static_cast<int>(source.bytes->size()));
         surface = IMG_Load_RW(rw, 1);

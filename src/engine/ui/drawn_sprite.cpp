@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/io/image.h"
 
 namespace engine {
 
@@ -18,17 +17,17 @@ SpritePtr drawnSprite(const std::string& folder, const std::string& name, Sprite
     std::lock_guard<std::mutex> hold(lock);
     if (auto it = drawn.find(key); it != drawn.end()) return it->second;
     const Raster picture = draw();
-    std::string error;
-    auto png = encodePng(picture.view(), &error);
-    if (!png) {
-        log::error("engine: the picture '" + key + "' could not be drawn: " + error);
+    if (picture.width() <= 0 || picture.height() <= 0 ||
+        picture.pixels().size() != static_cast<std::size_t>(picture.width()) *
+                                       static_cast<std::size_t>(picture.height()) * 4) {
+        log::error("engine: the picture '" + key + "' could not be drawn: it has no pixels");
         return nullptr;
     }
     auto texture = std::make_shared<Texture>();
     texture->key = key;
     texture->width = picture.width();
     texture->height = picture.height();
-    texture->bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*png));
+    texture->rgba = std::make_shared<const std::vector<std::uint8_t>>(picture.pixels());
     SpritePtr sprite = makeSprite(std::move(texture), name, border);
     drawn.emplace(key, sprite);
     return sprite;

@@ -20,6 +20,8 @@ struct Texture {
     // Exactly one of these holds the image.
     std::filesystem::path file;
     std::shared_ptr<const std::vector<std::uint8_t>> bytes;  // encoded PNG
+    // Pixels drawn by the program, RGBA, 4 bytes each, rows top down: uploaded as they are.
+    std::shared_ptr<const std::vector<std::uint8_t>> rgba;
 };
 
 // Pixel rectangle inside a texture, origin at the texture's top-left corner, y down.
