@@ -17,26 +17,16 @@
 #include "engine/ui/ui.h"
 #include "frame/startup/scene_loader.h"
 #include "frame/state/share_class.h"
+#include "screen_engine.h"
 
 namespace crossbench {
 
-constexpr float kFrame = 1.f / 60;
+using benchscreen::kFrame;
 
-struct CrossScreenEngine {
-    std::filesystem::path data;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::Ui> ui;
-
-    explicit CrossScreenEngine(Theme theme, const char* name)
-        : data(std::filesystem::temp_directory_path() / name) {
-        std::filesystem::remove_all(data);
+struct CrossScreenEngine : benchscreen::HeadlessEngine {
+    explicit CrossScreenEngine(Theme theme, const char* name) : HeadlessEngine(name) {
         ShareClass::theme = theme;
-        engine::PathOverrides overrides;
-        overrides.persistentDataDir = data;
-        std::optional<engine::Paths> paths = engine::makePaths(overrides);
-        if (!paths) return;
-        engine = std::make_unique<engine::Engine>(engine::EngineConfig{*paths});
-        ui = std::make_unique<engine::Ui>(*engine);
+        if (!engine) return;
         cross::scenes::registerCrossScenes(engine->world());
         Model::vx_GameDataManager* manager = Model::vx_GameDataManager::Instance();
         manager->SetFirstIn("1/1/2026");
@@ -44,12 +34,6 @@ struct CrossScreenEngine {
         manager->SetHelpShowed();
         manager->SetHintTutorialShowed();
         ReadPuzzle_Cro::Instance();
-    }
-    ~CrossScreenEngine() {
-        if (engine) engine->quit();
-        ui.reset();
-        engine.reset();
-        std::filesystem::remove_all(data);
     }
 
     static int largestLevel() {

@@ -1,6 +1,7 @@
 #pragma once
-// A headless engine over the app's resources for the screen benchmarks: a fresh data folder, the
-// UI, the dialog framework and the sprite sheets loaded, as the start-up leaves them.
+// Headless engines over the app's resources for the screen benchmarks: a fresh data folder and the
+// UI, and for the menus the dialog framework and the sprite sheets loaded, as the start-up leaves
+// them.
 
 #include <filesystem>
 #include <memory>
@@ -21,12 +22,14 @@ struct Host : engine::Component {
 
 constexpr float kFrame = 1.f / 60;
 
-struct ScreenEngine {
+// An engine and UI over the app's resources with a data folder of its own, made afresh and
+// removed again; `engine` stays null when the folders cannot be set up.
+struct HeadlessEngine {
     std::filesystem::path data;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::Ui> ui;
 
-    explicit ScreenEngine(const std::string& name)
+    explicit HeadlessEngine(const std::string& name)
         : data(std::filesystem::temp_directory_path() / name) {
         std::filesystem::remove_all(data);
         engine::PathOverrides overrides;
@@ -35,6 +38,20 @@ struct ScreenEngine {
         if (!paths) return;
         engine = std::make_unique<engine::Engine>(engine::EngineConfig{*paths});
         ui = std::make_unique<engine::Ui>(*engine);
+    }
+    ~HeadlessEngine() {
+        if (engine) engine->quit();
+        ui.reset();
+        engine.reset();
+        std::filesystem::remove_all(data);
+    }
+    HeadlessEngine(const HeadlessEngine&) = delete;
+    HeadlessEngine& operator=(const HeadlessEngine&) = delete;
+};
+
+struct ScreenEngine : HeadlessEngine {
+    explicit ScreenEngine(const std::string& name) : HeadlessEngine(name) {
+        if (!engine) return;
         DialogManager::Init();
         engine->world()
             .createObject("GameData")
@@ -42,13 +59,6 @@ struct ScreenEngine {
             ->startRoutine(GameResources::Init());
         engine->step(kFrame);
     }
-    ~ScreenEngine() {
-        ui.reset();
-        engine.reset();
-        std::filesystem::remove_all(data);
-    }
-    ScreenEngine(const ScreenEngine&) = delete;
-    ScreenEngine& operator=(const ScreenEngine&) = delete;
 };
 
 }  // namespace benchscreen

@@ -13,6 +13,7 @@
 #include "engine/ui/ui.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/state/share_class.h"
+#include "screen_engine.h"
 #include "search/char_view.h"
 #include "search/model/user_setting_model.h"
 #include "search/read_puzzle_sea.h"
@@ -22,33 +23,16 @@
 
 namespace searchbench {
 
-constexpr float kFrame = 1.f / 60;
+using benchscreen::kFrame;
 
-struct SearchScreenEngine {
-    std::filesystem::path data;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::Ui> ui;
-
-    explicit SearchScreenEngine(Theme theme, const char* name)
-        : data(std::filesystem::temp_directory_path() / name) {
-        std::filesystem::remove_all(data);
+struct SearchScreenEngine : benchscreen::HeadlessEngine {
+    explicit SearchScreenEngine(Theme theme, const char* name) : HeadlessEngine(name) {
         ShareClass::theme = theme;
-        engine::PathOverrides overrides;
-        overrides.persistentDataDir = data;
-        std::optional<engine::Paths> paths = engine::makePaths(overrides);
-        if (!paths) return;
-        engine = std::make_unique<engine::Engine>(engine::EngineConfig{*paths});
-        ui = std::make_unique<engine::Ui>(*engine);
+        if (!engine) return;
         DialogManager::Init();
         search::scenes::registerGameSea(engine->world());
         engine->prefs().setInt("puzzle_language", 0);
         ReadPuzzle_Sea::Instance()->Init(PuzzleLanguage::English);
-    }
-    ~SearchScreenEngine() {
-        if (engine) engine->quit();
-        ui.reset();
-        engine.reset();
-        std::filesystem::remove_all(data);
     }
 
     // The first puzzle of the second pack: an 11 x 11 grid with eight words, the largest there is.
