@@ -179,10 +179,12 @@ engine::Routine Finish::winSequence() {
 
     if (engine::CanvasGroup* next = NextBtn.get()) {
         engine::Handle<engine::CanvasGroup> button(next);
-        engine::tweenAlpha(connect::tweens(), *next, 1, 0.2f).setLink(object()).onComplete([button] {
-            isWaitForAnim = false;
-            if (engine::CanvasGroup* live = button.get()) live->setInteractable(true);
-        });
+        engine::tweenAlpha(connect::tweens(), *next, 1, 0.2f)
+            .setLink(object())
+            .onComplete([button] {
+                isWaitForAnim = false;
+                if (engine::CanvasGroup* live = button.get()) live->setInteractable(true);
+            });
     } else {
         isWaitForAnim = false;
     }

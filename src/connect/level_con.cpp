@@ -31,7 +31,7 @@ void Guanlevel::set(int n, int num) {
     if (engine::Image* badge = yuan.get())
         badge->setSprite(GameResources::Load("g" + std::to_string(num % 10 + 1)));
     if (engine::Text* label = levelT.get())
-        label->setText(connect::text("Level", "Level") + " " + std::to_string(n + 1));
+        label->setText(connect::text("Level", "Level ") + std::to_string(n + 1));
     if (engine::Text* position = yuanG.get()) position->setText(std::to_string(num));
     guan = n;
     const int f = finished();
@@ -102,7 +102,8 @@ void space_Guancontrol::awake() {
 
 void space_Guancontrol::start() {
     const int a = std::clamp(ShareClass::Pack, 0, std::max(0, ShareClass::Packnum() - 1));
-    if (engine::Text* t = title.get()) t->setText(ReadPuzzle_Con::Chapter.at(static_cast<std::size_t>(a)));
+    if (engine::Text* t = title.get())
+        t->setText(ReadPuzzle_Con::Chapter.at(static_cast<std::size_t>(a)));
     const auto [first, count] = ReadPuzzle_Con::packValue(a);
     engine::RectTransform* content = cont.get();
     if (!content) return;

@@ -63,9 +63,9 @@ void pagelevel::init(int page) {
     if (engine::Image* picture = imtitle.get())
         picture->setSprite(GameResources::Load("gqtp" + std::to_string(pictureNumber(page))));
     if (engine::Text* letters = guige.get())
-        letters->setText(
-            engine::culture::format("{0} {1}", ShareClass::Maxletter.at(static_cast<std::size_t>(page)),
-                                    connect::text("Letter Max", "Letter Max")));
+        letters->setText(engine::culture::format(
+            "{0} {1}", ShareClass::Maxletter.at(static_cast<std::size_t>(page)),
+            connect::text("Letter Max", "Letter Max")));
     packNow(-1);
     if (page == ShareClass::Pack) {
         if (engine::Image* frame = kuang.get()) frame->setSprite(k);
@@ -151,8 +151,9 @@ void pangePanl::setNum(int num) {
 
 float space_PageControl::contentHeight(int chapters) {
     const int a = (chapters - 2) / 4, b = (chapters - 2) % 4;
-    return b <= 0 ? kGroupPitch * static_cast<float>(a) + 990
-                  : kGroupPitch * static_cast<float>(a) + 1280 + kEntryPitch * static_cast<float>(b);
+    return b <= 0
+               ? kGroupPitch * static_cast<float>(a) + 990
+               : kGroupPitch * static_cast<float>(a) + 1280 + kEntryPitch * static_cast<float>(b);
 }
 
 int space_PageControl::groupCount(int chapters) {

@@ -101,8 +101,9 @@ Object* buildFinishRemind(engine::World& w, Object* parent, Theme theme) {
     dialog->title = title;
     engine::Text* content = text(w, "Content", body, {0, 40}, {760, 240}, "", 44, look.dialogText);
     dialog->con = content;
-    engine::Button* ok = roundButton(w, "OK", body, {0, -200}, {320, 120}, look.accent, "OK",
-                                     look.accentText, bound(self, [](Finishtishi& d) { d.guan(); }));
+    engine::Button* ok =
+        roundButton(w, "OK", body, {0, -200}, {320, 120}, look.accent, "OK", look.accentText,
+                    bound(self, [](Finishtishi& d) { d.guan(); }));
     if (engine::Object* caption = ok->object().find("Text"))
         dialog->oktext = caption->getComponent<engine::Text>();
     return root;

@@ -57,8 +57,9 @@ void buildHomeScene(engine::World& w, Theme theme) {
 
     // The island the tree stands on; in Space the tree casts a shadow.
     Object* island = box(w, "Island", canvas, {0, 20}, {700, 700});
-    frame::scenes::image(island, art::glow(), look.ocean ? look.tileFound.withAlpha(0.6f)
-                                                         : look.keyGlow.withAlpha(0.35f));
+    frame::scenes::image(
+        island, art::glow(),
+        look.ocean ? look.tileFound.withAlpha(0.6f) : look.keyGlow.withAlpha(0.35f));
     if (!look.ocean) {
         Object* shadow = box(w, "Shadow", island, {24, -30}, {460, 460});
         control->suying = frame::scenes::image(shadow, GameResources::Load("shu1"),
@@ -66,12 +67,13 @@ void buildHomeScene(engine::World& w, Theme theme) {
         tree->suying = control->suying;
     }
     Object* picture = box(w, "Tree", island, {0, 0}, {460, 460});
-    control->su = frame::scenes::image(picture, GameResources::Load("shu1"), engine::Color::white());
+    control->su =
+        frame::scenes::image(picture, GameResources::Load("shu1"), engine::Color::white());
     tree->su = control->su;
 
-    engine::Button* play = roundButton(w, "Play", canvas, {0, -480}, {520, 170}, look.accent,
-                                       "PLAY", look.accentText,
-                                       bound(self, [](space_Startcontrol& c) { c.play(); }));
+    engine::Button* play =
+        roundButton(w, "Play", canvas, {0, -480}, {520, 170}, look.accent, "PLAY", look.accentText,
+                    bound(self, [](space_Startcontrol& c) { c.play(); }));
     if (Object* caption = play->object().find("Text"))
         control->playText = caption->getComponent<engine::Text>();
 

@@ -46,9 +46,12 @@ Object* buildLevelEntry(engine::World& w, Object* parent, Theme theme) {
     sweepBar->setActive(false);
     entry->saog = sweepBar;
 
-    Object* badge = box(w, "Yuan", card, {-380, 0}, {130, 130});
+    Object* badge = box(w, "Yuan", card, {-380, 10}, {120, 120});
     entry->yuan = frame::scenes::image(badge, nullptr, engine::Color::white());
-    entry->yuanG = text(w, "Text", badge, {0, 0}, {120, 90}, "", 56, engine::Color::white());
+    // The level's place in its chapter on a tab under the badge, clear of its picture.
+    Object* tab = box(w, "Tab", badge, {0, -62}, {80, 44});
+    frame::scenes::image(tab, art::plate(22), look.dialog, true);
+    entry->yuanG = text(w, "Text", tab, {0, 0}, {80, 40}, "", 32, look.dialogTitle);
 
     engine::Text* level = text(w, "Level", card, {-90, 34}, {400, 70}, "", 52, look.dialogText);
     level->setAlignment(engine::TextAnchor::MiddleLeft);
@@ -67,16 +70,16 @@ Object* buildLevelEntry(engine::World& w, Object* parent, Theme theme) {
     frame::scenes::image(wheel, art::disc(), look.wheel);
     for (int i = 0; i < kMostWheelLetters; ++i) {
         Object* letter = box(w, "T" + std::to_string(i), wheel, {0, 0}, {40, 40});
-        engine::Text* label = frame::scenes::label(letter, "", 30, look.keyLetter,
-                                                   engine::TextAnchor::MiddleCenter,
-                                                   engine::FontStyle::Bold);
+        engine::Text* label =
+            frame::scenes::label(letter, "", 30, look.keyLetter, engine::TextAnchor::MiddleCenter,
+                                 engine::FontStyle::Bold);
         letter->setActive(false);
         entry->T.emplace_back(label);
         entry->R.emplace_back(&engine::RectTransform::of(*letter));
     }
 
-    Object* interval = box(w, "Interval", root, {0, -space_Guancontrol::kEntryPitch / 2 + 4},
-                           {800, 4});
+    Object* interval =
+        box(w, "Interval", root, {0, -space_Guancontrol::kEntryPitch / 2 + 4}, {800, 4});
     frame::scenes::image(interval, nullptr, look.dialogEdge.withAlpha(0.5f));
     entry->Interval = interval;
     return root;

@@ -62,13 +62,13 @@ pagelevel* buildEntry(engine::World& w, Object* panel, const ConnectLook& look, 
     sweepBar->setActive(false);
     entry->saog = sweepBar;
 
-    entry->imtitle =
-        frame::scenes::image(box(w, "Picture", root, {-350, 0}, {140, 140}), nullptr,
-                             engine::Color::white());
+    entry->imtitle = frame::scenes::image(box(w, "Picture", root, {-350, 0}, {140, 140}), nullptr,
+                                          engine::Color::white());
     engine::Text* name = text(w, "Title", root, {-20, 30}, {440, 70}, "", 46, look.dialogText);
     name->setAlignment(engine::TextAnchor::MiddleLeft);
     entry->title = name;
-    engine::Text* letters = text(w, "Guige", root, {-20, -35}, {440, 56}, "", 34, look.subtitle);
+    engine::Text* letters =
+        text(w, "Guige", root, {-20, -35}, {440, 56}, "", 34, look.dialogText.withAlpha(0.7f));
     letters->setAlignment(engine::TextAnchor::MiddleLeft);
     letters->setFontStyle(engine::FontStyle::Normal);
     entry->guige = letters;
@@ -76,8 +76,9 @@ pagelevel* buildEntry(engine::World& w, Object* panel, const ConnectLook& look, 
     progress->setRichText(true);
     progress->object().setActive(false);
     entry->Tf = progress;
+    // A chapter still to come shows an empty ring where the finished mark goes.
     entry->finishim =
-        frame::scenes::image(box(w, "Finish", root, {350, 0}, {80, 80}), nullptr, look.leaf);
+        frame::scenes::image(box(w, "Finish", root, {350, 0}, {80, 80}), art::circle(6), look.leaf);
     entry->gou = art::checkMark();
     return entry;
 }
@@ -93,8 +94,7 @@ Object* buildGroup(engine::World& w, Object* parent, Theme theme) {
     frame::scenes::plateImage(w, root, look.dialog.withAlpha(0.9f), look.dialogEdge, 4, 44);
     Object* title = topAnchored(w, "Title", root, {0, -20}, {550, 120});
     panel->titleT = frame::scenes::label(title, "", 56, look.dialogTitle,
-                                         engine::TextAnchor::MiddleCenter,
-                                         engine::FontStyle::Bold);
+                                         engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     if (!look.ocean) {
         // Three lights over the current group's title.
         for (int j = 0; j < 3; ++j) {
