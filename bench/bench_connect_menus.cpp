@@ -34,6 +34,8 @@ void BM_BuildChapterScreen(benchmark::State& state) {
     if (!e.engine) return state.SkipWithError("no engine on the app's resources");
     // Half-way through: finished, current and later chapters all drawn.
     e.engine->prefs().setInt(ShareClass::FINISHNUM(), 1200);
+    // The pictures are drawn on first use, once per run.
+    if (!build(e, "Page_Con")) return state.SkipWithError("the chapter screen did not load");
     for (auto _ : state) {
         if (!build(e, "Page_Con")) return state.SkipWithError("the chapter screen did not load");
     }
