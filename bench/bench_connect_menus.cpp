@@ -39,8 +39,8 @@ void BM_BuildChapterScreen(benchmark::State& state) {
     for (auto _ : state) {
         if (!build(e, "Page_Con")) return state.SkipWithError("the chapter screen did not load");
     }
-    state.counters["chapters"] =
-        static_cast<double>(e.engine->world().findObjectsOfType<pagelevel>().size());
+    state.counters["entries"] =
+        static_cast<double>(e.engine->world().findObjectsOfType<pagelevel>(true).size());
     state.counters["objects"] = static_cast<double>(e.engine->world().objectCount());
 }
 BENCHMARK(BM_BuildChapterScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

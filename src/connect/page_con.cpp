@@ -72,6 +72,7 @@ void pagelevel::init(int page) {
         if (engine::Text* letters = guige.get())
             letters->setColor(space() ? engine::Color::bytes(0, 212, 255)
                                       : engine::Color::bytes(118, 125, 151));
+        sweeping_ = true;
         startRoutine(sweep(saog, kSweepOffset), "sweep");
         if (engine::Image* mark = finishim.get()) mark->object().setActive(false);
         if (engine::Text* progress = Tf.get()) {
@@ -91,6 +92,10 @@ void pagelevel::init(int page) {
             g->setInteractable(true);
             g->setBlocksRaycasts(true);
         }
+}
+
+void pagelevel::onEnable() {
+    if (sweeping_) startRoutine(sweep(saog, kSweepOffset), "sweep");
 }
 
 void pagelevel::selectPage() {
@@ -178,19 +183,44 @@ void space_PageControl::start() {
         content->setSizeDelta({1080, c});
         for (int i = 0; i < groupCount(chapters); ++i) {
             engine::Object* panel = world().instantiate(page, &content->object());
-            if (pangePanl* group = panel ? panel->getComponent<pangePanl>() : nullptr)
-                group->setNum(i);
+            pangePanl* group = panel ? panel->getComponent<pangePanl>() : nullptr;
+            if (!group) continue;
+            group->setNum(i);
+            const engine::RectTransform& rect = engine::RectTransform::of(*panel);
+            groups_.push_back({panel, -rect.anchoredPosition().y,
+                               -rect.anchoredPosition().y + rect.sizeDelta().y});
         }
         const float d = ShareClass::Pack < 2
                             ? 20
                             : kGroupPitch * static_cast<float>((ShareClass::Pack - 2) / 4) + 630;
         content->setAnchoredPosition({0, std::min(d, c - h)});
+        cull();
     }
     TimeCheck::TimeStop("Page");
 }
 
+void space_PageControl::cull() {
+    const engine::RectTransform* content = cont.get();
+    if (!content) return;
+    const float offset = content->anchoredPosition().y;
+    if (offset == culledAt_) return;
+    culledAt_ = offset;
+    const float h = rectS ? rectS->size().y : 0;
+    // A screen's height of margin on each side, so a fast fling never shows a gap.
+    const float from = offset - h, to = offset + 2 * h;
+    for (const Group& group : groups_)
+        if (engine::Object* panel = group.panel.get()) {
+            const bool near = group.bottom > from && group.top < to;
+            if (panel->activeSelf() != near) panel->setActive(near);
+        }
+}
+
 void space_PageControl::update() {
-    if (connectBackKeyDown()) SceneLoader::LoadScene("Home_Con");
+    if (connectBackKeyDown()) {
+        SceneLoader::LoadScene("Home_Con");
+        return;
+    }
+    cull();
 }
 
 void space_PageControl::back() {

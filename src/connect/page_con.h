@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -40,6 +41,13 @@ public:
 
     void init(int page);
     void selectPage();
+
+protected:
+    // A group scrolled back into view resumes its sweep.
+    void onEnable() override;
+
+private:
+    bool sweeping_ = false;
 };
 
 class pangePanl : public engine::Component {
@@ -76,4 +84,15 @@ protected:
     void awake() override;
     void start() override;
     void update() override;
+
+private:
+    // Only the groups near the viewport stay active: the list is 26 groups long and a finger
+    // drags it every frame, so the others would be laid out and hit-tested for nothing.
+    void cull();
+    struct Group {
+        engine::Handle<engine::Object> panel;
+        float top = 0, bottom = 0;  // below the content's top edge
+    };
+    std::vector<Group> groups_;
+    float culledAt_ = -1;
 };
