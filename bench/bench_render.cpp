@@ -19,7 +19,6 @@
 
 #include "app_screen.h"
 #include "connect_bench_screen.h"
-#include "frame/startup/scene_loader.h"
 #include "cross_screen_engine.h"
 #include "engine/engine.h"
 #include "engine/io/dates.h"
@@ -38,6 +37,7 @@
 #include "search/serch_data.h"
 #include "services/dailyreward.h"
 #include "services/stored_dates.h"
+#include "frame/startup/scene_loader.h"
 
 namespace {
 

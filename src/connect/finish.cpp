@@ -270,6 +270,12 @@ void Finishtishi::OpenBtn() {
 
 void Finishtishi::guan() {
     connect::playSound(frame::kClickSound);
-    // Opened through the dialog framework, it closes through it, so it does not stay current.
-    Close();
+    // Opened through the dialog framework, it closes through it, so it does not stay current;
+    // opened by OpenBtn, it only hides, leaving whatever dialog is current as it is.
+    if (DialogManager::CurrentDialog() == this) {
+        Close();
+        return;
+    }
+    if (engine::Object* mask = ShareClass::zhepanl.get()) mask->setActive(false);
+    object().setActive(false);
 }

@@ -100,8 +100,13 @@ TEST_F(ConnectMenus, ANewPlayersChaptersAndLevels) {
     load("Page_Con");
     EXPECT_EQ(ShareClass::Pack, 0);
     EXPECT_EQ(engine::RectTransform::of(*s.h().find("Canvas/List/Scroll/Content")).size().y, 26670);
-    std::vector<pagelevel*> chapters = s.w.world().findObjectsOfType<pagelevel>();
+    // Every chapter has its entry, though only the groups near the view are active.
+    std::vector<pagelevel*> chapters;
+    for (pagelevel* entry : s.w.world().findObjectsOfType<pagelevel>(true))
+        if (entry->object().activeSelf()) chapters.push_back(entry);
     ASSERT_EQ(chapters.size(), 99u);
+    std::sort(chapters.begin(), chapters.end(),
+              [](pagelevel* a, pagelevel* b) { return a->_page < b->_page; });
     for (pagelevel* chapter : chapters) {
         const bool current = chapter->_page == 0;
         EXPECT_EQ(chapter->Tf->object().activeSelf(), current) << chapter->_page;
@@ -112,6 +117,20 @@ TEST_F(ConnectMenus, ANewPlayersChaptersAndLevels) {
     EXPECT_EQ(
         engine::RectTransform::of(*s.h().find("Canvas/List/Scroll/Content")).anchoredPosition().y,
         20);
+
+    // Scrolled to the end and back: the far groups come and go, and the sweep resumes.
+    engine::RectTransform& content =
+        engine::RectTransform::of(*s.h().find("Canvas/List/Scroll/Content"));
+    content.setAnchoredPosition({0, 26670 - 1000});
+    s.h().frame();
+    EXPECT_TRUE(chapters.back()->object().activeInHierarchy());
+    EXPECT_FALSE(chapters.front()->object().activeInHierarchy());
+    content.setAnchoredPosition({0, 20});
+    s.h().frame();
+    ASSERT_TRUE(chapters.front()->object().activeInHierarchy());
+    const float before = chapters.front()->saog->localPosition().x;
+    s.h().step(0.5);
+    EXPECT_NE(chapters.front()->saog->localPosition().x, before) << "the sweep moves again";
 
     load("Level_Con");
     const std::vector<Guanlevel*> entries = levels();
@@ -174,6 +193,20 @@ TEST_F(ConnectMenus, TheBackKeysWalkBackUnlessTheAdvertCoverShows) {
         EXPECT_EQ(s.w.world().sceneName(), c.to) << c.from;
     }
     EXPECT_FALSE(AD::isSpaceGame);
+}
+
+TEST_F(ConnectMenus, TheAllLevelsReminderClosesThroughTheDialogFramework) {
+    load("Home_Con");
+    Dialog* reminder = DialogManager::Show(Finishtishi::kName);
+    ASSERT_NE(reminder, nullptr);
+    s.h().step(0.5);
+    EXPECT_EQ(reminder->object().find("Body/Title")->getComponent<engine::Text>()->text(),
+              connect::text("finishTitle", "Congratulation!"));
+    tapObject(*reminder->object().find("Body/OK"));
+    s.h().step(0.5);
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
+    EXPECT_FALSE(reminder->object().activeSelf());
+    EXPECT_FALSE(DialogManager::MaskGo()->activeSelf());
 }
 
 // --- the level-complete dialog
