@@ -36,7 +36,11 @@ Object* buildLevelEntry(engine::World& w, Object* parent, Theme theme) {
 
     Object* card = box(w, "Card", root, {0, 10}, {960, 200});
     card->addComponent<engine::RectMask>();
-    entry->kuang = frame::scenes::image(card, art::plate(36), look.row, true);
+    frame::scenes::image(card, art::plate(36), look.row, true);
+    // The frame over the card: thin, and thick for the current level.
+    entry->kuang = frame::scenes::image(frame::scenes::fill(w, "Kuang", card), art::ring(2, 36),
+                                        look.dialogEdge.withAlpha(0.6f), true);
+    entry->kuang->setRaycastTarget(false);
     entry->k = art::ring(6, 36);
     frame::scenes::makeButton(card, bound(self, [](Guanlevel& g) { g.guanbtn(); }));
 
@@ -56,12 +60,13 @@ Object* buildLevelEntry(engine::World& w, Object* parent, Theme theme) {
     engine::Text* level = text(w, "Level", card, {-90, 34}, {400, 70}, "", 52, look.dialogText);
     level->setAlignment(engine::TextAnchor::MiddleLeft);
     entry->levelT = level;
-    engine::Text* state = text(w, "State", card, {-90, -36}, {400, 56}, "", 38, look.subtitle);
+    engine::Text* state =
+        text(w, "State", card, {-90, -36}, {400, 56}, "", 38, look.dialogText.withAlpha(0.65f));
     state->setAlignment(engine::TextAnchor::MiddleLeft);
     state->setFontStyle(engine::FontStyle::Normal);
     entry->levelS = state;
     entry->suo = frame::scenes::image(box(w, "Suo", card, {170, 0}, {70, 70}), art::circle(6),
-                                      look.subtitle);
+                                      look.dialogEdge);
     entry->suos = {art::playArrow(), art::checkMark()};
 
     // The small wheel: its labels are placed by the screen.

@@ -49,9 +49,11 @@ pagelevel* buildEntry(engine::World& w, Object* panel, const ConnectLook& look, 
     group->setInteractable(false);
     entry->group = group;
     root->addComponent<engine::RectMask>();
-    engine::Image* frame = frame::scenes::image(root, art::plate(30), look.row, true);
-    entry->kuang = frame;
-    // The current chapter's frame glows in the theme's highlight.
+    frame::scenes::image(root, art::plate(30), look.row, true);
+    // The frame over the entry: thin, and thick for the current chapter.
+    entry->kuang = frame::scenes::image(frame::scenes::fill(w, "Kuang", root), art::ring(2, 30),
+                                        look.dialogEdge.withAlpha(0.6f), true);
+    entry->kuang->setRaycastTarget(false);
     entry->k = art::ring(6, 30);
     frame::scenes::makeButton(root, bound(self, [](pagelevel& p) { p.selectPage(); }));
 
