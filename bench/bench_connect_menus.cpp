@@ -7,8 +7,10 @@
 
 #include "connect/home_con.h"
 #include "connect/page_con.h"
+#include "connect/slot.h"
 #include "connect_bench_screen.h"
 #include "engine/core/object.h"
+#include "engine/io/dates.h"
 #include "frame/startup/scene_loader.h"
 #include "frame/state/share_class.h"
 
@@ -76,6 +78,8 @@ void BM_HomePlayToLevelReady(benchmark::State& state) {
     if (!e.engine) return state.SkipWithError("no engine on the app's resources");
     e.engine->prefs().setInt(ShareClass::FINISHNUM(), connectbench::largestLevel());
     e.engine->prefs().setInt(ShareClass::NOWL(), connectbench::largestLevel());
+    e.engine->prefs().setString(Daily::kDateKey,
+                                engine::culture::shortDate(e.engine->world().clock().nowLocal()));
     engine::Tweens& tweens = e.engine->tweens();
     int frames = 0;
     for (auto _ : state) {

@@ -18,6 +18,7 @@
 #include <stdlib.h>
 
 #include "app_screen.h"
+#include "connect/slot.h"
 #include "connect_bench_screen.h"
 #include "cross_screen_engine.h"
 #include "engine/engine.h"
@@ -229,6 +230,9 @@ void BM_RenderConnectMenuScreen(benchmark::State& state) {
     if (!e.engine) return state.SkipWithError("no engine on the app's resources");
     e.engine->prefs().setInt(ShareClass::FINISHNUM(), 1200);
     e.engine->prefs().setInt(ShareClass::NOWL(), 1200);
+    // The day's slot machine has shown: the home alone.
+    e.engine->prefs().setString(Daily::kDateKey,
+                                engine::culture::shortDate(e.engine->world().clock().nowLocal()));
     const char* const scenes[] = {"Home_Con", "Page_Con", "Level_Con"};
     if (state.range(1) < 3) {
         ShareClass::Pack = ReadPuzzle_Con::packIndexOf(1200);

@@ -1,6 +1,8 @@
 #include "connect/home_con.h"
 
 #include "connect/connect_util.h"
+#include "connect/pause_con.h"
+#include "connect/slot.h"
 #include "connect/space_shangc.h"
 #include "connect/suye.h"
 #include "engine/engine.h"
@@ -22,7 +24,7 @@ void space_Startcontrol::awake() {
     ShareClass::scen = "spaceStart";
     ShareClass::guan = -1;
     connect::prefs().setInt(kIsSpaceKey, 1);
-    if (dailyCheck) dailyCheck();
+    Daily::isdadly();
 }
 
 void space_Startcontrol::start() {
@@ -59,7 +61,7 @@ void space_Startcontrol::backbtn() {
 }
 
 void space_Startcontrol::OnSettingBtnClick() {
-    DialogManager::Show(kSettingName);
+    DialogManager::Show(PauseAnds::kSettingName);
 }
 
 void space_Startcontrol::OnShopBtnClick() {

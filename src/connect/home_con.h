@@ -3,8 +3,6 @@
 // runs the daily check, loads the level screen in the background and enters it on Play (or opens
 // the chapters when every level is finished), and leads back to the mode selection.
 
-#include <functional>
-
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -17,11 +15,6 @@ class space_Startcontrol : public engine::Component {
 public:
     static constexpr const char* kIsSpaceKey = "isspace";
     static constexpr const char* kOpenSpaceKey = "OpenSpace";
-    static constexpr const char* kSettingName = "Connect/Setting_Con";
-
-    // The day's check (slot machine, day counters, all-levels reminder), run when the screen is
-    // made; the daily slot sets it.
-    static inline std::function<void()> dailyCheck;
 
     // --- scene data
     engine::Handle<engine::Image> su, suying;

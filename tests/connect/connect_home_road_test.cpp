@@ -1,8 +1,9 @@
 // Connect from the selection's card as a finger plays it, in German with one level left: the
-// home, Play into the last level, a bonus word and every answer, the level-complete rewards
-// credited the moment the dialog opens while Next waits for its fade, Next back home; then Play
-// opens the chapters (every one finished), the last chapter's level list, a replay of its last
-// level that moves nothing, and home again.
+// home with the day's slot machine and the settings, Play into the last level, a bonus word and
+// every answer, the level-complete rewards credited the moment the dialog opens while Next waits
+// for its fade, Next back home; the all-finished reminder, then Play opens the chapters (every one
+// finished), the last chapter's level list, a replay of its last level that moves nothing, and home
+// again.
 
 #include <algorithm>
 
@@ -12,6 +13,8 @@
 #include "connect/level_con.h"
 #include "connect/offers.h"
 #include "connect/page_con.h"
+#include "connect/pause_con.h"
+#include "connect/slot.h"
 #include "connect/suye.h"
 #include "connect_screen.h"
 #include "frame/dialogs/dialog_manager.h"
@@ -102,6 +105,25 @@ TEST_F(ConnectRoad, FromTheCardThroughTheLastLevelHomeAndThroughTheChaptersBack)
     const int leavesBefore = suye::num;
     ASSERT_GE(leavesBefore, 0);
 
+    // The day's first visit: the slot machine pays its spin and closes itself.
+    h().step(0.5);
+    auto* slot = dynamic_cast<Daily*>(DialogManager::CurrentDialog());
+    ASSERT_NE(slot, nullptr);
+    const int beforeSpin = prefs().getInt(scjinbi::kBalanceKey, 0);
+    h().tap("Canvas/MaskPanel/SlotMachine_Con/Body/Spin");
+    EXPECT_EQ(prefs().getInt(scjinbi::kBalanceKey, 0), beforeSpin + slot->payout());
+    h().step(6);
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
+
+    // The settings open over the home, and the back key closes them there.
+    h().tap("Canvas/Footer/Setting");
+    h().step(0.5);
+    EXPECT_NE(dynamic_cast<PauseAnds*>(DialogManager::CurrentDialog()), nullptr);
+    h().input().backKey();
+    h().step(0.5);
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
+    EXPECT_EQ(scene(), "Home_Con_1");
+
     // Play enters the level scene the home loaded meanwhile: the stored current level.
     h().tap("Canvas/Play");
     space_GameControl* game = levelScreen();
@@ -149,7 +171,12 @@ TEST_F(ConnectRoad, FromTheCardThroughTheLastLevelHomeAndThroughTheChaptersBack)
     ASSERT_TRUE(h().runUntilScene("Home_Con"));
     EXPECT_EQ(prefs().getInt(ShareClass::NOWL(), 0), last + 1);
 
-    // Every level is finished: Play opens the chapters, scrolled to the end.
+    // Every level is finished: the home says so once, and Play opens the chapters.
+    h().step(0.5);
+    ASSERT_NE(dynamic_cast<Finishtishi*>(DialogManager::CurrentDialog()), nullptr);
+    h().tap("Canvas/MaskPanel/FinishRemind_Con/Body/OK");
+    h().step(0.5);
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
     h().tap("Canvas/Play");
     ASSERT_TRUE(h().runUntilScene("Page_Con"));
     EXPECT_EQ(ShareClass::Pack, ShareClass::Packnum());

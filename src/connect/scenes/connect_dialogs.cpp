@@ -182,16 +182,9 @@ Object* dialogBody(engine::World& w, Object* root, const ConnectLook& look, Vec2
 }
 
 void registerConnectDialogs(engine::World& world) {
-<<<<<<< HEAD
     const std::pair<const char*, DialogRecipe> dialogs[] = {
-        {space_shangc::kName, &buildShop},    {"Connect/FreeCoins_Con", &buildFreeCoins},
-        {"Connect/Sales_Con", &buildSale},    {removeADReview::kName, &buildRemoveAd},
-=======
-    using Recipe = Object* (*)(engine::World&, Object*, Theme);
-    const std::pair<const char*, Recipe> dialogs[] = {
         {space_shangc::kName, &buildShop}, {"Connect/FreeCoins_Con", &buildFreeCoins},
         {"Connect/Sales_Con", &buildSale}, {removeADReview::kName, &buildRemoveAd},
->>>>>>> 7f66ef1 (Connect road from the selection's card through home, level, chapters and back; menu screen pictures)
         {hintyd::kName, &buildHintGuide},
     };
     registerConnectMenuDialogs(world);

@@ -47,7 +47,8 @@ Object* buildFinish(engine::World& w, Object* parent, Theme theme) {
     auto* dialog = root->addComponent<Finish>();
     engine::Handle<Finish> self(dialog);
     engine::Text* title = nullptr;
-    Object* body = menuPanel(w, "Body", root, look, {0, 40}, {900, 1180}, "", &title);
+    Object* body = dialogBody(w, root, look, {900, 1180}, "", &title);
+    engine::RectTransform::of(*body).setAnchoredPosition({0, 40});
     dialog->Title = title;
 
     Object* tree = box(w, "Tree", body, {0, 270}, {320, 320});
@@ -97,7 +98,7 @@ Object* buildFinishRemind(engine::World& w, Object* parent, Theme theme) {
     auto* dialog = root->addComponent<Finishtishi>();
     engine::Handle<Finishtishi> self(dialog);
     engine::Text* title = nullptr;
-    Object* body = menuPanel(w, "Body", root, look, {0, 0}, {860, 640}, "", &title);
+    Object* body = dialogBody(w, root, look, {860, 640}, "", &title);
     dialog->title = title;
     engine::Text* content = text(w, "Content", body, {0, 40}, {760, 240}, "", 44, look.dialogText);
     dialog->con = content;
@@ -112,14 +113,11 @@ Object* buildFinishRemind(engine::World& w, Object* parent, Theme theme) {
 }  // namespace
 
 void registerFinishDialogs(engine::World& world) {
-    for (Theme theme : {Theme::Space, Theme::Ocean}) {
-        world.registerTemplate(
-            templatePath(std::string("Dialog/") + Finish::kName, theme),
-            [theme](engine::World& w, Object* p) { return buildFinish(w, p, theme); });
-        world.registerTemplate(
-            templatePath(std::string("Dialog/") + Finishtishi::kName, theme),
-            [theme](engine::World& w, Object* p) { return buildFinishRemind(w, p, theme); });
-    }
+    const std::pair<const char*, DialogRecipe> dialogs[] = {
+        {Finish::kName, &buildFinish},
+        {Finishtishi::kName, &buildFinishRemind},
+    };
+    registerDialogRecipes(world, dialogs);
 }
 
 }  // namespace connect::scenes

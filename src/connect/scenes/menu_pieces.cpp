@@ -10,17 +10,6 @@ namespace connect::scenes {
 
 namespace art = frame::scenes::art;
 
-engine::Object* menuPanel(engine::World& w, const std::string& name, engine::Object* parent,
-                          const ConnectLook& look, engine::Vec2 position, engine::Vec2 size,
-                          const std::string& title, engine::Text** titleText) {
-    engine::Object* body = box(w, name, parent, position, size);
-    frame::scenes::plateImage(w, body, look.dialog, look.dialogEdge, 6, 48)->setRaycastTarget(true);
-    engine::Text* t = text(w, "Title", body, {0, size.y / 2 - 90}, {size.x - 80, 110}, title, 70,
-                           look.dialogTitle);
-    if (titleText) *titleText = t;
-    return body;
-}
-
 engine::Object* coinCounter(engine::World& w, engine::Object* parent, const ConnectLook& look,
                             Theme theme, engine::Vec2 position) {
     engine::Object* coins = box(w, "Coins", parent, position, {260, 96});

@@ -1,7 +1,7 @@
 #pragma once
 // Builders the Connect home, chapter and level screens and the level-complete dialog share: a
-// dialog panel with its title, a coin counter, a celebration burst, a handler bound to a
-// component through its handle, and the screen's scroll list.
+// coin counter, a celebration burst, a handler bound to a component through its handle, and the
+// screen's scroll list.
 
 #include <functional>
 #include <string>
@@ -25,10 +25,6 @@ std::function<void()> bound(engine::Handle<T> target, Fn fn) {
     };
 }
 
-// A panel of `size` with a title near its top; the panel's object.
-engine::Object* menuPanel(engine::World& w, const std::string& name, engine::Object* parent,
-                          const ConnectLook& look, engine::Vec2 position, engine::Vec2 size,
-                          const std::string& title, engine::Text** titleText = nullptr);
 // The coin counter with its flying coin, at `position` under `parent`.
 engine::Object* coinCounter(engine::World& w, engine::Object* parent, const ConnectLook& look,
                             Theme theme, engine::Vec2 position);
