@@ -38,7 +38,13 @@ void BM_BuildChapterScreen(benchmark::State& state) {
     e.engine->prefs().setInt(ShareClass::FINISHNUM(), 1200);
     // The pictures are drawn on first use, once per run.
     if (!build(e, "Page_Con")) return state.SkipWithError("the chapter screen did not load");
+    // Each build starts from an empty scene, so taking the last list down is not counted.
+    e.engine->world().registerScene("Empty", [](engine::World& w) { w.createObject("Empty"); });
     for (auto _ : state) {
+        state.PauseTiming();
+        e.engine->world().loadScene("Empty");
+        e.engine->step(kFrame);
+        state.ResumeTiming();
         if (!build(e, "Page_Con")) return state.SkipWithError("the chapter screen did not load");
     }
     state.counters["entries"] =

@@ -38,8 +38,21 @@ Object* topAnchored(engine::World& w, const std::string& name, Object* parent, V
     return o;
 }
 
+// The pictures every entry uses, looked up once per group.
+struct EntryPictures {
+    engine::SpritePtr card = art::plate(30), frame = art::ring(2, 30), current = art::ring(6, 30),
+                      sweep = art::glow(), later = art::circle(6), finished = art::checkMark();
+};
+
+// A label at the left of its rectangle.
+engine::Text* leftLabel(engine::World& w, const std::string& name, Object* parent, Vec2 position,
+                        Vec2 size, int fontSize, engine::Color colour, engine::FontStyle style) {
+    return frame::scenes::label(box(w, name, parent, position, size), "", fontSize, colour,
+                                engine::TextAnchor::MiddleLeft, style);
+}
+
 pagelevel* buildEntry(engine::World& w, Object* panel, const ConnectLook& look, int index,
-                      float band) {
+                      float band, const EntryPictures& pictures) {
     Object* root = topAnchored(w, "Chapter" + std::to_string(index), panel,
                                {0, -band - kEntryPitch * static_cast<float>(index)}, {880, 170});
     auto* entry = root->addComponent<pagelevel>();
@@ -49,39 +62,35 @@ pagelevel* buildEntry(engine::World& w, Object* panel, const ConnectLook& look, 
     group->setInteractable(false);
     entry->group = group;
     root->addComponent<engine::RectMask>();
-    frame::scenes::image(root, art::plate(30), look.row, true);
+    frame::scenes::image(root, pictures.card, look.row, true);
     // The frame over the entry: thin, and thick for the current chapter.
-    entry->kuang = frame::scenes::image(frame::scenes::fill(w, "Kuang", root), art::ring(2, 30),
+    entry->kuang = frame::scenes::image(frame::scenes::fill(w, "Kuang", root), pictures.frame,
                                         look.dialogEdge.withAlpha(0.6f), true);
     entry->kuang->setRaycastTarget(false);
-    entry->k = art::ring(6, 30);
+    entry->k = pictures.current;
     frame::scenes::makeButton(root, bound(self, [](pagelevel& p) { p.selectPage(); }));
 
     // The sweep rests at the right edge and crosses the whole entry from the left.
     Object* sweepBar = box(w, "Saog", root, {440, 0}, {160, 170});
-    frame::scenes::image(sweepBar, art::glow(), engine::Color::white().withAlpha(0.35f))
+    frame::scenes::image(sweepBar, pictures.sweep, engine::Color::white().withAlpha(0.35f))
         ->setRaycastTarget(false);
     sweepBar->setActive(false);
     entry->saog = sweepBar;
 
     entry->imtitle = frame::scenes::image(box(w, "Picture", root, {-350, 0}, {140, 140}), nullptr,
                                           engine::Color::white());
-    engine::Text* name = text(w, "Title", root, {-20, 30}, {440, 70}, "", 46, look.dialogText);
-    name->setAlignment(engine::TextAnchor::MiddleLeft);
-    entry->title = name;
-    engine::Text* letters =
-        text(w, "Guige", root, {-20, -35}, {440, 56}, "", 34, look.dialogText.withAlpha(0.7f));
-    letters->setAlignment(engine::TextAnchor::MiddleLeft);
-    letters->setFontStyle(engine::FontStyle::Normal);
-    entry->guige = letters;
+    entry->title = leftLabel(w, "Title", root, {-20, 30}, {440, 70}, 46, look.dialogText,
+                             engine::FontStyle::Bold);
+    entry->guige = leftLabel(w, "Guige", root, {-20, -35}, {440, 56}, 34,
+                             look.dialogText.withAlpha(0.7f), engine::FontStyle::Normal);
     engine::Text* progress = text(w, "Tf", root, {330, 0}, {180, 70}, "", 44, look.dialogText);
     progress->setRichText(true);
     progress->object().setActive(false);
     entry->Tf = progress;
     // A chapter still to come shows an empty ring where the finished mark goes.
     entry->finishim =
-        frame::scenes::image(box(w, "Finish", root, {350, 0}, {80, 80}), art::circle(6), look.leaf);
-    entry->gou = art::checkMark();
+        frame::scenes::image(box(w, "Finish", root, {350, 0}, {80, 80}), pictures.later, look.leaf);
+    entry->gou = pictures.finished;
     return entry;
 }
 
@@ -107,8 +116,9 @@ Object* buildGroup(engine::World& w, Object* parent, Theme theme) {
             panel->szxSp[static_cast<std::size_t>(j)] = art::disc();
         }
     }
+    const EntryPictures pictures;
     for (int i = 0; i < 4; ++i)
-        panel->pagel[static_cast<std::size_t>(i)] = buildEntry(w, root, look, i, band);
+        panel->pagel[static_cast<std::size_t>(i)] = buildEntry(w, root, look, i, band, pictures);
     return root;
 }
 
