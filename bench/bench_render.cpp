@@ -32,13 +32,13 @@
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "frame/startup/scene_loader.h"
 #include "riddle/pagebtn.h"
 #include "search/read_puzzle_sea.h"
 #include "search/scenes/sea_menu_scenes.h"
 #include "search/serch_data.h"
 #include "services/dailyreward.h"
 #include "services/stored_dates.h"
-#include "frame/startup/scene_loader.h"
 
 namespace {
 
