@@ -6,7 +6,8 @@
 // with 300 widgets, 100 text labels and 2 clipping masks, drawn whole; and the same frame's text
 // alone, to show that labels which do not change are not shaped or uploaded again. The Cross and
 // Connect level screens follow, each in both themes, then the Search menus, the Search game screen
-// with its dialogs, and the Riddle home, pack screen, level list and settings.
+// with its dialogs, the Riddle home, pack screen, level list and settings, and the Connect home,
+// chapter and level lists and the level-complete dialog.
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <stdlib.h>
 
 #include "app_screen.h"
+#include "connect/slot.h"
 #include "connect_bench_screen.h"
 #include "cross_screen_engine.h"
 #include "engine/engine.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "frame/startup/scene_loader.h"
 #include "riddle/pagebtn.h"
 #include "search/read_puzzle_sea.h"
 #include "search/scenes/sea_menu_scenes.h"
@@ -215,6 +218,41 @@ void BM_RenderConnectLevelScreen(benchmark::State& state) {
 BENCHMARK(BM_RenderConnectLevelScreen)
     ->ArgNames({"theme", "dialog"})
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4, 5}})
+    ->Unit(benchmark::kMillisecond);
+
+// The Connect home, chapter list (half-way through English), level list of the current chapter
+// and the level-complete dialog over the level screen. Arguments: the theme, the screen (0 to 3).
+void BM_RenderConnectMenuScreen(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ShareClass::theme = static_cast<Theme>(state.range(0));
+    connectbench::ConnectEngine e("bench_render_connect_menus");
+    if (!e.engine) return state.SkipWithError("no engine on the app's resources");
+    e.engine->prefs().setInt(ShareClass::FINISHNUM(), 1200);
+    e.engine->prefs().setInt(ShareClass::NOWL(), 1200);
+    // The day's slot machine has shown: the home alone.
+    e.engine->prefs().setString(Daily::kDateKey,
+                                engine::culture::shortDate(e.engine->world().clock().nowLocal()));
+    const char* const scenes[] = {"Home_Con", "Page_Con", "Level_Con"};
+    if (state.range(1) < 3) {
+        ShareClass::Pack = ReadPuzzle_Con::packIndexOf(1200);
+        SceneLoader::LoadScene(scenes[state.range(1)]);
+    } else {
+        if (!e.open(1200)) return state.SkipWithError("the level screen did not build its wheel");
+        space_GameControl::Instance->autoSuccess();
+    }
+    e.engine->step(connectbench::kFrame);
+    e.engine->step(4);
+    Renderer renderer(*e.engine, *e.ui, 540, 960);
+    if (!renderer.ok()) return state.SkipWithError("no offscreen renderer");
+    for (auto _ : state) {
+        e.ui->layout();
+        renderer.drawFrame();
+    }
+    state.counters["commands"] = static_cast<double>(renderer.commandsDrawn());
+}
+BENCHMARK(BM_RenderConnectMenuScreen)
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond);
 
 // --- real screens --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "connect/finish.h"
 #include "connect/hint_button.h"
 #include "connect/key_btn.h"
+#include "connect/level_con.h"
 #include "connect/offers.h"
 #include "connect/read_puzzle_con.h"
 #include "connect/space_game_control.h"
@@ -43,6 +44,7 @@ void resetStatics() {
     Special::single.reset();
     ComponentInterface::_instance.reset();
     tishi::single.reset();
+    Guanlevel::kpos = {};
 }
 
 }  // namespace connect

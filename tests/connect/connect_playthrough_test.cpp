@@ -157,7 +157,7 @@ TEST(ConnectPlaythrough, ALevelIsPlayedToItsLastAnswerAndTheNextBuildsInPlace) {
 
     // Next: the same screen builds the next level.
     const space_GameControl* same = &game;
-    dynamic_cast<Finish*>(DialogManager::CurrentDialog())->Next();
+    tap(s, "Canvas/MaskPanel/Finish_Con/Body/Next");
     s.h().step(1.5);
     EXPECT_EQ(space_GameControl::Instance.get(), same);
     EXPECT_EQ(ShareClass::guan, level + 1);

@@ -21,6 +21,30 @@
 
 namespace connecttest {
 
+// Drags across the wheel's keys that spell `word` and lets go; false when the wheel cannot spell
+// it.
+inline bool traceWord(apptest::StartupWorld& w, space_GameControl& game, const std::string& word) {
+    std::vector<engine::Vec2> points;
+    std::vector<const keyBtn*> used;
+    for (char32_t letter : engine::culture::toCodePoints(word)) {
+        const keyBtn* found = nullptr;
+        for (const auto& handle : game.keylist) {
+            const keyBtn* key = handle.get();
+            if (!key || std::find(used.begin(), used.end(), key) != used.end()) continue;
+            if (engine::culture::toCodePoints(key->tvalue()) == std::u32string(1, letter)) {
+                found = key;
+                break;
+            }
+        }
+        if (!found) return false;
+        used.push_back(found);
+        points.push_back(w.ui->screenPointOf(found->object()));
+    }
+    w.h.drag(points);
+    w.h.frame();
+    return true;
+}
+
 class ConnectScreen {
 public:
     explicit ConnectScreen(Theme theme = Theme::Ocean) {
@@ -55,28 +79,7 @@ public:
     const engine::Object* keyPanel() { return h().find("Canvas/Wheel"); }
     space_GameControl& game() { return *space_GameControl::Instance.get(); }
 
-    // Drags across the keys that spell `word` and lets go; false when the wheel cannot spell it.
-    bool trace(const std::string& word) {
-        std::vector<engine::Vec2> points;
-        std::vector<const keyBtn*> used;
-        for (char32_t letter : engine::culture::toCodePoints(word)) {
-            const keyBtn* found = nullptr;
-            for (const auto& handle : game().keylist) {
-                const keyBtn* key = handle.get();
-                if (!key || std::find(used.begin(), used.end(), key) != used.end()) continue;
-                if (engine::culture::toCodePoints(key->tvalue()) == std::u32string(1, letter)) {
-                    found = key;
-                    break;
-                }
-            }
-            if (!found) return false;
-            used.push_back(found);
-            points.push_back(w.ui->screenPointOf(found->object()));
-        }
-        h().drag(points);
-        h().frame();
-        return true;
-    }
+    bool trace(const std::string& word) { return traceWord(w, game(), word); }
 
     int balance() { return prefs().getInt(scjinbi::kBalanceKey, 0); }
 

@@ -1,8 +1,6 @@
 // The dialogs of the Connect level screen in both themes: the shop with its seven packs and the
-// special offer, the free-coins video, the mega deal, the remove-ads offer, the least of the
-// level-complete dialog, and the hint tutorial.
+// special offer, the free-coins video, the mega deal, the remove-ads offer and the hint tutorial.
 
-#include "connect/finish.h"
 #include "connect/hintyd.h"
 #include "connect/offers.h"
 #include "connect/scenes/connect_look.h"
@@ -150,20 +148,6 @@ Object* buildRemoveAd(engine::World& w, Object* parent, Theme theme) {
     return root;
 }
 
-Object* buildFinish(engine::World& w, Object* parent, Theme theme) {
-    const ConnectLook& look = connectLook(theme);
-    Object* root = frame::scenes::fill(w, "Finish_Con", parent);
-    auto* dialog = root->addComponent<Finish>();
-    engine::Handle<Finish> self(dialog);
-    engine::Text* title = nullptr;
-    Object* body = dialogBody(w, root, look, {860, 620}, "Well Done!", &title);
-    dialog->title = title;
-    text(w, "Text", body, {0, 40}, {760, 120}, "Level complete", 50, look.dialogText);
-    roundButton(w, "Next", body, {0, -170}, {420, 140}, look.accent, "NEXT", look.accentText,
-                on(self, [](Finish& d) { d.Next(); }));
-    return root;
-}
-
 Object* buildHintGuide(engine::World& w, Object* parent, Theme theme) {
     const ConnectLook& look = connectLook(theme);
     Object* root = frame::scenes::fill(w, "HintGuide_Con", parent);
@@ -199,9 +183,9 @@ Object* dialogBody(engine::World& w, Object* root, const ConnectLook& look, Vec2
 
 void registerConnectDialogs(engine::World& world) {
     const std::pair<const char*, DialogRecipe> dialogs[] = {
-        {space_shangc::kName, &buildShop},    {"Connect/FreeCoins_Con", &buildFreeCoins},
-        {"Connect/Sales_Con", &buildSale},    {removeADReview::kName, &buildRemoveAd},
-        {"Connect/Finish_Con", &buildFinish}, {hintyd::kName, &buildHintGuide},
+        {space_shangc::kName, &buildShop}, {"Connect/FreeCoins_Con", &buildFreeCoins},
+        {"Connect/Sales_Con", &buildSale}, {removeADReview::kName, &buildRemoveAd},
+        {hintyd::kName, &buildHintGuide},
     };
     registerConnectMenuDialogs(world);
     registerDialogRecipes(world, dialogs);

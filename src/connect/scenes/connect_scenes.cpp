@@ -22,9 +22,18 @@ void registerConnectScenes(engine::World& world) {
     if (world.hasTemplate(templatePath("Connect/Valuebtn", Theme::Space))) return;
     registerConnectTemplates(world);
     registerConnectDialogs(world);
+    registerFinishDialogs(world);
+    registerPageTemplates(world);
+    registerLevelTemplates(world);
+    using Recipe = void (*)(engine::World&, Theme);
+    const std::pair<const char*, Recipe> scenes[] = {{"Game_Con", &buildGameScene},
+                                                     {"Home_Con", &buildHomeScene},
+                                                     {"Page_Con", &buildPageScene},
+                                                     {"Level_Con", &buildLevelScene}};
     for (Theme theme : {Theme::Space, Theme::Ocean})
-        world.registerScene("Game_Con_" + std::to_string(static_cast<int>(theme)),
-                            [theme](engine::World& w) { buildGameScene(w, theme); });
+        for (const auto& [name, recipe] : scenes)
+            world.registerScene(templatePath(name, theme),
+                                [theme, recipe](engine::World& w) { recipe(w, theme); });
 }
 
 void registerDialogRecipes(engine::World& world,

@@ -2,7 +2,7 @@
 // The Connect game's scenes and templates: the level screen "Game_Con" in both themes, its
 // tile, key, trace, letter, row, praise, coin and leaf templates, and the shop, free-coins, sale,
 // remove-ads, level-complete, hint-tutorial, pause and settings, daily slot, help and language
-// dialogs.
+// dialogs; the home, chapter and level screens.
 
 #include <functional>
 #include <span>
@@ -32,6 +32,18 @@ void registerDialogRecipes(engine::World& world,
                            std::span<const std::pair<const char*, DialogRecipe>> dialogs);
 // The pause and settings, daily slot, help and language dialogs.
 void registerConnectMenuDialogs(engine::World& world);
+
+// The home, chapter and level screens, their templates, and the level-complete dialogs.
+void buildHomeScene(engine::World& world, Theme theme);
+void buildPageScene(engine::World& world, Theme theme);
+void buildLevelScene(engine::World& world, Theme theme);
+void registerPageTemplates(engine::World& world);
+void registerLevelTemplates(engine::World& world);
+void registerFinishDialogs(engine::World& world);
+std::string chapterGroupPath(Theme theme);
+std::string levelEntryPath(Theme theme);
+// The most wheel letters of any level in any language: the level entry's labels.
+inline constexpr int kMostWheelLetters = 10;
 
 // Small builders the Connect recipes share.
 engine::Object* box(engine::World& w, const std::string& name, engine::Object* parent,

@@ -138,7 +138,9 @@ void Painter::drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad&
                                 opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Rect src = texels(source);
         SDL_Rect pixels = snapped(rect);
-        if (pixels.w > 0 && pixels.h > 0) SDL_RenderCopy(renderer_, texture, &src, &pixels);
+        if (pixels.w <= 0 || pixels.h <= 0) return;
+        if (clipped_) clipMagnified(src, pixels);
+        SDL_RenderCopy(renderer_, texture, &src, &pixels);
         return;
     }
     int tw = 1, th = 1;
@@ -155,6 +157,31 @@ void Painter::drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad&
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
+}
+
+void Painter::clipMagnified(SDL_Rect& src, SDL_Rect& dst) const {
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&dst, &clip_, &visible)) return;
+    // SDL clips a scaled copy by scaling the clip back onto the source and rounding it down: a
+    // clip narrower than one source texel of a strongly magnified picture (a sky gradient a few
+    // texels wide across the screen) keeps no texel and draws nothing. On such an axis the texel
+    // the visible part shows is picked here and drawn onto exactly that part; the other axis is
+    // left to SDL as before.
+    auto narrow = [](int& from, int& length, int& srcFrom, int& srcLength, int visibleFrom,
+                     int visibleLength) {
+        const float scale = static_cast<float>(srcLength) / static_cast<float>(length);
+        if (static_cast<float>(visibleLength) * scale >= 1) return;
+        const float middle = static_cast<float>(srcFrom) + (static_cast<float>(visibleFrom - from) +
+                                                            static_cast<float>(visibleLength) / 2) *
+                                                               scale;
+        srcFrom =
+            std::clamp(static_cast<int>(std::floor(middle)), srcFrom, srcFrom + srcLength - 1);
+        srcLength = 1;
+        from = visibleFrom;
+        length = visibleLength;
+    };
+    narrow(dst.x, dst.w, src.x, src.w, visible.x, visible.w);
+    narrow(dst.y, dst.h, src.y, src.h, visible.y, visible.h);
 }
 
 void Painter::drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,

@@ -59,6 +59,9 @@ public:
 private:
     SDL_Renderer* renderer_;
     int width_ = 0, height_ = 0;
+    // A scaled copy's source and target narrowed to the clip where SDL would round it away.
+    void clipMagnified(SDL_Rect& src, SDL_Rect& dst) const;
+
     bool clipped_ = false;
     SDL_Rect clip_{};
     bool clipEmpty_ = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/drawn_sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -99,6 +100,38 @@ TEST_F(StaticLayerTest, TwoChangesFarApartInDrawOrderLeaveWhatLiesBetweenThemAlo
         // The comparison drew whole; this frame keeps the layer again.
         harness_->frame();
     }
+}
+
+TEST_F(StaticLayerTest, ANarrowChangeOverAStretchedPictureRedrawsThePicture) {
+    // A sky four texels wide across the whole screen, and a small label over it: the label's
+    // rectangle is narrower than one of the sky's texels on the screen.
+    Object* sky = createUiObject(harness_->world(), "Sky", find("Canvas"));
+    RectTransform& rect = RectTransform::of(*sky);
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({0, 0});
+    sky->addComponent<Image>()->setSprite(
+        shadedSprite("Test", "sky", 4, 128, 0, [](float, float y) {
+            return Color{0.2f, 0.4f + y / 400, 0.9f};
+        }));
+    Object* labelObject = createUiObject(harness_->world(), "Small", find("Canvas"));
+    RectTransform::of(*labelObject).setSizeDelta({40, 40});
+    Text* label = labelObject->addComponent<Text>();
+    label->setText("1");
+    harness_->step(0.1);
+    label->setText("2");
+    harness_->frame();
+    EXPECT_GT(renderer_->commandsDrawn(), 0u);
+    // SDL's own clipping of a scaled copy may pick the neighbouring texel row at the rectangle's
+    // edge, a shade apart; what matters is that the sky is there at all.
+    const ScreenImage layered = renderer_->capture();
+    renderer_->setStaticLayer(false);
+    const ScreenImage whole = renderer_->capture();
+    renderer_->setStaticLayer(true);
+    ASSERT_EQ(layered.rgb.size(), whole.rgb.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < whole.rgb.size(); ++i)
+        worst = std::max(worst, std::abs(int(layered.rgb[i]) - int(whole.rgb[i])));
+    EXPECT_LE(worst, 2);
 }
 
 TEST_F(StaticLayerTest, SomethingMovingEveryFrameKeepsTheLayerBelowIt) {

@@ -1,0 +1,69 @@
+#include "connect/scenes/menu_pieces.h"
+
+#include "connect/scenes/connect_scenes.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_view.h"
+#include "frame/scenes/startup_art.h"
+#include "services/scjinbi.h"
+
+namespace connect::scenes {
+
+namespace art = frame::scenes::art;
+
+engine::Object* coinCounter(engine::World& w, engine::Object* parent, const ConnectLook& look,
+                            Theme theme, engine::Vec2 position) {
+    engine::Object* coins = box(w, "Coins", parent, position, {260, 96});
+    frame::scenes::image(coins, art::plate(48), look.wheel, true);
+    auto* counter = coins->addComponent<scjinbi>();
+    counter->jinbiyun = frame::scenes::image(box(w, "Glow", coins, {-100, 0}, {120, 120}),
+                                             art::glow(), look.coin.withAlpha(0));
+    frame::scenes::image(box(w, "Icon", coins, {-100, 0}, {70, 70}), art::disc(), look.coin);
+    counter->jinbitext = text(w, "Text", coins, {30, 0}, {180, 90}, "", 48, look.title);
+    engine::Object* flying = w.instantiate(templatePath("Connect/Coin", theme), parent);
+    flying->setActive(false);
+    counter->jibiArc = flying;
+    return coins;
+}
+
+engine::ParticleSystem* sparkles(engine::World& w, const std::string& name, engine::Object* parent,
+                                 engine::Color colour, int count, float speed) {
+    engine::Object* o = box(w, name, parent, {0, 0}, {10, 10});
+    auto* particles = o->addComponent<engine::ParticleSystem>();
+    particles->setSprite(art::glow());
+    particles->setRaycastTarget(false);
+    auto& s = particles->settings;
+    s.playOnAwake = false;
+    s.looping = false;
+    s.duration = 0.2f;
+    s.rateOverTime = 0;
+    s.bursts.push_back({0, count});
+    s.startLifetime = {0.6f, 1.2f};
+    s.startSpeed = {speed * 0.4f, speed};
+    s.startSize = {14, 34};
+    s.startColor = colour;
+    s.startColorMax = engine::Color::white();
+    s.maxParticles = count;
+    s.shapeRadius = 40;
+    s.endSize = 0.2f;
+    s.endColor = engine::Color::white().withAlpha(0);
+    return particles;
+}
+
+engine::RectTransform* scrollList(engine::World& w, engine::Object* parent, engine::Vec2 position,
+                                  engine::Vec2 size, engine::RectTransform** viewport) {
+    engine::Object* view = box(w, "Scroll", parent, position, size);
+    frame::scenes::image(view, nullptr, engine::Color::bytes(0, 0, 0, 0))->setRaycastTarget(true);
+    view->addComponent<engine::RectMask>();
+    auto* scroll = view->addComponent<engine::ScrollView>();
+    scroll->movementType = engine::ScrollView::MovementType::Elastic;
+    engine::Object* content = box(w, "Content", view, {0, 0}, {size.x, size.y});
+    engine::RectTransform& rect = engine::RectTransform::of(*content);
+    rect.setAnchors({0.5f, 1}, {0.5f, 1});
+    rect.setPivot({0.5f, 1});
+    rect.setAnchoredPosition({0, 0});
+    scroll->setContent(&rect);
+    if (viewport) *viewport = &engine::RectTransform::of(*view);
+    return &rect;
+}
+
+}  // namespace connect::scenes

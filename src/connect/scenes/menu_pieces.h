@@ -1,0 +1,39 @@
+#pragma once
+// Builders the Connect home, chapter and level screens and the level-complete dialog share: a
+// coin counter, a celebration burst, a handler bound to a component through its handle, and the
+// screen's scroll list.
+
+#include <functional>
+#include <string>
+
+#include "connect/scenes/connect_look.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/ui/particles.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "frame/state/theme.h"
+
+namespace connect::scenes {
+
+// A handler that calls `fn` on the component while it lives.
+template <typename T, typename Fn>
+std::function<void()> bound(engine::Handle<T> target, Fn fn) {
+    return [target, fn] {
+        if (T* t = target.get()) fn(*t);
+    };
+}
+
+// The coin counter with its flying coin, at `position` under `parent`.
+engine::Object* coinCounter(engine::World& w, engine::Object* parent, const ConnectLook& look,
+                            Theme theme, engine::Vec2 position);
+// A burst of sparkles that plays only when asked.
+engine::ParticleSystem* sparkles(engine::World& w, const std::string& name, engine::Object* parent,
+                                 engine::Color colour, int count, float speed);
+// A vertical list: a masked viewport of `size` at `position` and its content, anchored at the
+// viewport's top, which the caller sizes. The content.
+engine::RectTransform* scrollList(engine::World& w, engine::Object* parent, engine::Vec2 position,
+                                  engine::Vec2 size, engine::RectTransform** viewport);
+
+}  // namespace connect::scenes
