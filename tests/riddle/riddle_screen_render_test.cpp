@@ -75,10 +75,10 @@ TEST_P(RiddleBoardRender, EverythingFitsTheScreenWithoutOverlaps) {
 
     std::vector<std::pair<std::string, Rect>> fixed;
     for (const char* path :
-         {"Canvas/Header/Back", "Canvas/Header/Help", "Canvas/Header/SpecialOffer",
-          "Canvas/Header/Title", "Canvas/Header/Level", "Canvas/Header/TopicFrame",
-          "Canvas/Middle/TracedPill", "Canvas/Middle/GamePanel/BoardFrame", "Canvas/Footer/Reset",
-          "Canvas/Footer/ResetCaption", "Canvas/Footer/Hint"})
+         {"Canvas/UIC/Header/Back", "Canvas/UIC/Header/Help", "Canvas/UIC/Header/SpecialOffer",
+          "Canvas/UIC/Header/Title", "Canvas/UIC/Header/Level", "Canvas/UIC/Header/TopicFrame",
+          "Canvas/Middle/TracedPill", "Canvas/Middle/GamePanel/BoardFrame", "Canvas/UIC/Footer/Reset",
+          "Canvas/UIC/Footer/ResetCaption", "Canvas/UIC/Footer/Hint"})
         fixed.emplace_back(path, at(path));
     std::vector<Rect> slots;
     for (const auto& slot : game.Valueobj) slots.push_back(onScreen(slot->object()));
@@ -125,13 +125,13 @@ TEST_P(RiddleDialogRender, ATraceAndTheDialogsAreDrawn) {
     screen.h.step(0.5);
 
     // The stuck board's tip shows beside the reset button, clear of the board and the hint.
-    const Rect reset = at("Canvas/Footer/Reset");
+    const Rect reset = at("Canvas/UIC/Footer/Reset");
     game.cz->StartAct();
     screen.h.step(1);
-    const Rect tip = at("Canvas/Footer/Tip");
+    const Rect tip = at("Canvas/UIC/Footer/Tip");
     EXPECT_FALSE(overlap(tip, at("Canvas/Middle/GamePanel/BoardFrame")));
     EXPECT_FALSE(overlap(tip, reset));
-    EXPECT_FALSE(overlap(tip, at("Canvas/Footer/Hint")));
+    EXPECT_FALSE(overlap(tip, at("Canvas/UIC/Footer/Hint")));
     save("stuck");
     game.cz->stopAct();
 

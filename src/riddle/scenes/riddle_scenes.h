@@ -5,8 +5,11 @@
 
 #include <string>
 
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "frame/state/theme.h"
+
+class GameControl;
 
 namespace riddle::scenes {
 
@@ -20,6 +23,15 @@ std::string slotTemplatePath(Theme theme);
 std::string packRowPath(Theme theme);
 std::string packUnlockPath(Theme theme);
 std::string topicRowPath(Theme theme);
+
+// The win's panel of the level screen, with its tree, and the templates it and the hints copy.
+void buildSuccessPanel(engine::World& world, engine::Object* canvas, ::GameControl& control,
+                       Theme theme);
+std::string hintLetterTemplatePath(Theme theme);
+std::string hintArrivalTemplatePath(Theme theme);
+void registerEffectTemplates(engine::World& world);
+// The sale template with the lottery wheel's offer; after the services' templates.
+void registerOffsalesTemplates(engine::World& world);
 
 // Pieces of registerRiddleScenes.
 void registerRiddleTemplates(engine::World& world);
