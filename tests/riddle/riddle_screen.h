@@ -50,6 +50,9 @@ public:
             ->startRoutine(GameResources::Init());
         h.frame();
         riddle::scenes::registerRiddleScenes(h.world());
+        // The lists a won topic goes back to, as empty scenes where the game has none yet.
+        for (const char* list : {"Level_Rid_0", "Level_Rid_1", "Page_Rid_0", "Page_Rid_1"})
+            if (!h.world().hasScene(list)) h.world().registerScene(list, [](engine::World&) {});
         ReadPuzzle_Rid::Init();
         describedLevels();
     }
@@ -128,5 +131,16 @@ public:
     enginetest::Held<engine::DeviceServices, &enginetest::Harness::device> device{&h};
     enginetest::Held<engine::Ui, &enginetest::Harness::ui> ui{&h};
 };
+
+// Level 10's answers on its board:   D C E   COD first, then NEEDLE on the board
+//                                    O E L   that COD left.
+//                                    E D N
+inline std::vector<Ablock*> cod(RiddleScreen& s) {
+    return {s.block(1, 0), s.block(0, 1), s.block(0, 0)};
+}
+inline std::vector<Ablock*> needle(RiddleScreen& s) {
+    return {s.block(2, 2), s.block(1, 1), s.block(0, 2),
+            s.block(1, 2), s.block(2, 1), s.block(2, 0)};
+}
 
 }  // namespace riddletest
