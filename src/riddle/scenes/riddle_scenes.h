@@ -33,6 +33,12 @@ void registerEffectTemplates(engine::World& world);
 // The sale template with the lottery wheel's offer; after the services' templates.
 void registerOffsalesTemplates(engine::World& world);
 
+// A dialog's body panel with its title, on a root over the whole mask.
+engine::Object* dialogBody(engine::World& world, engine::Object* root, Theme theme,
+                           engine::Vec2 size, const std::string& title);
+// The tutorial dialog's template.
+engine::Object* buildHelpDialog(engine::World& world, engine::Object* parent, Theme theme);
+
 // Pieces of registerRiddleScenes.
 void registerRiddleTemplates(engine::World& world);
 void registerPageTemplates(engine::World& world);

@@ -125,6 +125,8 @@ Object* buildSlot(engine::World& w, Object* parent, Theme theme) {
     return root;
 }
 
+}  // namespace
+
 // A dialog's root over the whole mask, its body panel and title.
 Object* dialogBody(engine::World& w, Object* root, Theme theme, Vec2 size,
                    const std::string& title) {
@@ -136,31 +138,7 @@ Object* dialogBody(engine::World& w, Object* root, Theme theme, Vec2 size,
     return &body->object();
 }
 
-Object* buildHelp(engine::World& w, Object* parent, Theme theme) {
-    const RiddleLook& look = riddleLook(theme);
-    Object* root = fill(w, "Help_Rid", parent);
-    auto* dialog = root->addComponent<Yindao>();
-    Object* body = dialogBody(w, root, theme, {920, 1180}, "HOW TO PLAY");
-    const char* lines[] = {
-        "Press a block and slide through its neighbours, diagonals too. Let go to check the word.",
-        "A found word flies into its slots and the blocks above it fall. Empty the board to win.",
-        "Stuck? RESET brings every block back; the letters you found stay in the slots.",
-        "HINT shows the next letter of the answers."};
-    // Paragraphs start at even steps whatever their length.
-    float y = 330;
-    for (const char* line : lines) {
-        engine::Text* t = label(w, "Line", body, {0, y}, {780, 180}, line, 40, look.dialogText,
-                                false, engine::TextAnchor::UpperLeft);
-        t->setLineSpacing(1.1f);
-        y -= 190;
-    }
-    engine::Handle<Yindao> self(dialog);
-    button(w, "Close", body, {0, -470}, {420, 130}, look.dialogButton, "GOT IT", 56,
-           look.buttonText, [self] {
-               if (Yindao* d = self.get()) d->Close();
-           });
-    return root;
-}
+namespace {
 
 Object* buildWheel(engine::World& w, Object* parent, Theme theme) {
     const RiddleLook& look = riddleLook(theme);
@@ -245,7 +223,7 @@ void registerRiddleTemplates(engine::World& world) {
         });
         world.registerTemplate(
             themed("Dialog/" + std::string(Yindao::kName), theme),
-            [theme](engine::World& w, Object* p) { return buildHelp(w, p, theme); });
+            [theme](engine::World& w, Object* p) { return buildHelpDialog(w, p, theme); });
         world.registerTemplate(
             themed("Dialog/" + std::string(choujiang::kName), theme),
             [theme](engine::World& w, Object* p) { return buildWheel(w, p, theme); });
