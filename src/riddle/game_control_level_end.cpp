@@ -108,10 +108,12 @@ engine::Routine GameControl::hintFlight(int n, std::string letter) {
     const engine::Vec3 p1{p0.x, p2.y, p0.z};
     hintMp = p0;
     for (float t = 0; item && t < 1;) {
-        t = std::min(t + 2 * static_cast<float>(world().time().deltaTime), 1.f);
-        item->setPosition(engine::lerp(engine::lerp(p0, p1, t), engine::lerp(p1, p2, t), t));
         co_await engine::nextFrame();
+        t = std::min(t + 2 * static_cast<float>(world().time().deltaTime), 1.f);
+        if (engine::Object* moving = item.get())
+            moving->setPosition(engine::lerp(engine::lerp(p0, p1, t), engine::lerp(p1, p2, t), t));
     }
+    co_await engine::nextFrame();
     if (engine::Object* arrived = item.get()) world().destroy(arrived);
     // The board may have moved on to another level meanwhile; its slots are not this letter's.
     ValueObj* target = slot.get();
