@@ -13,6 +13,9 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"
 #include "riddle/scenes/riddle_look.h"
+#include "riddle/choujiang.h"
+#include "riddle/offsales.h"
+#include "riddle/yindao.h"
 #include "riddle_screen.h"
 #include "screen_rects.h"
 
@@ -165,6 +168,75 @@ INSTANTIATE_TEST_SUITE_P(EveryGridClass, RiddleBoardRender,
                          shotName);
 INSTANTIATE_TEST_SUITE_P(BothThemes, RiddleDialogRender,
                          ::testing::Values(Shot{Theme::Ocean, 12}, Shot{Theme::Space, 300}),
+                         shotName);
+
+using RiddleWinRender = RiddleRender;
+
+// The win's tree with its leaves and growth, a hint in flight, the tutorial's three pages and the
+// wheel's sale choice, on level 10 (COD and NEEDLE) with a score about to pass 100.
+TEST_P(RiddleWinRender, TheWinTheHintTheTutorialAndTheSaleAreDrawn) {
+    const Rect display = Rect::fromMinMax({0, 0}, {540, 960});
+    screen.prefs().setInt("fen", 98);
+    screen.prefs().setInt("Totalcoin", 3);
+    screen.open(GetParam().level);
+    ASSERT_TRUE(screen.settle());
+    GameControl& game = *screen.control();
+
+    game.Hint();
+    screen.h.step(0.25);
+    ASSERT_TRUE(game.hintbtn->find("HintM"));
+    save("hint_flight");
+    screen.h.step(0.3);
+    save("hint_arrived");
+    screen.h.step(1);
+
+    // Each page of the tutorial, part-way through its animation.
+    game.ydbtn();
+    screen.h.step(1.6);
+    auto* help = dynamic_cast<Yindao*>(DialogManager::CurrentDialog());
+    ASSERT_NE(help, nullptr);
+    save("help_trace");
+    for (const char* page : {"help_reset", "help_hint"}) {
+        help->indexchange(1);
+        screen.h.step(page == std::string("help_hint") ? 1.1 : 0.3);
+        EXPECT_TRUE(inside(onScreen(*help->object().find("Body")), display)) << page;
+        save(page);
+    }
+    DialogManager::CloseCurrent();
+    screen.h.step(0.5);
+
+    screen.trace(riddletest::cod(screen));
+    ASSERT_TRUE(screen.settle());
+    screen.trace(riddletest::needle(screen));
+    screen.h.step(1.6 + 1.35);
+    ASSERT_TRUE(game.shupanl->activeSelf());
+    ASSERT_TRUE(game.finishPanl->find("Shuye"));
+    const Rect tree = onScreen(*game.shupanl);
+    EXPECT_TRUE(inside(tree, display));
+    EXPECT_TRUE(inside(onScreen(game.con->object()), display));
+    EXPECT_FALSE(overlap(tree, onScreen(game.con->object())));
+    save("win_leaves");
+    for (int i = 0; i < 200 && !game.SuccessLizi->activeSelf(); ++i) screen.h.frame();
+    screen.h.step(2.4);
+    save("win_grown");
+    ASSERT_TRUE(screen.settle());
+
+    // The wheel's sale choice, and its offer on the shared sale template.
+    auto* wheel = dynamic_cast<choujiang*>(DialogManager::Show(choujiang::kName));
+    ASSERT_NE(wheel, nullptr);
+    screen.h.step(0.4);
+    wheel->Doaction(false, 0);
+    wheel->Doaction(true, 1);
+    screen.h.step(0.4);
+    EXPECT_TRUE(inside(onScreen(*wheel->Getbtn->object().parent()), display));
+    save("wheel_sale");
+    ASSERT_TRUE(Offsales::Show());
+    screen.h.step(0.4);
+    save("wheel_offer");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothThemes, RiddleWinRender,
+                         ::testing::Values(Shot{Theme::Ocean, 10}, Shot{Theme::Space, 10}),
                          shotName);
 
 }  // namespace

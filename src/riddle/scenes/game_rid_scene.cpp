@@ -108,6 +108,8 @@ void buildGameScene(engine::World& w, Theme theme) {
     // --- the traced word, the slots and the board
     Object* middle = uiObject(w, "Middle", canvas, {0, 0}, {1080, 1920});
     control->GameC = middle;
+    // The header and footer draw over the board, so a hint's letter flies over it from its button.
+    middle->setSiblingIndex(ui->siblingIndex());
     panel(w, "TracedPill", middle, {0, 485}, {620, 104}, look.tracedPill, 48);
     control->xianshiText = label(w, "Traced", middle, {0, 485}, {600, 104}, "", 78, look.traced);
     // A long trace stays on one line inside its pill, smaller, never over the topic or the slots.

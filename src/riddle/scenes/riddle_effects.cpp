@@ -114,13 +114,14 @@ void buildSuccessPanel(engine::World& w, Object* canvas, GameControl& control, T
 
     Object* tree = uiObject(w, "Shupanl", finish, {0, 0}, {760, 920});
     control.shupanl = tree;
-    panel(w, "Plate", tree, {0, -20}, {760, 920}, look.dialog, 60);
+    // A soft glow, not a plate: the leaves fly in behind the panel and must stay in sight.
+    picture(w, "Glow", tree, kTree, {760, 760}, discSprite(1), look.dialog.top.withAlpha(0.45f));
     picture(w, "Ground", tree, {0, kTree.y - 250}, {520, 70}, discSprite(0.5f),
             look.leaf.withAlpha(0.35f));
     control.TreeImage = picture(w, "TreeImage", tree, kTree, {560, 560}, nullptr);
     control.TreeImage->setPreserveAspect(true);
-    label(w, "ScoreCaption", tree, {0, -250}, {600, 70}, "SCORE", 44, look.dialogText);
-    control.precentnum = label(w, "Score", tree, {0, -340}, {600, 110}, "0", 88, look.dialogTitle);
+    label(w, "ScoreCaption", tree, {0, -250}, {600, 70}, "SCORE", 44, look.compliment);
+    control.precentnum = label(w, "Score", tree, {0, -340}, {600, 110}, "0", 88, look.compliment);
     control.successobj = sparks(w, "Successobj", tree, kTree, look.burst, false);
     engine::ParticleSystem* growth = sparks(w, "SuccessLizi", tree, kTree, look.star, true);
     growth->object().setActive(false);
