@@ -120,9 +120,11 @@ public:
     // Where the last hint's flight started.
     engine::Vec3 hintMp{};
     // Scores at which the tree grows to its next picture.
-    static constexpr std::array<int, 19> kTreeThresholds{
-        2, 5, 10, 20, 35, 60, 100, 165, 270, 420, 640, 950, 1350, 1750, 2250, 2700, 3250, 3600, 10000};
-    // The tree picture ("shu" + stage) for a score: 1 up to the first threshold, 20 beyond the last.
+    static constexpr std::array<int, 19> kTreeThresholds{2,    5,    10,   20,   35,   60,   100,
+                                                         165,  270,  420,  640,  950,  1350, 1750,
+                                                         2250, 2700, 3250, 3600, 10000};
+    // The tree picture ("shu" + stage) for a score: 1 up to the first threshold, 20 beyond the
+    // last.
     static int treeStage(int score);
     // What a finished topic announces and where it leads, for the next level `guan` after the win.
     struct TopicEnd {

@@ -119,7 +119,8 @@ engine::Routine GameControl::hintFlight(int n, std::string letter) {
     ValueObj* target = slot.get();
     if (!target || guan != flying) co_return;
     target->setvalue(letter);
-    if (engine::Text* text = target->text.get()) engine::tweenAlpha(tweens(), *text, 1, kHintFadeIn);
+    if (engine::Text* text = target->text.get())
+        engine::tweenAlpha(tweens(), *text, 1, kHintFadeIn);
     if (pg.empty()) co_return;
     engine::Object* effect = world().instantiate(pg, &target->object());
     effect->setLocalPosition({0, 0, 0});

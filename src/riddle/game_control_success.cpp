@@ -70,7 +70,8 @@ GameControl::TopicEnd GameControl::topicEnd(int guan, bool firstWin) {
         end.text = (topic < ReadPuzzle_Rid::themes.size() ? ReadPuzzle_Rid::themes[topic] : "") +
                    " unit unlocked!";
     } else {
-        end.text = std::string(riddle::pagestr[static_cast<std::size_t>(k / 4 + 1)]) + " unit unlocked!";
+        end.text =
+            std::string(riddle::pagestr[static_cast<std::size_t>(k / 4 + 1)]) + " unit unlocked!";
         end.opensPack = true;
     }
     return end;
@@ -158,8 +159,7 @@ engine::Routine GameControl::SuccessAction() {
     const auto ends = static_cast<std::size_t>(stage - 1);
     if (ends < kTreeThresholds.size() && fen >= kTreeThresholds[ends]) {
         if (engine::Object* effect = SuccessLizi.get()) effect->setActive(true);
-        if (engine::Image* picture = TreeImage.get())
-            engine::tweenAlpha(tweens(), *picture, 0, 1);
+        if (engine::Image* picture = TreeImage.get()) engine::tweenAlpha(tweens(), *picture, 0, 1);
         co_await engine::seconds(1);
         if (engine::Image* picture = TreeImage.get()) {
             picture->setSprite(treePicture(stage + 1));
@@ -178,8 +178,7 @@ engine::Routine GameControl::SuccessAction() {
         if (engine::Object* board = GameC.get()) board->setActive(true);
         if (engine::Object* ui = UIC.get()) ui->setActive(true);
         if (engine::Object* panel = finishPanl.get()) panel->setActive(false);
-        if (engine::Text* compliment = con.get())
-            compliment->object().setLocalScale({0, 0, 1});
+        if (engine::Text* compliment = con.get()) compliment->object().setLocalScale({0, 0, 1});
         ClearandSet();
         RtUtil::popupDialog();
         co_return;

@@ -9,9 +9,9 @@
 namespace riddle {
 
 inline constexpr std::array<const char*, kPackCount> pagestr{
-    "Baby",         "Child",      "Preschooler", "Pupil",    "Junior", "Teen",   "Youth",
-    "Rookie",       "Layman",     "Trainee",     "Professional", "Proficient", "Expert", "Fanatic",
-    "Ace",          "Master",     "Star",        "Champion", "Giant",  "Legend", "Podigy",
-    "Savant",       "Genius",     "Virtuoso",    "Immortal"};
+    "Baby",   "Child",  "Preschooler", "Pupil",        "Junior",     "Teen",   "Youth",
+    "Rookie", "Layman", "Trainee",     "Professional", "Proficient", "Expert", "Fanatic",
+    "Ace",    "Master", "Star",        "Champion",     "Giant",      "Legend", "Podigy",
+    "Savant", "Genius", "Virtuoso",    "Immortal"};
 
 }  // namespace riddle

@@ -97,26 +97,18 @@ void Yindao::indexchange(int d) {
         if (engine::Object* area = Game.get(); area && ocean)
             engine::RectTransform::of(*area).setSizeDelta(index == 0 ? kGameArea
                                                                      : kGameAreaWithHint);
-        if (engine::ParticleSystem* trail = figersys.get())
-            trail->object().setActive(index == 0);
+        if (engine::ParticleSystem* trail = figersys.get()) trail->object().setActive(index == 0);
     }
     playPage();
-    if (engine::Image* dot = dian[static_cast<std::size_t>(index)].get())
-        dot->setSprite(dianIm[0]);
+    if (engine::Image* dot = dian[static_cast<std::size_t>(index)].get()) dot->setSprite(dianIm[0]);
 }
 
 void Yindao::playPage() {
     stopRoutine("page");
     switch (index) {
-        case 0:
-            startRoutine(page0(), "page");
-            break;
-        case 1:
-            startRoutine(page1(), "page");
-            break;
-        default:
-            startRoutine(page2(), "page");
-            break;
+        case 0: startRoutine(page0(), "page"); break;
+        case 1: startRoutine(page1(), "page"); break;
+        default: startRoutine(page2(), "page"); break;
     }
 }
 
@@ -191,7 +183,8 @@ engine::Routine Yindao::page2() {
                 .setTarget(this);
         }
         co_await engine::seconds(0.2f);
-        if (engine::Image* button = hint.get()) button->setColor(engine::Color::bytes(200, 200, 200));
+        if (engine::Image* button = hint.get())
+            button->setColor(engine::Color::bytes(200, 200, 200));
         if (engine::Object* finger = Ftran.get())
             engine::tweenScale(tweens(), *finger, engine::Vec3{1, 1, 1}, 0.2f).setTarget(this);
         co_await engine::seconds(0.2f);
@@ -206,7 +199,8 @@ engine::Routine Yindao::page2() {
         for (float t = 0; t < 1;) {
             t = std::min(t + 2 * static_cast<float>(world().time().deltaTime), 1.f);
             if (engine::Object* item = hintM.get())
-                item->setPosition(engine::lerp(engine::lerp(hintmp, p, t), engine::lerp(p, vp, t), t));
+                item->setPosition(
+                    engine::lerp(engine::lerp(hintmp, p, t), engine::lerp(p, vp, t), t));
             co_await engine::nextFrame();
         }
         show(hintM, false);

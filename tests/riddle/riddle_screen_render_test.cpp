@@ -12,9 +12,9 @@
 #include "engine/render/screen_image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"
-#include "riddle/scenes/riddle_look.h"
 #include "riddle/choujiang.h"
 #include "riddle/offsales.h"
+#include "riddle/scenes/riddle_look.h"
 #include "riddle/yindao.h"
 #include "riddle_screen.h"
 #include "screen_rects.h"
@@ -80,8 +80,8 @@ TEST_P(RiddleBoardRender, EverythingFitsTheScreenWithoutOverlaps) {
     for (const char* path :
          {"Canvas/UIC/Header/Back", "Canvas/UIC/Header/Help", "Canvas/UIC/Header/SpecialOffer",
           "Canvas/UIC/Header/Title", "Canvas/UIC/Header/Level", "Canvas/UIC/Header/TopicFrame",
-          "Canvas/Middle/TracedPill", "Canvas/Middle/GamePanel/BoardFrame", "Canvas/UIC/Footer/Reset",
-          "Canvas/UIC/Footer/ResetCaption", "Canvas/UIC/Footer/Hint"})
+          "Canvas/Middle/TracedPill", "Canvas/Middle/GamePanel/BoardFrame",
+          "Canvas/UIC/Footer/Reset", "Canvas/UIC/Footer/ResetCaption", "Canvas/UIC/Footer/Hint"})
         fixed.emplace_back(path, at(path));
     std::vector<Rect> slots;
     for (const auto& slot : game.Valueobj) slots.push_back(onScreen(slot->object()));

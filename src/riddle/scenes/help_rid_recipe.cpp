@@ -143,11 +143,11 @@ Object* buildHelpDialog(engine::World& w, Object* parent, Theme theme) {
     const std::pair<const char*, int> arrows[] = {{"<", -1}, {">", 1}};
     for (std::size_t a = 0; a < 2; ++a) {
         const int d = arrows[a].second;
-        help->zy[a] =
-            button(w, a == 0 ? "Back" : "Forward", body, {300.f * static_cast<float>(d), kControlsY},
-                   {130, 100}, look.button, arrows[a].first, 56, look.buttonText, [self, d] {
-                       if (Yindao* y = self.get()) y->indexchange(d);
-                   });
+        help->zy[a] = button(w, a == 0 ? "Back" : "Forward", body,
+                             {300.f * static_cast<float>(d), kControlsY}, {130, 100}, look.button,
+                             arrows[a].first, 56, look.buttonText, [self, d] {
+                                 if (Yindao* y = self.get()) y->indexchange(d);
+                             });
     }
     help->zy[0]->setInteractable(false);
     button(w, "Close", body, {0, -645}, {420, 120}, look.dialogButton, "GOT IT", 56,

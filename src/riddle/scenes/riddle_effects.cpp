@@ -27,8 +27,8 @@ std::string leafTemplatePath(Theme theme) {
 // Where the tree stands on the win's panel; the leaves fly to it.
 constexpr Vec2 kTree{0, 130};
 
-engine::ParticleSystem* sparks(engine::World& w, const std::string& name, Object* parent,
-                               Vec2 at, engine::Color colour, bool looping) {
+engine::ParticleSystem* sparks(engine::World& w, const std::string& name, Object* parent, Vec2 at,
+                               engine::Color colour, bool looping) {
     Object* o = uiObject(w, name, parent, at, {10, 10});
     auto* particles = o->addComponent<engine::ParticleSystem>();
     particles->setSprite(discSprite(0.6f));
@@ -53,8 +53,8 @@ engine::ParticleSystem* sparks(engine::World& w, const std::string& name, Object
 
 Object* buildLeaf(engine::World& w, Object* parent, Theme theme) {
     const RiddleLook& look = riddleLook(theme);
-    engine::Image* leaf = picture(w, "Shuye", parent, {0, 0}, {56, 34}, discSprite(0.15f),
-                                  look.leaf);
+    engine::Image* leaf =
+        picture(w, "Shuye", parent, {0, 0}, {56, 34}, discSprite(0.15f), look.leaf);
     leaf->object().setLocalEulerZ(30);
     return &leaf->object();
 }
@@ -92,14 +92,12 @@ void registerEffectTemplates(engine::World& world) {
         world.registerTemplate(leafTemplatePath(theme), [theme](engine::World& w, Object* p) {
             return buildLeaf(w, p, theme);
         });
-        world.registerTemplate(hintLetterTemplatePath(theme),
-                               [theme](engine::World& w, Object* p) {
-                                   return buildHintLetter(w, p, theme);
-                               });
-        world.registerTemplate(hintArrivalTemplatePath(theme),
-                               [theme](engine::World& w, Object* p) {
-                                   return buildHintArrival(w, p, theme);
-                               });
+        world.registerTemplate(hintLetterTemplatePath(theme), [theme](engine::World& w, Object* p) {
+            return buildHintLetter(w, p, theme);
+        });
+        world.registerTemplate(
+            hintArrivalTemplatePath(theme),
+            [theme](engine::World& w, Object* p) { return buildHintArrival(w, p, theme); });
     }
 }
 

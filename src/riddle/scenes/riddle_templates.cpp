@@ -186,15 +186,15 @@ Object* buildWheel(engine::World& w, Object* parent, Theme theme) {
     Object* sale = uiObject(w, "SalePanel", body, {0, -30}, {820, 700});
     wheel->_tran[1] = sale;
     label(w, "Title", sale, {0, 220}, {760, 140}, "SALE!", 96, look.dialogTitle);
-    label(w, "Text", sale, {0, 50}, {760, 200},
-          "You won a sale: a hint pack at a special price!", 46, look.dialogText, false);
+    label(w, "Text", sale, {0, 50}, {760, 200}, "You won a sale: a hint pack at a special price!",
+          46, look.dialogText, false);
     wheel->Getbtn = button(w, "Get", sale, {0, -130}, {460, 130}, look.dialogButton, "GET IT", 60,
                            look.buttonText, [self] {
                                click();
                                if (choujiang* d = self.get()) d->get();
                            });
-    wheel->giveup = button(w, "GiveUp", sale, {0, -290}, {460, 120}, look.button, "NO, THANKS",
-                           48, look.buttonText, [self] {
+    wheel->giveup = button(w, "GiveUp", sale, {0, -290}, {460, 120}, look.button, "NO, THANKS", 48,
+                           look.buttonText, [self] {
                                click();
                                if (choujiang* d = self.get()) d->give();
                            });
