@@ -115,8 +115,6 @@ public:
                                        "Yippee!",     "Phenomenal!", "Egg-Cellent!", "Jim Dandy!"};
     std::array<int, 8> ltreenum{2, 4, 5, 6, 7, 8, 10, 12};
 
-    // A new pack was just opened by a win; the pack screen shows it once and clears this.
-    static inline bool jiepage = false;
     // Where the last hint's flight started.
     engine::Vec3 hintMp{};
     // Scores at which the tree grows to its next picture.

@@ -196,7 +196,12 @@ TEST(RiddleSuccess, TheLevelEndAdvertHoldsTheGameExceptAfterTheRatePrompts) {
     screen.open(10);
     ASSERT_TRUE(screen.settle());
     screen.h.world().createObject("AD")->addComponent<AD>();
-    for (int i = 0; i < 20; ++i) screen.h.frame();
+    // The ad library and the phone's UI thread answer; the interstitial is then loaded.
+    for (int i = 0; i < 5; ++i) {
+        screen.device->android().uiThread().flush();
+        screen.device->ads().flush();
+        screen.h.frame();
+    }
     GameControl& game = *screen.control();
     for (int next : {16, 26, 36}) {
         game.guan = next;

@@ -198,6 +198,9 @@ Object* buildWheel(engine::World& w, Object* parent, Theme theme) {
                                click();
                                if (choujiang* d = self.get()) d->give();
                            });
+    // Live only from a sale result until the choice is made.
+    wheel->Getbtn->setInteractable(false);
+    wheel->giveup->setInteractable(false);
     sale->setLocalScale({0, 0, 1});
     sale->setActive(false);
     return root;
