@@ -18,22 +18,15 @@
 #include "riddle/guanbtn.h"
 #include "riddle/pagebtn.h"
 #include "riddle/read_puzzle_rid.h"
+#include "riddle/screen_access.h"
 #include "services/ad.h"
 #include "services/jinbi.h"
 
 namespace {
 
-engine::Preferences& prefs() {
-    return engine::Engine::current()->prefs();
-}
-
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
-
-void play(int clip) {
-    if (PlaySound* sound = PlaySound::Psound.get()) sound->playsound(clip);
-}
+using riddle::play;
+using riddle::prefs;
+using riddle::tweens;
 
 constexpr float kHintFadeIn = 0.6f;
 constexpr float kComplimentSeconds = 1.2f;

@@ -21,21 +21,14 @@
 #include "riddle/game_control.h"
 #include "riddle/pagestr.h"
 #include "riddle/read_puzzle_rid.h"
+#include "riddle/screen_access.h"
 #include "services/ad.h"
 
 namespace {
 
-engine::Preferences& prefs() {
-    return engine::Engine::current()->prefs();
-}
-
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
-
-void play(int clip) {
-    if (PlaySound* sound = PlaySound::Psound.get()) sound->playsound(clip);
-}
+using riddle::play;
+using riddle::prefs;
+using riddle::tweens;
 
 engine::SpritePtr treePicture(int stage) {
     return GameResources::Load("shu" + std::to_string(stage));

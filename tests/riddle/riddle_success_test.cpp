@@ -52,21 +52,12 @@ TEST(RiddleSuccess, WhatAWonTopicAnnouncesAndWhereItLeads) {
     }
 }
 
-using riddletest::cod;
-using riddletest::needle;
-
 // Level 10 won for the first time with a score of 98: grid class 1 gives 4 points, 102 passes
 // 100, and the tree grows from its seventh picture to its eighth.
 TEST(RiddleSuccess, AFirstWinShowsTheLeavesTheCountAndTheTreeGrowing) {
     RiddleScreen screen;
-    screen.prefs().setInt("finishnum", 10);
-    screen.prefs().setInt("fen", 98);
-    screen.open(10);
-    ASSERT_TRUE(screen.settle());
+    screen.solveLevel10(10, 98);
     GameControl& game = *screen.control();
-    screen.trace(cod(screen));
-    ASSERT_TRUE(screen.settle());
-    screen.trace(needle(screen));
     // The board empties after the answer's flight and fall; the win comes a second later.
     screen.h.step(1.6);
     EXPECT_EQ(screen.prefs().getInt("fen", 0), 102) << "stored before any animation";
@@ -119,14 +110,8 @@ TEST(RiddleSuccess, AFirstWinShowsTheLeavesTheCountAndTheTreeGrowing) {
 
 TEST(RiddleSuccess, AReplayedLevelShowsTheTreeWithoutGrowth) {
     RiddleScreen screen;
-    screen.prefs().setInt("finishnum", 30);
-    screen.prefs().setInt("fen", 98);
-    screen.open(10);
-    ASSERT_TRUE(screen.settle());
+    screen.solveLevel10(30, 98);
     GameControl& game = *screen.control();
-    screen.trace(cod(screen));
-    ASSERT_TRUE(screen.settle());
-    screen.trace(needle(screen));
     bool grew = false;
     bool leaf = false;
     for (int i = 0; i < 300 && !(game.guan == 11 && !game.finishPanl->activeSelf()); ++i) {

@@ -1,10 +1,6 @@
 // The lottery wheel's sale as a player meets it on level 12 (MUM first, then the lottery word
 // ACUMEN empties the board): the wheel gives a sale, Get shows the wheel's own offer on the shared
 // sale template, and giving it up or buying resumes the level once, which is then won once.
-//
-//   A M N
-//   U C E
-//   M U M
 
 #include <gtest/gtest.h>
 
@@ -42,11 +38,7 @@ protected:
 
     // Spins the wheel after the last answer and takes the sale.
     Offsales* takeTheSale() {
-        EXPECT_TRUE(screen.settle());
-        screen.trace({screen.block(0, 2), screen.block(1, 2), screen.block(2, 2)});
-        EXPECT_TRUE(screen.settle());
-        screen.trace({screen.block(0, 1), screen.block(1, 2), screen.block(0, 2),
-                      screen.block(1, 1), screen.block(2, 2), screen.block(2, 1)});
+        screen.traceMumThenAcumen();
         screen.h.step(1.4);
         auto* wheel = dynamic_cast<choujiang*>(DialogManager::CurrentDialog());
         if (!wheel) return nullptr;

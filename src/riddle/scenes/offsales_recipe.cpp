@@ -38,11 +38,7 @@ engine::Object* buildSales(engine::World& w, engine::Object* parent, Theme theme
 }  // namespace
 
 void registerOffsalesTemplates(engine::World& world) {
-    for (Theme theme : {Theme::Space, Theme::Ocean})
-        world.registerTemplate(
-            std::string("Dialog/") + Offsales::kName + "_" +
-                std::to_string(static_cast<int>(theme)),
-            [theme](engine::World& w, engine::Object* p) { return buildSales(w, p, theme); });
+    registerThemed(world, std::string("Dialog/") + Offsales::kName, &buildSales);
 }
 
 }  // namespace riddle::scenes

@@ -16,13 +16,9 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-std::string themed(const std::string& base, Theme theme) {
-    return base + "_" + std::to_string(static_cast<int>(theme));
-}
-
-std::string leafTemplatePath(Theme theme) {
-    return themed("Prefabs/Riddle/Shuye", theme);
-}
+constexpr const char* kLeaf = "Prefabs/Riddle/Shuye";
+constexpr const char* kHintLetter = "Prefabs/Riddle/HintM";
+constexpr const char* kHintArrival = "Prefabs/Riddle/Pg";
 
 // Where the tree stands on the win's panel; the leaves fly to it.
 constexpr Vec2 kTree{0, 130};
@@ -80,25 +76,17 @@ Object* buildHintArrival(engine::World& w, Object* parent, Theme theme) {
 }  // namespace
 
 std::string hintLetterTemplatePath(Theme theme) {
-    return themed("Prefabs/Riddle/HintM", theme);
+    return themed(kHintLetter, theme);
 }
 
 std::string hintArrivalTemplatePath(Theme theme) {
-    return themed("Prefabs/Riddle/Pg", theme);
+    return themed(kHintArrival, theme);
 }
 
 void registerEffectTemplates(engine::World& world) {
-    for (Theme theme : {Theme::Space, Theme::Ocean}) {
-        world.registerTemplate(leafTemplatePath(theme), [theme](engine::World& w, Object* p) {
-            return buildLeaf(w, p, theme);
-        });
-        world.registerTemplate(hintLetterTemplatePath(theme), [theme](engine::World& w, Object* p) {
-            return buildHintLetter(w, p, theme);
-        });
-        world.registerTemplate(
-            hintArrivalTemplatePath(theme),
-            [theme](engine::World& w, Object* p) { return buildHintArrival(w, p, theme); });
-    }
+    registerThemed(world, kLeaf, &buildLeaf);
+    registerThemed(world, kHintLetter, &buildHintLetter);
+    registerThemed(world, kHintArrival, &buildHintArrival);
 }
 
 void buildSuccessPanel(engine::World& w, Object* canvas, GameControl& control, Theme theme) {
@@ -106,7 +94,7 @@ void buildSuccessPanel(engine::World& w, Object* canvas, GameControl& control, T
     Object* finish = fill(w, "FinishPanl", canvas);
     finish->addComponent<engine::Image>()->setColor(look.finishShade);
     control.finishPanl = finish;
-    control.shuye = leafTemplatePath(theme);
+    control.shuye = themed(kLeaf, theme);
 
     control.con = label(w, "Compliment", finish, {0, 640}, {1000, 200}, "", 120, look.compliment);
 

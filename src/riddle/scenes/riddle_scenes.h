@@ -39,6 +39,12 @@ engine::Object* dialogBody(engine::World& world, engine::Object* root, Theme the
 // The tutorial dialog's template.
 engine::Object* buildHelpDialog(engine::World& world, engine::Object* parent, Theme theme);
 
+// A resource path joined to the theme number ("Prefabs/Riddle/Ablock_1").
+std::string themed(const std::string& base, Theme theme);
+using ThemedBuild = engine::Object* (*)(engine::World&, engine::Object*, Theme);
+// Registers the template `base` of both themes, each built by `build` with its theme.
+void registerThemed(engine::World& world, const std::string& base, ThemedBuild build);
+
 // Pieces of registerRiddleScenes.
 void registerRiddleTemplates(engine::World& world);
 void registerPageTemplates(engine::World& world);

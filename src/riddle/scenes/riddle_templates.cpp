@@ -28,10 +28,6 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-std::string themed(const std::string& base, Theme theme) {
-    return base + "_" + std::to_string(static_cast<int>(theme));
-}
-
 // Share of a tile sprite's height taken by its lip (12 of 128 pixels).
 constexpr float kLipShare = 12.f / 128;
 
@@ -216,21 +212,22 @@ std::string slotTemplatePath(Theme theme) {
     return themed("Prefabs/Riddle/ValueImage", theme);
 }
 
+std::string themed(const std::string& base, Theme theme) {
+    return base + "_" + std::to_string(static_cast<int>(theme));
+}
+
+void registerThemed(engine::World& world, const std::string& base, ThemedBuild build) {
+    for (Theme theme : {Theme::Space, Theme::Ocean})
+        world.registerTemplate(themed(base, theme), [theme, build](engine::World& w, Object* p) {
+            return build(w, p, theme);
+        });
+}
+
 void registerRiddleTemplates(engine::World& world) {
-    for (Theme theme : {Theme::Space, Theme::Ocean}) {
-        world.registerTemplate(blockTemplatePath(theme), [theme](engine::World& w, Object* p) {
-            return buildBlock(w, p, theme);
-        });
-        world.registerTemplate(slotTemplatePath(theme), [theme](engine::World& w, Object* p) {
-            return buildSlot(w, p, theme);
-        });
-        world.registerTemplate(
-            themed("Dialog/" + std::string(Yindao::kName), theme),
-            [theme](engine::World& w, Object* p) { return buildHelpDialog(w, p, theme); });
-        world.registerTemplate(
-            themed("Dialog/" + std::string(choujiang::kName), theme),
-            [theme](engine::World& w, Object* p) { return buildWheel(w, p, theme); });
-    }
+    registerThemed(world, "Prefabs/Riddle/Ablock", &buildBlock);
+    registerThemed(world, "Prefabs/Riddle/ValueImage", &buildSlot);
+    registerThemed(world, "Dialog/" + std::string(Yindao::kName), &buildHelpDialog);
+    registerThemed(world, "Dialog/" + std::string(choujiang::kName), &buildWheel);
 }
 
 }  // namespace riddle::scenes
