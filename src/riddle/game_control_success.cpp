@@ -19,7 +19,7 @@
 #include "frame/util/rt_util.h"
 #include "riddle/board_layout.h"
 #include "riddle/game_control.h"
-#include "riddle/pagestr.h"
+#include "riddle/level_page_control.h"
 #include "riddle/read_puzzle_rid.h"
 #include "riddle/screen_access.h"
 #include "services/ad.h"
@@ -63,8 +63,8 @@ GameControl::TopicEnd GameControl::topicEnd(int guan, bool firstWin) {
         end.text = (topic < ReadPuzzle_Rid::themes.size() ? ReadPuzzle_Rid::themes[topic] : "") +
                    " unit unlocked!";
     } else {
-        end.text =
-            std::string(riddle::pagestr[static_cast<std::size_t>(k / 4 + 1)]) + " unit unlocked!";
+        end.text = std::string(LevelPageControl::pagestr[static_cast<std::size_t>(k / 4 + 1)]) +
+                   " unit unlocked!";
         end.opensPack = true;
     }
     return end;

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "riddle/pagestr.h"
+#include "riddle/level_page_control.h"
 #include "riddle_solver.h"
 #include "services/ad.h"
 
@@ -37,7 +37,8 @@ TEST(RiddleSuccess, WhatAWonTopicAnnouncesAndWhereItLeads) {
         {5, true, ReadPuzzle_Rid::themes[1] + " unit unlocked!", "Level_Rid", false},
         {10, true, "Child unit unlocked!", "Page_Rid", true},
         {15, true, ReadPuzzle_Rid::themes[3] + " unit unlocked!", "Level_Rid", false},
-        {26 * 5, true, std::string(riddle::pagestr[7]) + " unit unlocked!", "Page_Rid", true},
+        {26 * 5, true, std::string(LevelPageControl::pagestr[7]) + " unit unlocked!", "Page_Rid",
+         true},
         {10, false, "", "Page_Rid", false},
         {5, false, "", "Level_Rid", false},
         // The last level of the last pack: there is no 26th pack to name.
