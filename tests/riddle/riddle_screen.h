@@ -50,9 +50,6 @@ public:
             ->startRoutine(GameResources::Init());
         h.frame();
         riddle::scenes::registerRiddleScenes(h.world());
-        // The lists a won topic goes back to, as empty scenes where the game has none yet.
-        for (const char* list : {"Level_Rid_0", "Level_Rid_1", "Page_Rid_0", "Page_Rid_1"})
-            if (!h.world().hasScene(list)) h.world().registerScene(list, [](engine::World&) {});
         ReadPuzzle_Rid::Init();
         describedLevels();
     }
