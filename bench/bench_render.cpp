@@ -33,6 +33,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "frame/startup/scene_loader.h"
+#include "riddle/game_control.h"
 #include "riddle/pagebtn.h"
 #include "search/read_puzzle_sea.h"
 #include "search/scenes/sea_menu_scenes.h"
@@ -322,6 +323,32 @@ void BM_RiddleLevelScreen(benchmark::State& state) {
 BENCHMARK(BM_RiddleLevelScreen)
     ->ArgNames({"theme", "dialog", "whole"})
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The Riddle level screen's win over its 6 x 6 board: the compliment and the score tree while its
+// leaves fly in and the score counts up. Arguments: the theme and whether every frame is drawn
+// whole.
+void BM_RiddleWinScreen(benchmark::State& state) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    screen.engine().prefs().setInt("finishnum", 480);
+    // Without adverts, so no interstitial covers the win.
+    screen.engine().prefs().setInt("remove_ads", 2);
+    if (!screen.openRiddleLevel(480)) return state.SkipWithError("the level screen did not open");
+    GameControl* game = GameControl::Instance.get();
+    if (!game) return state.SkipWithError("the level screen has no controller");
+    game->Success();
+    screen.step(0.5);
+    if (!game->shupanl->activeInHierarchy()) return state.SkipWithError("the tree did not show");
+    state.SetLabel(std::string(themeName(theme)) + drawnName(state.range(1)));
+    timeFrames(state, screen, state.range(1) != 0);
+}
+// One second of frames: the sequence is over soon after.
+BENCHMARK(BM_RiddleWinScreen)
+    ->ArgNames({"theme", "whole"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 
 // The Riddle level screen's dialogs opening and closing in turn, each up for half a second: the

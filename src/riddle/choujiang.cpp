@@ -6,8 +6,10 @@
 #include "engine/tween/object_tweens.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "riddle/game_control.h"
+#include "riddle/offsales.h"
 #include "services/flurry_manager.h"
 #include "services/jinbi.h"
+#include "services/quendle_in_apps_integration.h"
 
 namespace {
 
@@ -108,6 +110,7 @@ engine::Routine choujiang::spin() {
     Doaction(false, 0);
     co_await engine::seconds(0.3f);
     if (engine::Object* disc = lunpan.get()) disc->setLocalEulerZ(0);
+    saleButtons(true);
     Doaction(true, 1);
 }
 
@@ -145,10 +148,32 @@ void choujiang::settle() {
         jinbi::addcoin(prize);
 }
 
+void choujiang::saleButtons(bool on) {
+    if (engine::Button* b = Getbtn.get()) b->setInteractable(on);
+    if (engine::Button* b = giveup.get()) b->setInteractable(on);
+}
+
+void choujiang::get() {
+    // A second tap, or one after Give up.
+    if (resumed_) return;
+    Doaction(false, 1);
+    QuendleInAppsIntegration::specialstr = "[SpecialOff]choujbuysuccess";
+    FlurryManager::LogEvent("[SpecialOff]chouj");
+    FlurryManager::LogEvent("[SpecialSale]Total");
+    saleButtons(false);
+    // The offer's closing resumes the level; showing it closes this wheel, which must not.
+    resumed_ = true;
+    if (Offsales::Show()) return;
+    // Without its offer the level goes on rather than staying blocked.
+    if (DialogManager::CurrentDialog() == this) Close();
+    resumeLevel();
+}
+
 void choujiang::give() {
     // A second tap while the sale shrinks.
     if (resumed_) return;
     Doaction(false, 1);
+    saleButtons(false);
     resumed_ = true;
     invoke("give", 0.3f, [this] {
         // The back key may have closed the wheel meanwhile.

@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "frame/dialogs/dialog.h"
 
@@ -22,6 +23,8 @@ public:
 
     engine::Handle<engine::Object> lunpan;
     engine::Handle<engine::Object> clickbtn;
+    // The buttons of the sale choice.
+    engine::Handle<engine::Button> Getbtn, giveup;
     // The wheel panel (0) and the sale panel (1).
     std::array<engine::Handle<engine::Object>, 2> _tran;
     // 0 sale, 1 to 5 a hint prize.
@@ -45,6 +48,8 @@ public:
     };
     // The result for r (0 to 99) and the stored streak (none before the first spin ever).
     static Draw random(int r, std::optional<int> streak);
+    // Takes the sale: the wheel's offer shows, and its closing resumes the level.
+    void get();
     // Leaves the sale without taking it.
     void give();
 
@@ -57,6 +62,7 @@ private:
     engine::Routine pulse();
     engine::Routine spin();
     engine::Routine addhint();
+    void saleButtons(bool on);
     // The level was resumed (or is about to be) since this opening.
     bool resumed_ = false;
     // Hints drawn and not yet paid: closing the wheel before they land still pays them.

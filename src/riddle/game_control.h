@@ -7,7 +7,8 @@
 // [SECTION] set-up and lifecycle      game_control.cpp
 // [SECTION] board and slot building   game_control_build.cpp
 // [SECTION] trace, judge and fall     game_control_play.cpp
-// [SECTION] hints, win, next level    game_control_level_end.cpp
+// [SECTION] hints and their flight     game_control_level_end.cpp
+// [SECTION] win and the next level     game_control_success.cpp
 
 #include <array>
 #include <map>
@@ -20,6 +21,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particles.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/events/callback_list.h"
@@ -59,9 +61,23 @@ public:
     engine::Handle<Chongzhi> cz;
     engine::Handle<engine::Object> schengbtn;
     engine::Handle<engine::Object> spePanl;
-    // The win's panel and its compliment.
+    // The template of the hint's flying letter and of its arrival effect.
+    std::string hintM;
+    std::string pg;
+    // The win's panel and its compliment; the board and the level interface it hides.
     engine::Handle<engine::Object> finishPanl;
     engine::Handle<engine::Text> con;
+    engine::Handle<engine::Object> GameC;
+    engine::Handle<engine::Object> UIC;
+    // The score tree: its panel, picture and score; the leaf template; the burst, the growth
+    // effect and the unlock label.
+    engine::Handle<engine::Object> shupanl;
+    engine::Handle<engine::Image> TreeImage;
+    engine::Handle<engine::Text> precentnum;
+    std::string shuye;
+    engine::Handle<engine::ParticleSystem> successobj;
+    engine::Handle<engine::Object> SuccessLizi;
+    engine::Handle<engine::Text> unlock;
 
     // --- level state
     std::array<int, 8> gs{22, 33, 34, 44, 45, 55, 56, 66};
@@ -98,6 +114,23 @@ public:
                                        "Well Done!",  "Brilliant!",  "Grade A!",     "Splendid!",
                                        "Yippee!",     "Phenomenal!", "Egg-Cellent!", "Jim Dandy!"};
     std::array<int, 8> ltreenum{2, 4, 5, 6, 7, 8, 10, 12};
+
+    // Where the last hint's flight started.
+    engine::Vec3 hintMp{};
+    // Scores at which the tree grows to its next picture.
+    static constexpr std::array<int, 19> kTreeThresholds{2,    5,    10,   20,   35,   60,   100,
+                                                         165,  270,  420,  640,  950,  1350, 1750,
+                                                         2250, 2700, 3250, 3600, 10000};
+    // The tree picture ("shu" + stage) for a score: 1 up to the first threshold, 20 beyond the
+    // last.
+    static int treeStage(int score);
+    // What a finished topic announces and where it leads, for the next level `guan` after the win.
+    struct TopicEnd {
+        std::string text;  // empty when nothing was unlocked
+        std::string scene;
+        bool opensPack = false;  // the pack screen shows the newly opened pack
+    };
+    static TopicEnd topicEnd(int guan, bool firstWin);
 
     // Every block on the board listens with its Drop; every slot with set and stop.
     CallbackList<engine::Vec2> Dropevent;
@@ -147,6 +180,9 @@ public:
 
     // --- win and the next level
     void Success();
+    // The level-end advert: false without asking after the rate prompts' levels; true when an
+    // interstitial shows, which holds the game (ShareClass::Pause).
+    bool guangao();
     void ClearandSet();
 
     // The analytics parameters as the facade takes them.
@@ -162,6 +198,9 @@ private:
     engine::Routine gameinit();
     engine::Routine DoRest();
     engine::Routine SuccessAction();
+    engine::Routine hintFlight(int n, std::string letter);
+    engine::Routine leaves(int count);
+    void squashTree();
     void placeBlock(Ablock& block, int column, int row);
     // Logs a level whose data is damaged and leaves for the level list (or the selection).
     bool refuseDamagedLevel();

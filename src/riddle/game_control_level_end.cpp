@@ -1,10 +1,13 @@
-// [SECTION] hints, win and the next level: the hint button and its video, the win recorded with
-// the score, a short compliment, and the next level in place or in a new topic.
+// [SECTION] hints: the hint button and its video, the letter bought at once, and its flight from
+// the hint button into its slot.
+
+#include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/text.h"
 #include "engine/tween/object_tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "frame/sound/play_sound.h"
 #include "frame/sound/sound_clips.h"
@@ -15,22 +18,15 @@
 #include "riddle/guanbtn.h"
 #include "riddle/pagebtn.h"
 #include "riddle/read_puzzle_rid.h"
+#include "riddle/screen_access.h"
 #include "services/ad.h"
 #include "services/jinbi.h"
 
 namespace {
 
-engine::Preferences& prefs() {
-    return engine::Engine::current()->prefs();
-}
-
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
-
-void play(int clip) {
-    if (PlaySound* sound = PlaySound::Psound.get()) sound->playsound(clip);
-}
+using riddle::play;
+using riddle::prefs;
+using riddle::tweens;
 
 constexpr float kHintFadeIn = 0.6f;
 constexpr float kComplimentSeconds = 1.2f;
@@ -85,72 +81,42 @@ void GameControl::hintmove(int n) {
         jinbi::addcoin(-1);
     }
     logEvent("[Game]Hint");
-    if (!slot) return;
-    slot->setvalue(letter);
-    if (engine::Text* text = slot->text.get()) engine::tweenAlpha(tweens(), *text, 1, kHintFadeIn);
+    startRoutine(hintFlight(n, letter));
 }
 
-// --- win and the next level
-
-void GameControl::Success() {
-    logEvent("[Game]Win");
-    const int finished = prefs().getInt("finishnum", 0);
-    fen = prefs().getInt("fen", 0);
-    if (guan == finished) {
-        prefs().setInt("finishnum", guan + 1);
-        prefs().deleteKey(kSavedSlotsKey);
-        addnum = ltreenum[static_cast<std::size_t>(level)];
-        prefs().setInt("fen", fen + addnum);
-        if (guan % 5 == 4) pagechage = true;
-        logEvent("[Game]FirstWin");
-        // The slots now hold a solved level; leaving must not save them for the next one.
-        isNewLevel = false;
-    } else {
-        addnum = 0;
+engine::Routine GameControl::hintFlight(int n, std::string letter) {
+    engine::Object* button = hintbtn.get();
+    const engine::Handle<ValueObj> slot = Valueobj[static_cast<std::size_t>(n)];
+    const int flying = guan;
+    engine::Handle<engine::Object> item;
+    if (button && slot && !hintM.empty()) {
+        engine::Object* made = world().instantiate(hintM, button);
+        engine::RectTransform::of(*made).setAnchoredPosition({0, 0});
+        item = made;
     }
-    ++guan;
-    startRoutine(SuccessAction(), "SuccessAction");
-}
-
-engine::Routine GameControl::SuccessAction() {
-    if (engine::Object* panel = finishPanl.get()) panel->setActive(true);
-    if (engine::Text* compliment = con.get()) {
-        compliment->setText(ConArr[static_cast<std::size_t>(world().random().range(0, 16))]);
-        compliment->object().setLocalScale({0, 0, 1});
-        engine::tweenScale(tweens(), compliment->object(), engine::Vec3{1.1f, 1.1f, 1}, 0.2f);
+    // P1 lies straight above or below the button at the slot's height: the letter leaves the
+    // button upwards and comes into its slot sideways.
+    const engine::Vec3 p0 = item ? item->position() : engine::Vec3{};
+    const engine::Vec3 p2 = slot ? slot->object().position() : engine::Vec3{};
+    const engine::Vec3 p1{p0.x, p2.y, p0.z};
+    hintMp = p0;
+    for (float t = 0; item && t < 1;) {
+        co_await engine::nextFrame();
+        t = std::min(t + 2 * static_cast<float>(world().time().deltaTime), 1.f);
+        if (engine::Object* moving = item.get())
+            moving->setPosition(engine::lerp(engine::lerp(p0, p1, t), engine::lerp(p1, p2, t), t));
     }
-    co_await engine::seconds(0.2f);
-    if (engine::Text* compliment = con.get())
-        engine::tweenScale(tweens(), compliment->object(), engine::Vec3{1, 1, 1}, 0.1f);
-    play(frame::kWinSound);
-    co_await engine::seconds(kComplimentSeconds);
-    if (engine::Object* panel = finishPanl.get()) panel->setActive(false);
-
-    const int levels = static_cast<int>(ReadPuzzle_Rid::levelword.size());
-    if (guan % 5 != 0 && guan < levels) {
-        ClearandSet();
-        co_return;
-    }
-    // A new topic may bring a new pack and board size, so the screen is built afresh; after the
-    // last level the last one is played again.
-    if (guan >= levels) guan = levels - 1;
-    Guanbtn::Gnum = guan;
-    Pagebtn::pnum = riddle::packOfLevel(guan);
-    Pagebtn::level = riddle::gridClassOfPack(Pagebtn::pnum);
-    TimeCheck::TimeStart("Game");
-    SceneLoader::LoadScene("Game_Rid");
-}
-
-void GameControl::ClearandSet() {
-    isNewLevel = guan == prefs().getInt("finishnum", 0);
-    if (refuseDamagedLevel()) return;
-    choulf = ReadPuzzle_Rid::ischoul(guan);
-    setEvent.raise();
-    if (engine::Text* label = GuanTitleobj.get())
-        label->setText("LEVEL " + std::to_string(guan % 5 + 1));
-    flurrDic["Level" + std::to_string(guan / 100)] = std::to_string(guan + 1);
-    if (level != 0) ValueReset();
-    KeyRest();
-    word = ReadPuzzle_Rid::split(ReadPuzzle_Rid::word, ',');
-    valueset();
+    co_await engine::nextFrame();
+    if (engine::Object* arrived = item.get()) world().destroy(arrived);
+    // The board may have moved on to another level meanwhile; its slots are not this letter's.
+    ValueObj* target = slot.get();
+    if (!target || guan != flying) co_return;
+    target->setvalue(letter);
+    if (engine::Text* text = target->text.get())
+        engine::tweenAlpha(tweens(), *text, 1, kHintFadeIn);
+    if (pg.empty()) co_return;
+    engine::Object* effect = world().instantiate(pg, &target->object());
+    effect->setLocalPosition({0, 0, 0});
+    effect->setLocalScale({1, 1, 1});
+    world().destroy(effect, kHintFadeIn);
 }

@@ -46,7 +46,8 @@ TEST_F(RiddleHandOver, EachHintRevealsTheNextBlankSlotForOneFromTheBalance) {
     EXPECT_EQ(balance(), 3);
     screen.h.frame();
     EXPECT_EQ(game().hintLabel->text(), "3");
-    screen.h.step(0.7);
+    // The letter's flight, then its fade-in.
+    screen.h.step(1.2);
     EXPECT_FLOAT_EQ(game().Valueobj[1]->text->alpha(), 1);
     // The board is not touched: the answer is still to be traced.
     for (const auto& b : game().keyobj) EXPECT_FALSE(b->finish);

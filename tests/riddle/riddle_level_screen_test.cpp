@@ -17,16 +17,8 @@ namespace {
 using riddletest::RiddleScreen;
 
 // C, O, D from the top: nothing falls and the board is not stuck.
-std::vector<Ablock*> cod(RiddleScreen& s) {
-    return {s.block(1, 0), s.block(0, 1), s.block(0, 0)};
-}
-// NEEDLE on the board that COD left:   . . E
-//                                      . E L
-//                                      E D N
-std::vector<Ablock*> needle(RiddleScreen& s) {
-    return {s.block(2, 2), s.block(1, 1), s.block(0, 2),
-            s.block(1, 2), s.block(2, 1), s.block(2, 0)};
-}
+using riddletest::cod;
+using riddletest::needle;
 
 TEST(RiddleLevelScreen, TheNewestLevelKeepsItsSlotsAcrossVisits) {
     RiddleScreen screen;
@@ -145,7 +137,7 @@ TEST(RiddleLevelScreen, AWinIsRecordedAndTheNextLevelOfTheTopicFollowsInPlace) {
     EXPECT_EQ(game->keyobj[0]->value, U'T');
 }
 
-TEST(RiddleLevelScreen, TheLastLevelOfATopicOpensTheNextTopicsScreen) {
+TEST(RiddleLevelScreen, TheLastLevelOfATopicGoesBackToTheLevelList) {
     RiddleScreen screen;
     ReadPuzzle_Rid::levelword[14] = "15;RYE,FIR,IVY;RYI,IRE,FVY";
     screen.prefs().setInt("finishnum", 14);
@@ -160,12 +152,11 @@ TEST(RiddleLevelScreen, TheLastLevelOfATopicOpensTheNextTopicsScreen) {
     screen.trace({screen.block(0, 2), screen.block(0, 1), screen.block(1, 1)});
     ASSERT_TRUE(screen.settle());
     screen.trace({screen.block(2, 1), screen.block(1, 2), screen.block(2, 2)});
-    screen.h.step(3);
+    // The win, the tree growing from its first picture, and what the topic unlocked.
+    screen.h.step(10);
     EXPECT_EQ(screen.prefs().getInt("finishnum", 0), 15);
-    EXPECT_FALSE(before) << "the screen was built afresh";
-    ASSERT_TRUE(screen.settle());
-    EXPECT_EQ(screen.control()->guan, 15);
-    EXPECT_EQ(Pagebtn::level, 1);
+    EXPECT_FALSE(before) << "the level screen was left";
+    EXPECT_EQ(SceneLoader::CurrentScene, "Level_Rid_1");
     // The solved topic's letters were not saved for the new level.
     EXPECT_FALSE(screen.prefs().hasKey(GameControl::kSavedSlotsKey));
 }

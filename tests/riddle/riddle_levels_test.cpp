@@ -21,11 +21,14 @@ constexpr int kStride = 1;
 using riddletest::RiddleScreen;
 using riddletest::Solver;
 
-// Frames until the screen shows `level` and takes traces.
+// Frames until the screen shows `level` and takes traces; a won topic goes back to the lists,
+// where the level is chosen as a player would.
 bool waitForLevel(RiddleScreen& screen, Solver& solver, int level) {
     for (int i = 0; i < 4000; ++i) {
         if (DialogManager::CurrentDialog()) DialogManager::CloseCurrent();
         GameControl* c = GameControl::Instance.get();
+        if (!c && SceneLoader::CurrentScene.find("Game_Rid") == std::string::npos)
+            riddle::scenes::openLevelScreen(level);
         if (c && c->guan == level && solver.ready()) return true;
         screen.h.engine().step(0.1f);
     }

@@ -57,10 +57,10 @@ TEST(RiddlePlaythrough, ALevelIsPlayedFromTheFirstTraceToTheEmptyBoard) {
     EXPECT_EQ(screen.slots(), joined);
     EXPECT_FALSE(game.Dropevent.hasSubscribers());
 
-    // The win, then the next level on the same screen.
+    // The win, its tree, then the next level on the same screen.
     screen.h.step(1);
     EXPECT_EQ(screen.prefs().getInt("finishnum", 0), kLevel + 1);
-    ASSERT_TRUE(screen.settle());
+    ASSERT_TRUE(screen.settle(8));
     EXPECT_EQ(game.guan, kLevel + 1);
     EXPECT_EQ(game.GuanTitleobj->text(), "LEVEL 2");
 }

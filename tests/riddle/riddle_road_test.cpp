@@ -86,7 +86,7 @@ TEST_F(RiddleRoad, FromTheSelectionThroughAPackAndATopicToALevelAndBackHome) {
     EXPECT_EQ(game->guan, 0);
     ASSERT_TRUE(game->initFinish);
 
-    app.tap("Canvas/Header/Back");
+    app.tap("Canvas/UIC/Header/Back");
     ASSERT_TRUE(reach("Level_Rid"));
     app.step(0.5);
     app.tap("Canvas/Header/Back");

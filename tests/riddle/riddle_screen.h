@@ -100,6 +100,19 @@ public:
         return false;
     }
 
+    // Level 12 emptied with its lottery word last: MUM, then ACUMEN on the board MUM left.
+    //   A M N
+    //   U C E
+    //   M U M
+    void traceMumThenAcumen() {
+        EXPECT_TRUE(settle());
+        trace({block(0, 2), block(1, 2), block(2, 2)});
+        EXPECT_TRUE(settle());
+        trace({block(0, 1), block(1, 2), block(0, 2), block(1, 1), block(2, 2), block(2, 1)});
+    }
+    // Level 10 opened with this progress and score, and both its answers traced.
+    void solveLevel10(int finished, int score);
+
     GameControl* control() { return GameControl::Instance.get(); }
     Ablock* block(int column, int row) {
         GameControl* c = control();
@@ -128,5 +141,26 @@ public:
     enginetest::Held<engine::DeviceServices, &enginetest::Harness::device> device{&h};
     enginetest::Held<engine::Ui, &enginetest::Harness::ui> ui{&h};
 };
+
+// Level 10's answers on its board:   D C E   COD first, then NEEDLE on the board
+//                                    O E L   that COD left.
+//                                    E D N
+inline std::vector<Ablock*> cod(RiddleScreen& s) {
+    return {s.block(1, 0), s.block(0, 1), s.block(0, 0)};
+}
+inline std::vector<Ablock*> needle(RiddleScreen& s) {
+    return {s.block(2, 2), s.block(1, 1), s.block(0, 2),
+            s.block(1, 2), s.block(2, 1), s.block(2, 0)};
+}
+
+inline void RiddleScreen::solveLevel10(int finished, int score) {
+    prefs().setInt("finishnum", finished);
+    prefs().setInt("fen", score);
+    open(10);
+    EXPECT_TRUE(settle());
+    trace(cod(*this));
+    EXPECT_TRUE(settle());
+    trace(needle(*this));
+}
 
 }  // namespace riddletest

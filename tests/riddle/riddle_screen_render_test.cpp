@@ -12,7 +12,10 @@
 #include "engine/render/screen_image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"
+#include "riddle/choujiang.h"
+#include "riddle/offsales.h"
 #include "riddle/scenes/riddle_look.h"
+#include "riddle/yindao.h"
 #include "riddle_screen.h"
 #include "screen_rects.h"
 
@@ -75,10 +78,10 @@ TEST_P(RiddleBoardRender, EverythingFitsTheScreenWithoutOverlaps) {
 
     std::vector<std::pair<std::string, Rect>> fixed;
     for (const char* path :
-         {"Canvas/Header/Back", "Canvas/Header/Help", "Canvas/Header/SpecialOffer",
-          "Canvas/Header/Title", "Canvas/Header/Level", "Canvas/Header/TopicFrame",
-          "Canvas/Middle/TracedPill", "Canvas/Middle/GamePanel/BoardFrame", "Canvas/Footer/Reset",
-          "Canvas/Footer/ResetCaption", "Canvas/Footer/Hint"})
+         {"Canvas/UIC/Header/Back", "Canvas/UIC/Header/Help", "Canvas/UIC/Header/SpecialOffer",
+          "Canvas/UIC/Header/Title", "Canvas/UIC/Header/Level", "Canvas/UIC/Header/TopicFrame",
+          "Canvas/Middle/TracedPill", "Canvas/Middle/GamePanel/BoardFrame",
+          "Canvas/UIC/Footer/Reset", "Canvas/UIC/Footer/ResetCaption", "Canvas/UIC/Footer/Hint"})
         fixed.emplace_back(path, at(path));
     std::vector<Rect> slots;
     for (const auto& slot : game.Valueobj) slots.push_back(onScreen(slot->object()));
@@ -125,13 +128,13 @@ TEST_P(RiddleDialogRender, ATraceAndTheDialogsAreDrawn) {
     screen.h.step(0.5);
 
     // The stuck board's tip shows beside the reset button, clear of the board and the hint.
-    const Rect reset = at("Canvas/Footer/Reset");
+    const Rect reset = at("Canvas/UIC/Footer/Reset");
     game.cz->StartAct();
     screen.h.step(1);
-    const Rect tip = at("Canvas/Footer/Tip");
+    const Rect tip = at("Canvas/UIC/Footer/Tip");
     EXPECT_FALSE(overlap(tip, at("Canvas/Middle/GamePanel/BoardFrame")));
     EXPECT_FALSE(overlap(tip, reset));
-    EXPECT_FALSE(overlap(tip, at("Canvas/Footer/Hint")));
+    EXPECT_FALSE(overlap(tip, at("Canvas/UIC/Footer/Hint")));
     save("stuck");
     game.cz->stopAct();
 
@@ -165,6 +168,75 @@ INSTANTIATE_TEST_SUITE_P(EveryGridClass, RiddleBoardRender,
                          shotName);
 INSTANTIATE_TEST_SUITE_P(BothThemes, RiddleDialogRender,
                          ::testing::Values(Shot{Theme::Ocean, 12}, Shot{Theme::Space, 300}),
+                         shotName);
+
+using RiddleWinRender = RiddleRender;
+
+// The win's tree with its leaves and growth, a hint in flight, the tutorial's three pages and the
+// wheel's sale choice, on level 10 (COD and NEEDLE) with a score about to pass 100.
+TEST_P(RiddleWinRender, TheWinTheHintTheTutorialAndTheSaleAreDrawn) {
+    const Rect display = Rect::fromMinMax({0, 0}, {540, 960});
+    screen.prefs().setInt("fen", 98);
+    screen.prefs().setInt("Totalcoin", 3);
+    screen.open(GetParam().level);
+    ASSERT_TRUE(screen.settle());
+    GameControl& game = *screen.control();
+
+    game.Hint();
+    screen.h.step(0.25);
+    ASSERT_TRUE(game.hintbtn->find("HintM"));
+    save("hint_flight");
+    screen.h.step(0.3);
+    save("hint_arrived");
+    screen.h.step(1);
+
+    // Each page of the tutorial, part-way through its animation.
+    game.ydbtn();
+    screen.h.step(1.6);
+    auto* help = dynamic_cast<Yindao*>(DialogManager::CurrentDialog());
+    ASSERT_NE(help, nullptr);
+    save("help_trace");
+    for (const char* page : {"help_reset", "help_hint"}) {
+        help->indexchange(1);
+        screen.h.step(page == std::string("help_hint") ? 1.1 : 0.3);
+        EXPECT_TRUE(inside(onScreen(*help->object().find("Body")), display)) << page;
+        save(page);
+    }
+    DialogManager::CloseCurrent();
+    screen.h.step(0.5);
+
+    screen.trace(riddletest::cod(screen));
+    ASSERT_TRUE(screen.settle());
+    screen.trace(riddletest::needle(screen));
+    screen.h.step(1.6 + 1.35);
+    ASSERT_TRUE(game.shupanl->activeSelf());
+    ASSERT_TRUE(game.finishPanl->find("Shuye"));
+    const Rect tree = onScreen(*game.shupanl);
+    EXPECT_TRUE(inside(tree, display));
+    EXPECT_TRUE(inside(onScreen(game.con->object()), display));
+    EXPECT_FALSE(overlap(tree, onScreen(game.con->object())));
+    save("win_leaves");
+    for (int i = 0; i < 200 && !game.SuccessLizi->activeSelf(); ++i) screen.h.frame();
+    screen.h.step(2.4);
+    save("win_grown");
+    ASSERT_TRUE(screen.settle());
+
+    // The wheel's sale choice, and its offer on the shared sale template.
+    auto* wheel = dynamic_cast<choujiang*>(DialogManager::Show(choujiang::kName));
+    ASSERT_NE(wheel, nullptr);
+    screen.h.step(0.4);
+    wheel->Doaction(false, 0);
+    wheel->Doaction(true, 1);
+    screen.h.step(0.4);
+    EXPECT_TRUE(inside(onScreen(*wheel->Getbtn->object().parent()), display));
+    save("wheel_sale");
+    ASSERT_TRUE(Offsales::Show());
+    screen.h.step(0.4);
+    save("wheel_offer");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothThemes, RiddleWinRender,
+                         ::testing::Values(Shot{Theme::Ocean, 10}, Shot{Theme::Space, 10}),
                          shotName);
 
 }  // namespace

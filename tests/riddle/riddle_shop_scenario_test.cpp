@@ -58,7 +58,7 @@ TEST_F(RiddleShopScenario, BuysAPackThenWatchesTheFreeHintVideoAndIsPaidOnce) {
     ASSERT_TRUE(screen.settle());
     for (int i = 0; i < 5; ++i) settle();
     ASSERT_FALSE(screen.control()->spePanl->activeSelf());
-    engine::Object* shopButton = screen.h.find("Canvas/Header/Shop");
+    engine::Object* shopButton = screen.h.find("Canvas/UIC/Header/Shop");
     ASSERT_TRUE(shopButton && shopButton->activeSelf());
 
     tap(*shopButton);

@@ -138,7 +138,7 @@ TEST_F(RiddleTrace, AStuckBoardLightsTheResetButtonUntilTheBoardIsRebuilt) {
     screen.h.step(1);
     EXPECT_TRUE(game().cz->tishi->activeSelf());
 
-    ASSERT_TRUE(screen.h.find("Canvas/Footer/Reset"));
+    ASSERT_TRUE(screen.h.find("Canvas/UIC/Footer/Reset"));
     game().Reatset();
     EXPECT_FALSE(game().cz->acting());
     EXPECT_FALSE(game().cz->tishi->activeSelf());

@@ -23,11 +23,7 @@ protected:
         screen.prefs().setInt("fen", 0);
         screen.prefs().setInt(choujiang::kStreakKey, 0);
         screen.open(12);
-        EXPECT_TRUE(screen.settle());
-        screen.trace({screen.block(0, 2), screen.block(1, 2), screen.block(2, 2)});
-        EXPECT_TRUE(screen.settle());
-        screen.trace({screen.block(0, 1), screen.block(1, 2), screen.block(0, 2),
-                      screen.block(1, 1), screen.block(2, 2), screen.block(2, 1)});
+        screen.traceMumThenAcumen();
         screen.h.step(1.4);
         auto* wheel = dynamic_cast<choujiang*>(DialogManager::CurrentDialog());
         if (!wheel) return nullptr;
@@ -68,11 +64,7 @@ TEST_F(RiddleWheelResume, TheBackKeyWhileTheSaleClosesWinsTheLevelOnce) {
 TEST_F(RiddleWheelResume, TheBackKeyDuringThePrizeFlightStillPaysThePrize) {
     screen.prefs().setInt("Totalcoin", 3);
     screen.open(12);
-    ASSERT_TRUE(screen.settle());
-    screen.trace({screen.block(0, 2), screen.block(1, 2), screen.block(2, 2)});
-    ASSERT_TRUE(screen.settle());
-    screen.trace({screen.block(0, 1), screen.block(1, 2), screen.block(0, 2), screen.block(1, 1),
-                  screen.block(2, 2), screen.block(2, 1)});
+    screen.traceMumThenAcumen();
     screen.h.step(1.4);
     auto* wheel = dynamic_cast<choujiang*>(DialogManager::CurrentDialog());
     ASSERT_NE(wheel, nullptr);

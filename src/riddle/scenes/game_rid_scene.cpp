@@ -82,8 +82,10 @@ void buildGameScene(engine::World& w, Theme theme) {
 
     sky(w, canvas, look);
 
-    // --- header: back, help, topic and level, shop
-    Object* header = edgeLine(w, "Header", canvas, 1);
+    // --- header: back, help, topic and level, shop; with the footer, what the win hides
+    Object* ui = fill(w, "UIC", canvas);
+    control->UIC = ui;
+    Object* header = edgeLine(w, "Header", ui, 1);
     button(w, "Back", header, {-455, -80}, {120, 110}, look.button, "<", 64, look.buttonText,
            on(h, [](GameControl& c) { c.Back(); }));
     button(w, "Help", header, {-320, -80}, {110, 110}, look.button, "?", 64, look.buttonText,
@@ -105,6 +107,9 @@ void buildGameScene(engine::World& w, Theme theme) {
 
     // --- the traced word, the slots and the board
     Object* middle = uiObject(w, "Middle", canvas, {0, 0}, {1080, 1920});
+    control->GameC = middle;
+    // The header and footer draw over the board, so a hint's letter flies over it from its button.
+    middle->setSiblingIndex(ui->siblingIndex());
     panel(w, "TracedPill", middle, {0, 485}, {620, 104}, look.tracedPill, 48);
     control->xianshiText = label(w, "Traced", middle, {0, 485}, {600, 104}, "", 78, look.traced);
     // A long trace stays on one line inside its pill, smaller, never over the topic or the slots.
@@ -120,7 +125,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     control->Gameimage = &engine::RectTransform::of(*board);
 
     // --- bottom: the round reset button with its halo and tip, hint with the balance
-    Object* footer = edgeLine(w, "Footer", canvas, 0);
+    Object* footer = edgeLine(w, "Footer", ui, 0);
     engine::RectTransform::of(*footer).setAnchoredPosition({0, kFooterLift});
     // Round, so its turn when the board is stuck sweeps nothing around it.
     const engine::SpritePtr resetNormal = tileSprite(look.button, 116, 128, 58, false);
@@ -162,12 +167,10 @@ void buildGameScene(engine::World& w, Theme theme) {
     balance->object().addComponent<jinbi>();
     control->hintLabel = balance;
 
-    // --- the win's compliment, the test panel, and the mask that holds the dialogs
-    Object* finish = fill(w, "FinishPanl", canvas);
-    finish->addComponent<engine::Image>()->setColor(look.finishShade);
-    control->con = label(w, "Compliment", finish, {0, 0}, {1000, 200}, "", 120, look.compliment);
-    finish->setActive(false);
-    control->finishPanl = finish;
+    // --- the win's panel, the hint's flying letter, the test panel, and the mask of the dialogs
+    buildSuccessPanel(w, canvas, *control, theme);
+    control->hintM = hintLetterTemplatePath(theme);
+    control->pg = hintArrivalTemplatePath(theme);
 
     buildTestPanel(w, header, look);
 

@@ -22,10 +22,6 @@ using engine::Object;
 constexpr engine::Vec2 kRow{980, 190};
 constexpr float kUnlockSeconds = 1.6f;
 
-std::string themed(const std::string& base, Theme theme) {
-    return base + "_" + std::to_string(static_cast<int>(theme));
-}
-
 Object* buildPackRow(engine::World& w, Object* parent, Theme theme) {
     const RiddleLook& look = riddleLook(theme);
     engine::Image* face = panel(w, "PageRow", parent, {0, 0}, kRow, look.dialog, 40);

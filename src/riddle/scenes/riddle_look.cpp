@@ -88,6 +88,7 @@ RiddleLook space() {
     l.dialogButton = l.button;
     l.finishShade = Color::bytes(6, 8, 30, 170);
     l.compliment = Color::bytes(255, 220, 120);
+    l.leaf = Color::bytes(120, 220, 140);
     l.wheel = {Color::bytes(255, 84, 112), Color::bytes(98, 62, 226), Color::bytes(22, 140, 170),
                Color::bytes(236, 150, 30), Color::bytes(60, 160, 90), Color::bytes(200, 60, 200)};
     l.wheelText = Color::white();
@@ -178,6 +179,7 @@ RiddleLook ocean() {
     l.dialogButton = l.button;
     l.finishShade = Color::bytes(0, 60, 90, 150);
     l.compliment = Color::white();
+    l.leaf = Color::bytes(70, 170, 90);
     l.wheel = {Color::bytes(240, 104, 70), Color::bytes(0, 160, 180),  Color::bytes(255, 190, 60),
                Color::bytes(60, 130, 220), Color::bytes(90, 190, 120), Color::bytes(230, 90, 160)};
     l.wheelText = Color::white();

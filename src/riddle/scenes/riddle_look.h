@@ -36,6 +36,8 @@ struct RiddleLook {
     engine::Color dialogTitle, dialogText;
     TileArt dialogButton;
     engine::Color finishShade, compliment;
+    // The leaves that fly into the score tree.
+    engine::Color leaf;
     std::array<engine::Color, 6> wheel;
     engine::Color wheelText, pointer;
 };

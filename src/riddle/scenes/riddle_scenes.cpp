@@ -16,9 +16,11 @@ void registerRiddleScenes(engine::World& world) {
     if (!world.hasTemplate(frame::scenes::maskPanelPath(Theme::Space)))
         frame::scenes::registerDialogPieces(world);
     registerRiddleTemplates(world);
+    registerEffectTemplates(world);
     // The shop and the other panels Riddle shares with Search.
     if (!world.hasTemplate(services::scenes::specialPanlPath(false, Theme::Space)))
         services::scenes::registerServicesTemplates(world);
+    registerOffsalesTemplates(world);
     registerPageTemplates(world);
     registerLevelTemplates(world);
     registerSettingTemplate(world);

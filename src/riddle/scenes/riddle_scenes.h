@@ -5,8 +5,11 @@
 
 #include <string>
 
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "frame/state/theme.h"
+
+class GameControl;
 
 namespace riddle::scenes {
 
@@ -20,6 +23,27 @@ std::string slotTemplatePath(Theme theme);
 std::string packRowPath(Theme theme);
 std::string packUnlockPath(Theme theme);
 std::string topicRowPath(Theme theme);
+
+// The win's panel of the level screen, with its tree, and the templates it and the hints copy.
+void buildSuccessPanel(engine::World& world, engine::Object* canvas, ::GameControl& control,
+                       Theme theme);
+std::string hintLetterTemplatePath(Theme theme);
+std::string hintArrivalTemplatePath(Theme theme);
+void registerEffectTemplates(engine::World& world);
+// The sale template with the lottery wheel's offer; after the services' templates.
+void registerOffsalesTemplates(engine::World& world);
+
+// A dialog's body panel with its title, on a root over the whole mask.
+engine::Object* dialogBody(engine::World& world, engine::Object* root, Theme theme,
+                           engine::Vec2 size, const std::string& title);
+// The tutorial dialog's template.
+engine::Object* buildHelpDialog(engine::World& world, engine::Object* parent, Theme theme);
+
+// A resource path joined to the theme number ("Prefabs/Riddle/Ablock_1").
+std::string themed(const std::string& base, Theme theme);
+using ThemedBuild = engine::Object* (*)(engine::World&, engine::Object*, Theme);
+// Registers the template `base` of both themes, each built by `build` with its theme.
+void registerThemed(engine::World& world, const std::string& base, ThemedBuild build);
 
 // Pieces of registerRiddleScenes.
 void registerRiddleTemplates(engine::World& world);

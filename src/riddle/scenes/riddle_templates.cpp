@@ -28,10 +28,6 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-std::string themed(const std::string& base, Theme theme) {
-    return base + "_" + std::to_string(static_cast<int>(theme));
-}
-
 // Share of a tile sprite's height taken by its lip (12 of 128 pixels).
 constexpr float kLipShare = 12.f / 128;
 
@@ -125,6 +121,8 @@ Object* buildSlot(engine::World& w, Object* parent, Theme theme) {
     return root;
 }
 
+}  // namespace
+
 // A dialog's root over the whole mask, its body panel and title.
 Object* dialogBody(engine::World& w, Object* root, Theme theme, Vec2 size,
                    const std::string& title) {
@@ -136,31 +134,7 @@ Object* dialogBody(engine::World& w, Object* root, Theme theme, Vec2 size,
     return &body->object();
 }
 
-Object* buildHelp(engine::World& w, Object* parent, Theme theme) {
-    const RiddleLook& look = riddleLook(theme);
-    Object* root = fill(w, "Help_Rid", parent);
-    auto* dialog = root->addComponent<Yindao>();
-    Object* body = dialogBody(w, root, theme, {920, 1180}, "HOW TO PLAY");
-    const char* lines[] = {
-        "Press a block and slide through its neighbours, diagonals too. Let go to check the word.",
-        "A found word flies into its slots and the blocks above it fall. Empty the board to win.",
-        "Stuck? RESET brings every block back; the letters you found stay in the slots.",
-        "HINT shows the next letter of the answers."};
-    // Paragraphs start at even steps whatever their length.
-    float y = 330;
-    for (const char* line : lines) {
-        engine::Text* t = label(w, "Line", body, {0, y}, {780, 180}, line, 40, look.dialogText,
-                                false, engine::TextAnchor::UpperLeft);
-        t->setLineSpacing(1.1f);
-        y -= 190;
-    }
-    engine::Handle<Yindao> self(dialog);
-    button(w, "Close", body, {0, -470}, {420, 130}, look.dialogButton, "GOT IT", 56,
-           look.buttonText, [self] {
-               if (Yindao* d = self.get()) d->Close();
-           });
-    return root;
-}
+namespace {
 
 Object* buildWheel(engine::World& w, Object* parent, Theme theme) {
     const RiddleLook& look = riddleLook(theme);
@@ -208,13 +182,21 @@ Object* buildWheel(engine::World& w, Object* parent, Theme theme) {
     Object* sale = uiObject(w, "SalePanel", body, {0, -30}, {820, 700});
     wheel->_tran[1] = sale;
     label(w, "Title", sale, {0, 220}, {760, 140}, "SALE!", 96, look.dialogTitle);
-    label(w, "Text", sale, {0, 40}, {760, 200},
-          "You won a hint sale! Special offers are not open yet.", 46, look.dialogText, false);
-    button(w, "GiveUp", sale, {0, -200}, {400, 130}, look.dialogButton, "OK", 60, look.buttonText,
-           [self] {
-               click();
-               if (choujiang* d = self.get()) d->give();
-           });
+    label(w, "Text", sale, {0, 50}, {760, 200}, "You won a sale: a hint pack at a special price!",
+          46, look.dialogText, false);
+    wheel->Getbtn = button(w, "Get", sale, {0, -130}, {460, 130}, look.dialogButton, "GET IT", 60,
+                           look.buttonText, [self] {
+                               click();
+                               if (choujiang* d = self.get()) d->get();
+                           });
+    wheel->giveup = button(w, "GiveUp", sale, {0, -290}, {460, 120}, look.button, "NO, THANKS", 48,
+                           look.buttonText, [self] {
+                               click();
+                               if (choujiang* d = self.get()) d->give();
+                           });
+    // Live only from a sale result until the choice is made.
+    wheel->Getbtn->setInteractable(false);
+    wheel->giveup->setInteractable(false);
     sale->setLocalScale({0, 0, 1});
     sale->setActive(false);
     return root;
@@ -230,21 +212,22 @@ std::string slotTemplatePath(Theme theme) {
     return themed("Prefabs/Riddle/ValueImage", theme);
 }
 
+std::string themed(const std::string& base, Theme theme) {
+    return base + "_" + std::to_string(static_cast<int>(theme));
+}
+
+void registerThemed(engine::World& world, const std::string& base, ThemedBuild build) {
+    for (Theme theme : {Theme::Space, Theme::Ocean})
+        world.registerTemplate(themed(base, theme), [theme, build](engine::World& w, Object* p) {
+            return build(w, p, theme);
+        });
+}
+
 void registerRiddleTemplates(engine::World& world) {
-    for (Theme theme : {Theme::Space, Theme::Ocean}) {
-        world.registerTemplate(blockTemplatePath(theme), [theme](engine::World& w, Object* p) {
-            return buildBlock(w, p, theme);
-        });
-        world.registerTemplate(slotTemplatePath(theme), [theme](engine::World& w, Object* p) {
-            return buildSlot(w, p, theme);
-        });
-        world.registerTemplate(
-            themed("Dialog/" + std::string(Yindao::kName), theme),
-            [theme](engine::World& w, Object* p) { return buildHelp(w, p, theme); });
-        world.registerTemplate(
-            themed("Dialog/" + std::string(choujiang::kName), theme),
-            [theme](engine::World& w, Object* p) { return buildWheel(w, p, theme); });
-    }
+    registerThemed(world, "Prefabs/Riddle/Ablock", &buildBlock);
+    registerThemed(world, "Prefabs/Riddle/ValueImage", &buildSlot);
+    registerThemed(world, "Dialog/" + std::string(Yindao::kName), &buildHelpDialog);
+    registerThemed(world, "Dialog/" + std::string(choujiang::kName), &buildWheel);
 }
 
 }  // namespace riddle::scenes

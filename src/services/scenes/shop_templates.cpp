@@ -79,10 +79,12 @@ Object* buildSales(engine::World& w, Object* parent, PanelGame game, Theme theme
     sale->Moneynow = text(w, "Now", body, {0, -200}, {800, 90}, "", 60, look.text);
     textButton(w, "Buy", body, {0, -380}, {460, 140}, look.accent, "BUY NOW", 60, look.accentText,
                [self] {
-                   if (Sales* d = self.get()) d->buy();
+                   if (Sales* d = self.get(); d && d->enabled()) d->buy();
                });
+    // Riddle's lottery wheel shows this template with an offer component of its own: the buttons
+    // serve whichever of the two is enabled.
     closeButton(w, body, look, [self] {
-        if (Sales* d = self.get()) d->OnCloseBtnClick();
+        if (Sales* d = self.get(); d && d->enabled()) d->OnCloseBtnClick();
     });
     return root;
 }
