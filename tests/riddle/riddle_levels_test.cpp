@@ -39,7 +39,7 @@ TEST(RiddleLevels, EveryGeneratedLevelIsSolvedOnTheScreen) {
     RiddleScreen screen;
     ASSERT_EQ(static_cast<int>(ReadPuzzle_Rid::levelword.size()), riddle::kLevelCount);
     screen.open(0);
-    Solver solver(screen, 0.1f);
+    Solver solver(screen.h, 0.1f);
     std::vector<int> unsolved;
     int previous = -1;
     for (int level = 0; level < riddle::kLevelCount;

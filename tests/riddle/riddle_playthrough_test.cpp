@@ -17,7 +17,7 @@ std::vector<Trace> solution() {
     RiddleScreen screen;
     screen.prefs().setInt("finishnum", kLevel);
     screen.open(kLevel);
-    riddletest::Solver solver(screen, 0.1f);
+    riddletest::Solver solver(screen.h, 0.1f);
     EXPECT_TRUE(solver.settle());
     return solver.solve().value_or(std::vector<Trace>{});
 }

@@ -1,6 +1,8 @@
 // Riddle as a player walks it from the mode selection: the selection's card opens the home (the
 // day's sign-in first), play leads to the packs, a pack to its topics, a level button to the
-// level screen on that level, and the back buttons and the back key lead home again.
+// level screen on that level, where the level is won (the success sequence moves on to the next
+// level in place) and a hint flies into its slot, and the back buttons and the back key lead home
+// again.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,9 @@
 #include "riddle/level_page_control.h"
 #include "riddle/pagebtn.h"
 #include "riddle/start_control.h"
+#include "riddle_solver.h"
 #include "services/dailyreward.h"
+#include "services/jinbi.h"
 
 namespace {
 
@@ -28,6 +32,10 @@ protected:
     bool reach(const char* scene) { return app.runUntilScene(scene, 4); }
     // A tap on the middle of the object as it is on the screen.
     void tap(engine::Object& o) { app.tapAt(app.ui().screenPointOf(o)); }
+    bool advertUp() {
+        engine::Object* advert = app.find("DeviceOverlay/Advert");
+        return advert && advert->activeInHierarchy();
+    }
 
     enginetest::AppHarness app;
 };
@@ -85,6 +93,36 @@ TEST_F(RiddleRoad, FromTheSelectionThroughAPackAndATopicToALevelAndBackHome) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->guan, 0);
     ASSERT_TRUE(game->initFinish);
+
+    // The win: the score grows, the level-end interstitial is closed as a player closes it, and
+    // the next level of the topic builds in place.
+    riddletest::Solver solver(app, 0.05f);
+    ASSERT_TRUE(solver.solve());
+    bool advertSeen = false;
+    for (int i = 0; i < 1200 && !(GameControl::Instance && GameControl::Instance->guan == 1 &&
+                                  solver.ready() && !advertUp());
+         ++i) {
+        if (DialogManager::CurrentDialog()) DialogManager::CloseCurrent();
+        if (advertUp()) {
+            advertSeen = true;
+            app.tap("DeviceOverlay/Advert/Close");
+        }
+        app.frame();
+    }
+    EXPECT_TRUE(advertSeen);
+    game = GameControl::Instance.get();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->guan, 1);
+    EXPECT_EQ(app.prefs().getInt("finishnum", 0), 1);
+    EXPECT_GT(app.prefs().getInt("fen", 0), 0);
+
+    // A hint is paid at once, and its letter lands in the first slot after its flight.
+    const int hints = app.prefs().getInt(jinbi::kBalanceKey, 0);
+    ASSERT_GT(hints, 0);
+    app.tap(game->hintbtn->path());
+    app.step(1);
+    EXPECT_EQ(app.prefs().getInt(jinbi::kBalanceKey, 0), hints - 1);
+    EXPECT_FALSE(game->Valueobj[0]->text->text().empty());
 
     app.tap("Canvas/UIC/Header/Back");
     ASSERT_TRUE(reach("Level_Rid"));

@@ -22,7 +22,7 @@ using Trace = std::vector<int>;
 
 class Solver {
 public:
-    explicit Solver(RiddleScreen& screen, float frame = 0.05f) : screen_(screen), frame_(frame) {}
+    explicit Solver(enginetest::Harness& app, float frame = 0.05f) : app_(app), frame_(frame) {}
 
     // Traces that empty the board from its fresh state, left played on it; nullopt when the
     // search ends without one.
@@ -41,7 +41,7 @@ public:
         for (double t = 0; t < limit; t += frame_) {
             if (DialogManager::CurrentDialog()) DialogManager::CloseCurrent();
             if (ready() || emptied()) return true;
-            screen_.h.engine().step(frame_);
+            app_.engine().step(frame_);
         }
         return false;
     }
@@ -160,7 +160,7 @@ private:
 
     static constexpr std::size_t kMostTraces = 48;
 
-    RiddleScreen& screen_;
+    enginetest::Harness& app_;
     float frame_;
     int budget_ = 0;
     std::vector<bool> found_;

@@ -158,7 +158,7 @@ TEST(RiddleSuccess, TheLastLevelsFirstWinUnlocksAllAndLeavesThePackScreensFlag) 
     screen.prefs().setInt("finishnum", 489);
     screen.prefs().setInt("fen", 3588);
     screen.open(489);
-    riddletest::Solver solver(screen, 0.1f);
+    riddletest::Solver solver(screen.h, 0.1f);
     ASSERT_TRUE(solver.settle());
     GameControl* game = screen.control();
     ASSERT_TRUE(solver.solve());
