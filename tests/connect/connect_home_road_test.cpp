@@ -2,13 +2,16 @@
 // home with the day's slot machine and the settings, Play into the last level, a bonus word and
 // every answer, the level-complete rewards credited the moment the dialog opens while Next waits
 // for its fade, Next back home; the all-finished reminder, then Play opens the chapters (every one
-// finished), the last chapter's level list, a replay of its last level that moves nothing, and home
-// again.
+// finished), the last chapter's level list, a replay of its last level (with a look at its pause
+// and help) that moves nothing, and home again, where the settings switch the language to
+// English.
 
 #include <algorithm>
 
+#include "connect/changelange.h"
 #include "connect/epanl.h"
 #include "connect/finish.h"
+#include "connect/help_con.h"
 #include "connect/home_con.h"
 #include "connect/level_con.h"
 #include "connect/offers.h"
@@ -199,6 +202,19 @@ TEST_F(ConnectRoad, FromTheCardThroughTheLastLevelHomeAndThroughTheChaptersBack)
     game = levelScreen();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(ShareClass::guan, last);
+    // The pause, and the help from it; the back key closes each.
+    h().tap("Canvas/Header/Pause");
+    h().step(0.5);
+    EXPECT_NE(dynamic_cast<PauseAnds*>(DialogManager::CurrentDialog()), nullptr);
+    h().tap("Canvas/MaskPanel/Pause_Con/Body/Help");
+    h().step(0.5);
+    EXPECT_NE(dynamic_cast<space_Help*>(DialogManager::CurrentDialog()), nullptr);
+    for (int i = 0; i < 4 && DialogManager::CurrentDialog(); ++i) {
+        h().input().backKey();
+        h().step(0.5);
+    }
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
+    EXPECT_EQ(scene(), "Game_Con_1");
     const int leaves = suye::num;
     int balance = 0;
     traceAnswers(*game, &balance);
@@ -212,6 +228,29 @@ TEST_F(ConnectRoad, FromTheCardThroughTheLastLevelHomeAndThroughTheChaptersBack)
     EXPECT_EQ(suye::num, leaves);
     tapObject(*h().find("Canvas/MaskPanel/Finish_Con/Body/Next"));
     ASSERT_TRUE(h().runUntilScene("Home_Con"));
+
+    // The settings' language picker: English, taken with OK, and the home counts its leaves.
+    h().step(0.5);
+    h().tap("Canvas/Footer/Setting");
+    h().step(0.5);
+    h().tap("Canvas/MaskPanel/Setting_Con/Body/Language");
+    h().step(0.5);
+    auto* picker = dynamic_cast<Changelange*>(DialogManager::CurrentDialog());
+    ASSERT_NE(picker, nullptr);
+    const engine::Object* english = nullptr;
+    const std::function<void(const engine::Object&)> look = [&](const engine::Object& o) {
+        if (o.name() == "Row0") english = &o;
+        for (const engine::Object* child : o.children()) look(*child);
+    };
+    look(picker->object());
+    ASSERT_NE(english, nullptr);
+    tapObject(*english);
+    h().step(1.1);
+    h().tap(picker->object().path() + "/Body/Close");
+    h().step(0.5);
+    EXPECT_EQ(ShareClass::languenow, 0);
+    EXPECT_EQ(prefs().getInt(Changelange::kLanguageKey, -1), 0);
+    EXPECT_EQ(suye::num, suye::leavesFor(prefs().getInt(ShareClass::FinishnumArr[0], 0)));
     EXPECT_EQ(h().errorLines(), "");
 }
 
