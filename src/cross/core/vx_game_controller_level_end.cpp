@@ -88,7 +88,10 @@ engine::Routine vx_GameController::setValue(PuzzleItem* word, bool levelFinished
     if (vx_GameBoard* board = gameBoard.get())
         board->DoForEachGrid(
             word, [this](vx_GameGridItem& cell) { CheckPuzzleAllGridItemVisible(cell); });
-    if (showWordDefinationTutorial) co_return;
+    if (showWordDefinationTutorial) {
+        OpenWordDefinationTutorial();
+        co_return;
+    }
     if (!levelFinished && !data().IsSuperHintTutorialShowed() &&
         data().GetSuperHintUsedCount() == 0 && data().IsHintTutorialShowed() &&
         !showHintTutorialInThisLevel) {
@@ -97,7 +100,7 @@ engine::Routine vx_GameController::setValue(PuzzleItem* word, bool levelFinished
     } else if (vx_guli* praise = gulisrc.get()) {
         praise->ShowTargetWordFound();
     }
-    UpdateDictionaryBtnState();
+    CheckDictionaryBtnState();
     CheckWordFlyBonus(false);
     co_await engine::seconds(1.5f);
     if (token != _levelToken) co_return;
@@ -110,6 +113,9 @@ engine::Routine vx_GameController::setValue(PuzzleItem* word, bool levelFinished
 void vx_GameController::CheckPuzzleAllGridItemVisible(vx_GameGridItem& cell) {
     vx_GameBoard* board = gameBoard.get();
     if (!board) return;
+    // Every uncovered letter passes here: a fill letter with no hidden cell left goes.
+    if (FillLetterBtn && FillLetterBtn->activeSelf() && fillTargets(_fillLetter).empty())
+        SeFillLeterBtnEnable(false);
     for (PuzzleItem* word : board->GetPuzzleByGrid(&cell)) {
         if (word->IsFinished) continue;
         if (!board->IsPuzzleCharAllVisible(word) || board->GetPuzzleCharHintCount(word) <= 0)
@@ -168,6 +174,10 @@ void vx_GameController::ShowLevelCompletedDialog() {
         if (vx_guli* praise = game->gulisrc.get()) praise->Stop();
         vx_LevelCompletedDialog* dialog = game->levelCompletedDialog.get();
         if (!dialog) return;
+        engine::Handle<vx_GameController> owner(game);
+        dialog->DictionaryBtnClickAction = [owner] {
+            if (vx_GameController* g = owner.get()) g->HandleDictionaryBtnClick(false);
+        };
         dialog->Show(game->levelNotBeenFinished ? game->treeNumReward : 0, vx_Epanl::BounsWordNum,
                      game->ep ? game->ep->totalCoins : 0,
                      game->levelNotBeenFinished && game->pageFflag ? game->packCompletedCoins : 0,

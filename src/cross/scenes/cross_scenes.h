@@ -22,6 +22,9 @@ std::string flyingLetterTemplatePath(Theme theme);
 std::string bonusStarTemplatePath(Theme theme);
 std::string guideTemplatePath(Theme theme);
 std::string hintEffectTemplatePath(Theme theme);
+std::string hintMarkerTemplatePath(Theme theme);
+std::string hintSaleBadgeTemplatePath(Theme theme);
+std::string wordDefinitionTemplatePath(Theme theme);
 
 // A trace segment of the theme's look, its pivot at its start; the scene's live segment and the
 // fixed-segment template share it.
@@ -30,6 +33,8 @@ engine::Object* buildSegment(engine::World& world, engine::Object* parent, Theme
 
 // Pieces of registerCrossScenes.
 void registerCrossTemplates(engine::World& world);
+// The template dialogs (purchase, dictionary, definition, word tutorial, sale) and flying markers.
+void registerCrossDialogTemplates(engine::World& world);
 void buildGameScene(engine::World& world, Theme theme);
 
 // Opens the level screen at `level` of the current Cross language (clamped to its levels), as the

@@ -44,7 +44,12 @@ inline enginetest::HarnessOptions appResources() {
 
 class CrossScreen {
 public:
-    explicit CrossScreen(Theme theme = Theme::Ocean) : theme_(theme) { attach(); }
+    // The word-definition tutorial, which holds the wheel until tapped away, counts as seen unless
+    // a test asks for it.
+    explicit CrossScreen(Theme theme = Theme::Ocean, bool wordTutorialSeen = true)
+        : theme_(theme), wordTutorialSeen_(wordTutorialSeen) {
+        attach();
+    }
     CrossScreen(const CrossScreen&) = delete;
     CrossScreen& operator=(const CrossScreen&) = delete;
 
@@ -140,6 +145,7 @@ private:
         if (manager->IsFirstIn()) manager->SetFirstIn("1/1/2026");
         manager->languageType(vx_LanguageType::US);
         manager->SetHelpShowed();
+        if (wordTutorialSeen_) manager->SetWordDefinationShowed();
         // The strategy file, as the start-up applies it.
         std::optional<Model::Data::vx_UpdateConfig> config =
             Model::Data::vx_UpdateConfig::LoadLocalUpdateConfig("quillMoor/Config/cross_config");
@@ -148,6 +154,7 @@ private:
     }
 
     Theme theme_;
+    bool wordTutorialSeen_;
 };
 
 }  // namespace crosstest
