@@ -1,12 +1,15 @@
 // [SECTION] the extras of the Cross level screen: the star word and the fly bonus, each paying
-// coins when its letters are uncovered, and the free-coins video button's refresh.
+// coins when its letters are uncovered, the fly bonus's one-time tutorial, and the free-coins
+// video button's refresh.
 
 #include "cross/core/vx_game_controller.h"
 #include "cross/model/read_puzzle_cro.h"
 #include "cross/model/vx_game_data_manager.h"
 #include "cross/model/vx_game_strady.h"
 #include "cross/model/vx_share_class.h"
+#include "cross/screens/vx_tutorial_dialogs.h"
 #include "engine/core/log.h"
+#include "frame/dialogs/vx_dialog_manager.h"
 #include "services/vx_coin_recorder.h"
 
 namespace {
@@ -92,7 +95,13 @@ void vx_GameController::ShowFlyBonusTutorial() {
     engine::Object* cell = marker->object().parent();
     if (!cell || !cell->parent() || !cell->parent()->parent()) return;
     marker->object().setParent(cell->parent()->parent(), true);
-    // The tutorial dialog belongs to the Cross screens still to come; the flag waits for it.
+    if (data().IsFlyBonusTutorialShowed()) return;
+    data().SetFlyBonusTutorialShowed();
+    auto* dialog =
+        quillMoor::UI::dialog::vx_DialogManager::Instance()->GetDialog<vx_FlyBonusTutorialDialog>();
+    if (!dialog) return;
+    const engine::Vec3 at = cell->position();
+    dialog->Show(nullptr, {board->CellSize, board->CellSize}, {at.x, at.y});
 }
 
 // --- the rewarded video

@@ -8,6 +8,7 @@
 #include "cross/model/vx_game_strady.h"
 #include "cross/model/vx_word_meaning_model.h"
 #include "cross/screens/vx_purchase_dialog.h"
+#include "cross/screens/vx_tutorial_dialogs.h"
 #include "cross/screens/vx_word_meaning_dialogs.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"

@@ -1,6 +1,6 @@
 // The template dialogs of the Cross level screen, one recipe each taking the theme as data: the
 // purchase dialog (skip, word meanings), the dictionary and its word rows, the definition dialog,
-// the word-definition tutorial and the sale offer; and the two markers that fly to a button or a
+// the word-definition and fly-bonus tutorials and the sale offer; and the two markers that fly to a button or a
 // cell, the hint marker and the hint-sale badge.
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "cross/scenes/cross_scenes.h"
 #include "cross/screens/vx_purchase_dialog.h"
 #include "cross/screens/vx_sale_dialogs.h"
+#include "cross/screens/vx_tutorial_dialogs.h"
 #include "cross/screens/vx_word_meaning_dialogs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -157,6 +158,22 @@ Object* buildDefinitionTutorial(engine::World& w, Object* parent, Theme theme) {
     return root;
 }
 
+Object* buildFlyBonusTutorial(engine::World& w, Object* parent, Theme theme) {
+    const CrossLook& look = crossLook(theme);
+    Object* root = fill(w, "vx_FlyBonusTutorialDialog", parent);
+    frame::scenes::image(root, art::disc(), look.mask)->setRaycastTarget(true);
+    auto* dialog = root->addComponent<vx_FlyBonusTutorialDialog>();
+    Object* area = uiObject(w, "ShowArea", root, {0, 0}, {100, 100});
+    frame::scenes::image(area, art::circle(6), look.star);
+    dialog->showArea = area;
+    Object* note = uiObject(w, "Note", root, {0, -160}, {820, 220});
+    plateImage(w, note, look.panel, look.panelEdge, 4, 44);
+    bodyText(w, "Text", note, {0, 0}, {760, 190},
+             "Uncover the letter under the coin to win it. Tap to go on.", 42, look);
+    makeButton(root, call(dialog, &vx_FlyBonusTutorialDialog::Close));
+    return root;
+}
+
 Object* buildSale(engine::World& w, Object* parent, Theme theme) {
     const CrossLook& look = crossLook(theme);
     Object* body = nullptr;
@@ -208,6 +225,7 @@ void registerCrossDialogTemplates(engine::World& world) {
             {themed("Prefabs/Cross/DictionaryRow", theme), &buildDictionaryRow},
             {wordDefinitionTemplatePath(theme), &buildDefinition},
             {themed("Prefabs/vx_WordDefinationTutorialDialog", theme), &buildDefinitionTutorial},
+            {themed("Prefabs/vx_FlyBonusTutorialDialog", theme), &buildFlyBonusTutorial},
             {themed("Prefabs/vx_SaleDialog", theme), &buildSale},
             {hintMarkerTemplatePath(theme),
              [](engine::World& w, Object* p, Theme t) {

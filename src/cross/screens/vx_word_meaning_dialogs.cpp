@@ -109,22 +109,3 @@ void vx_WordDictionaryDialog::Close() {
     vx_ShareClass::OnDialogDimiss();
     dismissAndDestroy(object(), content.get());
 }
-
-// --- the tutorial
-
-void vx_WordDefinationTutorialDialog::Show(std::function<void()> onDimiss) {
-    _onDimiss = std::move(onDimiss);
-    vx_ShareClass::Epanlf = true;
-    vx_Dialog::Show();
-    object().setActive(true);
-}
-
-void vx_WordDefinationTutorialDialog::Close() {
-    if (_closed) return;
-    _closed = true;
-    vx_ShareClass::Epanlf = false;
-    vx_Dialog::Close();
-    std::function<void()> done = std::move(_onDimiss);
-    world().destroy(&object());
-    if (done) done();
-}

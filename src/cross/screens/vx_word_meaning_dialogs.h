@@ -1,7 +1,6 @@
 #pragma once
 // The word-meaning screens of the Cross level screen: the definition dialog (a fresh copy of its
-// template for every display), the dictionary of the level's found words, and the tutorial that
-// points at a word the first time one may be tapped for its meaning.
+// template for every display) and the dictionary of the level's found words.
 
 #include <functional>
 #include <string>
@@ -54,18 +53,5 @@ public:
 private:
     std::vector<PuzzleItem*> _words;
     std::function<void(PuzzleItem*)> _clickAction;
-    bool _closed = false;
-};
-
-class vx_WordDefinationTutorialDialog : public quillMoor::UI::dialog::vx_Dialog {
-    ENGINE_COMPONENT("vx_WordDefinationTutorialDialog", "vx_WordDefinationTutorialDialog")
-
-public:
-    using vx_Dialog::Show;
-    void Show(std::function<void()> onDimiss);
-    void Close() override;
-
-private:
-    std::function<void()> _onDimiss;
     bool _closed = false;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cross/screens/vx_purchase_dialog.h"
 #include "cross_screen.h"
 #include "services/vx_coin_recorder.h"
 
@@ -48,12 +49,30 @@ void pickCell(CrossScreen& s) {
         }
 }
 
+// The skip offer: one wrong word short of the strategy's count, then one more.
+vx_PurchaseDialog* offerSkip(CrossScreen& s) {
+    const int words = static_cast<int>(s.level().PuzzleItems.size());
+    s.control()->_connectWordErrorCount =
+        words * Model::vx_GameStrady::Instance()->GetUser().skip_level.show_after_wrong_times_multi.front() -
+        1;
+    s.swipe(s.nonWord(3));
+    return s.h.world().findObjectOfType<vx_PurchaseDialog>();
+}
+
+void skipLevel(CrossScreen& s) {
+    vx_PurchaseDialog* dialog = offerSkip(s);
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnOkClick();
+}
+
 struct Help {
     const char* name;
     std::function<int(CrossScreen&)> price;
     std::function<void(CrossScreen&)> press;
     // What the help has bought so far.
     std::function<int(CrossScreen&)> bought;
+    // Two taps before anything else happens; by default the press twice.
+    std::function<void(CrossScreen&)> pressTwice = {};
 };
 
 const Help kHelps[] = {
@@ -80,6 +99,14 @@ const Help kHelps[] = {
      [](CrossScreen&) { return Model::vx_GameStrady::Instance()->GetLetterCountPrice(kLevel); },
      [](CrossScreen& s) { s.control()->OnLetterCountBtnClick(); },
      [](CrossScreen& s) { return s.control()->_letterLeftCountEnable ? 1 : 0; }},
+    {"skip", [](CrossScreen&) { return Model::vx_GameStrady::Instance()->GetUser().skip_level.price; },
+     skipLevel, [](CrossScreen&) { return vx_ShareClass::level - kLevel; },
+     [](CrossScreen& s) {
+         vx_PurchaseDialog* dialog = offerSkip(s);
+         ASSERT_NE(dialog, nullptr);
+         dialog->OnOkClick();
+         dialog->OnOkClick();
+     }},
 };
 
 TEST(CrossPaidHelps, EachHelpPaysItsPriceOnceOrOpensTheShop) {
@@ -121,10 +148,15 @@ TEST(CrossPaidHelps, ASecondQuickTapPaysNothing) {
         openPaidLevel(s, 0);
         const int price = help.price(s);
         setCoins(s, 2 * price + 5);
-        help.press(s);
-        help.press(s);
+        if (help.pressTwice) {
+            help.pressTwice(s);
+        } else {
+            help.press(s);
+            help.press(s);
+        }
         s.h.step(1);
         EXPECT_EQ(s.data().GetCoins(), price + 5);
+        EXPECT_GT(help.bought(s), 0);
     }
 }
 

@@ -44,10 +44,10 @@ inline enginetest::HarnessOptions appResources() {
 
 class CrossScreen {
 public:
-    // The word-definition tutorial, which holds the wheel until tapped away, counts as seen unless
-    // a test asks for it.
-    explicit CrossScreen(Theme theme = Theme::Ocean, bool wordTutorialSeen = true)
-        : theme_(theme), wordTutorialSeen_(wordTutorialSeen) {
+    // The word-definition and fly-bonus tutorials, which hold the wheel until tapped away, count
+    // as seen unless a test asks for them.
+    explicit CrossScreen(Theme theme = Theme::Ocean, bool tutorialsSeen = true)
+        : theme_(theme), tutorialsSeen_(tutorialsSeen) {
         attach();
     }
     CrossScreen(const CrossScreen&) = delete;
@@ -145,7 +145,10 @@ private:
         if (manager->IsFirstIn()) manager->SetFirstIn("1/1/2026");
         manager->languageType(vx_LanguageType::US);
         manager->SetHelpShowed();
-        if (wordTutorialSeen_) manager->SetWordDefinationShowed();
+        if (tutorialsSeen_) {
+            manager->SetWordDefinationShowed();
+            manager->SetFlyBonusTutorialShowed();
+        }
         // The strategy file, as the start-up applies it.
         std::optional<Model::Data::vx_UpdateConfig> config =
             Model::Data::vx_UpdateConfig::LoadLocalUpdateConfig("quillMoor/Config/cross_config");
@@ -154,7 +157,7 @@ private:
     }
 
     Theme theme_;
-    bool wordTutorialSeen_;
+    bool tutorialsSeen_;
 };
 
 }  // namespace crosstest
