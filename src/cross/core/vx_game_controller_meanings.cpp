@@ -2,6 +2,8 @@
 // words, a tap on a word of the board, the meaning shown, bought with coins or earned with a
 // video, and the one-time tutorial that points at the words.
 
+#include <algorithm>
+
 #include "cross/core/vx_game_controller.h"
 #include "cross/model/text/vx_language_service.h"
 #include "cross/model/vx_game_data_manager.h"
@@ -97,6 +99,11 @@ void vx_GameController::HandlePuzzleClick(PuzzleItem* word) {
 void vx_GameController::ShowWordDefination(const std::string& word, const std::string& heading) {
     if (wordDefinationDialogTemplate.empty()) return;
     engine::Object* parent = dialogCanvas ? dialogCanvas.get() : &object();
+    // Picked from the dictionary, the meaning goes over it.
+    if (vx_DialogManager* manager = vx_DialogManager::Instance();
+        manager && std::any_of(manager->Dialogs.begin(), manager->Dialogs.end(),
+                               [](const auto& d) { return d.get() != nullptr; }))
+        if (engine::Object* canvas = world().find("UICanvas")) parent = canvas;
     if (engine::Object* copy = world().instantiate(wordDefinationDialogTemplate, parent))
         if (auto* dialog = copy->getComponent<vx_WordDefinationDialog>())
             dialog->Show(word, heading);

@@ -85,7 +85,7 @@ Object* buildPurchaseDialog(engine::World& w, Object* parent, Theme theme) {
     Object* video = uiObject(w, "Video", body, {-60, -80}, {64, 64});
     frame::scenes::image(video, art::playArrow(), look.star);
     dialog->videoIcon = video;
-    dialog->priceText = label(uiObject(w, "Price", body, {40, -80}, {160, 70}), "", 50,
+    dialog->priceText = label(uiObject(w, "Price", body, {70, -80}, {160, 70}), "", 50,
                               look.panelInk, engine::TextAnchor::MiddleLeft,
                               engine::FontStyle::Bold);
     button(w, "No", body, {-190, -230}, {300, 110}, look, "No",
@@ -134,8 +134,10 @@ Object* buildDefinition(engine::World& w, Object* parent, Theme theme) {
     dialog->titleText =
         bodyText(w, "Title", body, {0, 360}, {780, 110}, "", 64, look, engine::FontStyle::Bold);
     engine::Text* meanings =
-        label(uiObject(w, "Meaning", body, {0, 0}, {760, 560}), "", 36, look.panelInk,
+        label(uiObject(w, "Meaning", body, {0, 10}, {760, 540}), "", 36, look.panelInk,
               engine::TextAnchor::UpperLeft);
+    // A word of many senses takes a smaller size rather than running under the button.
+    meanings->setBestFit(true, 22);
     dialog->meaningText = meanings;
     button(w, "Close", body, {0, -360}, {320, 110}, look, "OK",
            call(dialog, &vx_WordDefinationDialog::Close));

@@ -377,13 +377,13 @@ void buildPanels(engine::World& w, Object* canvas, vx_GameController& control,
     dialog->content = body;
     dialog->heading =
         panelText(w, "Title", body, {0, 240}, {740, 120}, "", 72, look, engine::FontStyle::Bold);
-    dialog->details = panelText(w, "Details", body, {0, 30}, {740, 260}, "", 46, look);
+    dialog->details = panelText(w, "Details", body, {0, 70}, {740, 220}, "", 46, look);
     engine::Handle<vx_LevelCompletedDialog> d(dialog);
-    textButton(w, "Next", body, {0, -240}, {440, 130}, look, "Next", [d] {
+    textButton(w, "Next", body, {0, -250}, {440, 130}, look, "Next", [d] {
         if (vx_LevelCompletedDialog* c = d.get()) c->OnNextButtonClick();
     });
     Object* dictionary =
-        textButton(w, "Dictionary", body, {0, -100}, {440, 110}, look, "Dictionary", [d] {
+        textButton(w, "Dictionary", body, {0, -115}, {440, 100}, look, "Dictionary", [d] {
             if (vx_LevelCompletedDialog* c = d.get()) c->OnDictionaryBtnClick();
         });
     dictionary->setActive(false);

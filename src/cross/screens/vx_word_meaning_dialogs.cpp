@@ -82,7 +82,8 @@ void vx_WordDictionaryDialog::Show(const std::vector<PuzzleItem*>& wordList,
     for (std::size_t i = 0; i < _words.size(); ++i) {
         engine::Object* row = rowTemplate.empty() ? nullptr : world().instantiate(rowTemplate, rows);
         if (!row) break;
-        if (auto* label = row->getComponentInChildren<engine::Text>())
+        // The dialog is still hidden: its rows are filled before it shows.
+        if (auto* label = row->getComponentInChildren<engine::Text>(true))
             label->setText(_words[i]->GetText());
         if (auto* button = row->getComponent<engine::Button>())
             button->onClick.addPersistentListener([self, i] {
