@@ -126,10 +126,15 @@ void vx_GameController::CheckPuzzleAllGridItemVisible(vx_GameGridItem& cell) {
 }
 
 void vx_GameController::success() {
-    data().ClearLastPlayData(_levelItem->Language);
     const int level = vx_ShareClass::level;
-    levelNotBeenFinished = level == data().GetLatestLevel();
-    if (levelNotBeenFinished) data().SetLatestLevel(level + 1);
+    {
+        // The won level's play goes and the latest level rises in one save: a kill between the
+        // two would lose the win, the play gone and the level not counted.
+        engine::Preferences::OneSave oneSave(engine::Engine::current()->prefs());
+        data().ClearLastPlayData(_levelItem->Language);
+        levelNotBeenFinished = level == data().GetLatestLevel();
+        if (levelNotBeenFinished) data().SetLatestLevel(level + 1);
+    }
     const int p = reader().GetPackByLevel(level + 1);
     pageFflag = p != vx_ShareClass::Pack;
     if (pageFflag) vx_ShareClass::Pack = p;

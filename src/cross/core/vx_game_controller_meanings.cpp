@@ -147,7 +147,8 @@ void vx_GameController::HandlePuzzleMeaning(PuzzleItem* word,
             if (!game) return;
             // Opened first: a kill between the two leaves the meaning open, never paid for and
             // shut.
-            if (vx_WordMeaningModel* model = vx_WordMeaningModel::Instance()) model->AddWord(puzzle);
+            if (vx_WordMeaningModel* model = vx_WordMeaningModel::Instance())
+                model->AddWord(puzzle);
             game->chargeCoins(price);
             game->ShowWordDefination(puzzle, heading);
         },

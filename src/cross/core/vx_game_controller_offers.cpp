@@ -122,7 +122,6 @@ void vx_GameController::HandleSpinRewardEnd(const Model::Data::vx_SpinReward& re
             }(self));
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }

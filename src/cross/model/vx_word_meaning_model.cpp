@@ -60,10 +60,10 @@ void vx_WordMeaningModel::LoadMeanings() {
         if (!entry.is_object()) continue;
         const auto word = entry.find("Word");
         const auto parts = entry.find("PartOfSpeechMeanings");
-        if (word == entry.end() || !word->is_string() || parts == entry.end() ||
-            !parts->is_array())
+        if (word == entry.end() || !word->is_string() || parts == entry.end() || !parts->is_array())
             continue;
-        std::vector<Meaning>& meanings = _meanings[engine::culture::toUpper(word->get<std::string>())];
+        std::vector<Meaning>& meanings =
+            _meanings[engine::culture::toUpper(word->get<std::string>())];
         for (const engine::json::Value& part : *parts) {
             if (!part.is_object()) continue;
             Meaning m;

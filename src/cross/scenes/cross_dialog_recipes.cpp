@@ -1,7 +1,7 @@
 // The template dialogs of the Cross level screen, one recipe each taking the theme as data: the
 // purchase dialog (skip, word meanings), the dictionary and its word rows, the definition dialog,
-// the word-definition and fly-bonus tutorials and the sale offer; and the two markers that fly to a button or a
-// cell, the hint marker and the hint-sale badge.
+// the word-definition and fly-bonus tutorials and the sale offer; and the two markers that fly to a
+// button or a cell, the hint marker and the hint-sale badge.
 
 #include <string>
 
@@ -85,9 +85,9 @@ Object* buildPurchaseDialog(engine::World& w, Object* parent, Theme theme) {
     Object* video = uiObject(w, "Video", body, {-60, -80}, {64, 64});
     frame::scenes::image(video, art::playArrow(), look.star);
     dialog->videoIcon = video;
-    dialog->priceText = label(uiObject(w, "Price", body, {70, -80}, {160, 70}), "", 50,
-                              look.panelInk, engine::TextAnchor::MiddleLeft,
-                              engine::FontStyle::Bold);
+    dialog->priceText =
+        label(uiObject(w, "Price", body, {70, -80}, {160, 70}), "", 50, look.panelInk,
+              engine::TextAnchor::MiddleLeft, engine::FontStyle::Bold);
     button(w, "No", body, {-190, -230}, {300, 110}, look, "No",
            call(dialog, &vx_PurchaseDialog::OnNoClick));
     button(w, "OK", body, {190, -230}, {300, 110}, look, "OK",
@@ -133,9 +133,8 @@ Object* buildDefinition(engine::World& w, Object* parent, Theme theme) {
     dialog->content = body;
     dialog->titleText =
         bodyText(w, "Title", body, {0, 360}, {780, 110}, "", 64, look, engine::FontStyle::Bold);
-    engine::Text* meanings =
-        label(uiObject(w, "Meaning", body, {0, 10}, {760, 540}), "", 36, look.panelInk,
-              engine::TextAnchor::UpperLeft);
+    engine::Text* meanings = label(uiObject(w, "Meaning", body, {0, 10}, {760, 540}), "", 36,
+                                   look.panelInk, engine::TextAnchor::UpperLeft);
     // A word of many senses takes a smaller size rather than running under the button.
     meanings->setBestFit(true, 22);
     dialog->meaningText = meanings;
@@ -155,8 +154,7 @@ Object* buildDefinitionTutorial(engine::World& w, Object* parent, Theme theme) {
     plateImage(w, note, look.panel, look.panelEdge, 4, 44);
     bodyText(w, "Text", note, {0, 0}, {760, 190},
              "Tap a word of the board to see what it means. Tap to go on.", 42, look);
-    makeButton(root, call(
-                         dialog, &vx_WordDefinationTutorialDialog::Close));
+    makeButton(root, call(dialog, &vx_WordDefinationTutorialDialog::Close));
     return root;
 }
 
@@ -184,8 +182,8 @@ Object* buildSale(engine::World& w, Object* parent, Theme theme) {
     dialog->content = body;
     bodyText(w, "Title", body, {0, 220}, {760, 100}, "Limited Time Sale !", 60, look,
              engine::FontStyle::Bold);
-    bodyText(w, "Message", body, {0, 50}, {740, 200}, "Coins at a special price, for now only.",
-             42, look);
+    bodyText(w, "Message", body, {0, 50}, {740, 200}, "Coins at a special price, for now only.", 42,
+             look);
     button(w, "Close", body, {-190, -220}, {300, 110}, look, "No",
            call(dialog, &vx_SaleDialog::Close));
     button(w, "Buy", body, {190, -220}, {300, 110}, look, "Buy",
@@ -239,10 +237,10 @@ void registerCrossDialogTemplates(engine::World& world) {
              }},
         };
         for (const Entry& e : entries)
-            world.registerTemplate(e.path, [build = e.build, theme](engine::World& w,
-                                                                    Object* parent) {
-                return build(w, parent, theme);
-            });
+            world.registerTemplate(e.path,
+                                   [build = e.build, theme](engine::World& w, Object* parent) {
+                                       return build(w, parent, theme);
+                                   });
     }
 }
 

@@ -225,8 +225,8 @@ Object* helpButton(engine::World& w, const std::string& name, Object* parent, Ve
     return o;
 }
 
-void buildHelps(engine::World& w, Object* canvas, vx_GameController& control,
-                const CrossLook& look, Theme theme) {
+void buildHelps(engine::World& w, Object* canvas, vx_GameController& control, const CrossLook& look,
+                Theme theme) {
     engine::Handle<vx_GameController> h(&control);
     engine::Text* price = nullptr;
     Object* hint =

@@ -26,7 +26,8 @@ void vx_LevelCompletedDialog::Show(int treeNum, int bonusWordNum, int totalBonus
                                    int /*currentPack*/, bool /*showLevelProgressGiftBox*/) {
     _packCompletedCoins = packCompletedCoins;
     object().setActive(true);
-    if (engine::Object* dictionary = dictionaryButton.get()) dictionary->setActive(showDictionaryBtn);
+    if (engine::Object* dictionary = dictionaryButton.get())
+        dictionary->setActive(showDictionaryBtn);
     if (engine::Object* background = vx_ShareClass::dialogBackground())
         if (auto* dim = background->getComponent<engine::Image>())
             dim->setColor(engine::Color::black().withAlpha(0.7f));

@@ -42,8 +42,7 @@ void vx_SaleDialog::Close() {
     vx_ShareClass::OnDialogDimiss();
     if (showing.get() == this) showing = nullptr;
     engine::Handle<engine::Object> self(&object());
-    vx_AnimationUtil::GetDialogDimissingAnimation(content ? *content : object())
-        .onComplete([self] {
-            if (engine::Object* o = self.get()) o->world().destroy(o);
-        });
+    vx_AnimationUtil::GetDialogDimissingAnimation(content ? *content : object()).onComplete([self] {
+        if (engine::Object* o = self.get()) o->world().destroy(o);
+    });
 }

@@ -80,7 +80,8 @@ void vx_WordDictionaryDialog::Show(const std::vector<PuzzleItem*>& wordList,
     engine::Object* rows = list ? list.get() : &object();
     engine::Handle<vx_WordDictionaryDialog> self(this);
     for (std::size_t i = 0; i < _words.size(); ++i) {
-        engine::Object* row = rowTemplate.empty() ? nullptr : world().instantiate(rowTemplate, rows);
+        engine::Object* row =
+            rowTemplate.empty() ? nullptr : world().instantiate(rowTemplate, rows);
         if (!row) break;
         // The dialog is still hidden: its rows are filled before it shows.
         if (auto* label = row->getComponentInChildren<engine::Text>(true))

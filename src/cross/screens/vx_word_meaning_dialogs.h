@@ -44,7 +44,8 @@ public:
     std::string rowTemplate;
     engine::Handle<engine::Object> content;
 
-    void Show(const std::vector<PuzzleItem*>& wordList, std::function<void(PuzzleItem*)> clickAction);
+    void Show(const std::vector<PuzzleItem*>& wordList,
+              std::function<void(PuzzleItem*)> clickAction);
     void OnWordClick(std::size_t index);
     void Close() override;
 

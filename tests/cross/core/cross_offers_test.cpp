@@ -83,8 +83,8 @@ TEST(CrossOffers, ASkippedLevelMovesOnWithoutAWinAndSetsThePack) {
         int latest;  // the latest level when the skipped level is kLevel
         bool raises;
     };
-    for (const Row& row : {Row{"the latest level", kLevel, true},
-                           Row{"an older level", kLevel + 5, false}}) {
+    for (const Row& row :
+         {Row{"the latest level", kLevel, true}, Row{"an older level", kLevel + 5, false}}) {
         SCOPED_TRACE(row.name);
         CrossScreen s;
         openLevel(s, row.latest, 500);
@@ -318,8 +318,8 @@ TEST(CrossOffers, AskingAFriendClosesThePauseAndSharesThePuzzlesPicture) {
     EXPECT_EQ(calls.front(), "new 0," + std::to_string(s.level().columnLength) + "," +
                                  std::to_string(s.level().rowLength) + "," +
                                  std::to_string(engine::culture::codePointCount(s.level().words)));
-    const auto picture = std::filesystem::path(*s.device->android().externalFilesDir()) /
-                         "share_temp.jpg";
+    const auto picture =
+        std::filesystem::path(*s.device->android().externalFilesDir()) / "share_temp.jpg";
     EXPECT_TRUE(std::filesystem::exists(picture));
     if (const char* out = std::getenv("WG_ASK_FRIEND_OUT"))
         std::filesystem::copy_file(picture, out, std::filesystem::copy_options::overwrite_existing);

@@ -54,7 +54,9 @@ void pickCell(CrossScreen& s) {
 vx_PurchaseDialog* offerSkip(CrossScreen& s) {
     const int words = static_cast<int>(s.level().PuzzleItems.size());
     s.control()->_connectWordErrorCount =
-        words * Model::vx_GameStrady::Instance()->GetUser().skip_level.show_after_wrong_times_multi.front() -
+        words * Model::vx_GameStrady::Instance()
+                    ->GetUser()
+                    .skip_level.show_after_wrong_times_multi.front() -
         1;
     s.swipe(s.nonWord(3));
     return s.h.world().findObjectOfType<vx_PurchaseDialog>();
@@ -100,7 +102,8 @@ const Help kHelps[] = {
      [](CrossScreen&) { return Model::vx_GameStrady::Instance()->GetLetterCountPrice(kLevel); },
      [](CrossScreen& s) { s.control()->OnLetterCountBtnClick(); },
      [](CrossScreen& s) { return s.control()->_letterLeftCountEnable ? 1 : 0; }},
-    {"skip", [](CrossScreen&) { return Model::vx_GameStrady::Instance()->GetUser().skip_level.price; },
+    {"skip",
+     [](CrossScreen&) { return Model::vx_GameStrady::Instance()->GetUser().skip_level.price; },
      skipLevel, [](CrossScreen&) { return vx_ShareClass::level - kLevel; },
      [](CrossScreen& s) {
          vx_PurchaseDialog* dialog = offerSkip(s);

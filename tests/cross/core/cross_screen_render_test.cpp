@@ -171,8 +171,8 @@ TEST_P(CrossRender, TheWinOfAPackIsDrawnFromTheLastWordToTheDictionary) {
     const Rect content = at("UICanvas/DialogCanvas/LevelCompleted/Content");
     EXPECT_TRUE(inside(content, display));
     for (const char* part : {"Title", "Details", "Next", "Dictionary"})
-        EXPECT_TRUE(
-            inside(at(std::string("UICanvas/DialogCanvas/LevelCompleted/Content/") + part), content))
+        EXPECT_TRUE(inside(at(std::string("UICanvas/DialogCanvas/LevelCompleted/Content/") + part),
+                           content))
             << part;
     const std::string parts = "UICanvas/DialogCanvas/LevelCompleted/Content/";
     EXPECT_FALSE(overlap(at(parts + "Next"), at(parts + "Dictionary")));
