@@ -35,6 +35,10 @@ std::string themed(const char* base, Theme theme) {
     return std::string(base) + "_" + std::to_string(static_cast<int>(theme));
 }
 
+std::string dictionaryRowTemplatePath(Theme theme) {
+    return themed("Prefabs/Cross/DictionaryRow", theme);
+}
+
 // A full-screen dialog root that takes every touch, with its body plate in the middle.
 Object* dialogRoot(engine::World& w, const char* name, Object* parent, Vec2 size,
                    const CrossLook& look, Object** body) {
@@ -119,7 +123,7 @@ Object* buildDictionary(engine::World& w, Object* parent, Theme theme) {
     grid->setSpacing({20, 16});
     grid->setChildAlignment(engine::TextAnchor::UpperCenter);
     dialog->list = list;
-    dialog->rowTemplate = themed("Prefabs/Cross/DictionaryRow", theme);
+    dialog->rowTemplate = dictionaryRowTemplatePath(theme);
     button(w, "Close", body, {0, -360}, {320, 110}, look, "OK",
            call(dialog, &vx_WordDictionaryDialog::Close));
     return root;
@@ -213,35 +217,26 @@ std::string wordDefinitionTemplatePath(Theme theme) {
 }
 
 void registerCrossDialogTemplates(engine::World& world) {
-    using Build = Object* (*)(engine::World&, Object*, Theme);
-    struct Entry {
-        std::string path;
-        Build build;
+    const ThemedTemplate entries[] = {
+        {[](Theme t) { return themed("Prefabs/vx_PurchaseDialog", t); }, &buildPurchaseDialog},
+        {[](Theme t) { return themed("Prefabs/vx_WordDictionaryDialog", t); }, &buildDictionary},
+        {&dictionaryRowTemplatePath, &buildDictionaryRow},
+        {&wordDefinitionTemplatePath, &buildDefinition},
+        {[](Theme t) { return themed("Prefabs/vx_WordDefinationTutorialDialog", t); },
+         &buildDefinitionTutorial},
+        {[](Theme t) { return themed("Prefabs/vx_FlyBonusTutorialDialog", t); },
+         &buildFlyBonusTutorial},
+        {[](Theme t) { return themed("Prefabs/vx_SaleDialog", t); }, &buildSale},
+        {&hintMarkerTemplatePath,
+         [](engine::World& w, Object* p, Theme t) {
+             return buildFlyingMarker(w, p, "HintMarker", crossLook(t).star, 90);
+         }},
+        {&hintSaleBadgeTemplatePath,
+         [](engine::World& w, Object* p, Theme t) {
+             return buildFlyingMarker(w, p, "HintSaleBadge", crossLook(t).coin, 120);
+         }},
     };
-    for (Theme theme : {Theme::Space, Theme::Ocean}) {
-        const Entry entries[] = {
-            {themed("Prefabs/vx_PurchaseDialog", theme), &buildPurchaseDialog},
-            {themed("Prefabs/vx_WordDictionaryDialog", theme), &buildDictionary},
-            {themed("Prefabs/Cross/DictionaryRow", theme), &buildDictionaryRow},
-            {wordDefinitionTemplatePath(theme), &buildDefinition},
-            {themed("Prefabs/vx_WordDefinationTutorialDialog", theme), &buildDefinitionTutorial},
-            {themed("Prefabs/vx_FlyBonusTutorialDialog", theme), &buildFlyBonusTutorial},
-            {themed("Prefabs/vx_SaleDialog", theme), &buildSale},
-            {hintMarkerTemplatePath(theme),
-             [](engine::World& w, Object* p, Theme t) {
-                 return buildFlyingMarker(w, p, "HintMarker", crossLook(t).star, 90);
-             }},
-            {hintSaleBadgeTemplatePath(theme),
-             [](engine::World& w, Object* p, Theme t) {
-                 return buildFlyingMarker(w, p, "HintSaleBadge", crossLook(t).coin, 120);
-             }},
-        };
-        for (const Entry& e : entries)
-            world.registerTemplate(e.path,
-                                   [build = e.build, theme](engine::World& w, Object* parent) {
-                                       return build(w, parent, theme);
-                                   });
-    }
+    registerThemedTemplates(world, entries);
 }
 
 }  // namespace cross::scenes

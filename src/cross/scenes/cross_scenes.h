@@ -3,6 +3,7 @@
 // templates it makes its cells, letter buttons, trace segments, flying letters, markers and guide
 // from, among them the fly-bonus marker "Prefabs/FlyingBonus_{theme}".
 
+#include <span>
 #include <string>
 
 #include "engine/core/world.h"
@@ -30,6 +31,14 @@ std::string wordDefinitionTemplatePath(Theme theme);
 // fixed-segment template share it.
 engine::Object* buildSegment(engine::World& world, engine::Object* parent, Theme theme,
                              const char* name);
+
+// A template made by theme: its path and its recipe.
+struct ThemedTemplate {
+    std::string (*path)(Theme);
+    engine::Object* (*build)(engine::World&, engine::Object*, Theme);
+};
+// Registers each template in both themes.
+void registerThemedTemplates(engine::World& world, std::span<const ThemedTemplate> templates);
 
 // Pieces of registerCrossScenes.
 void registerCrossTemplates(engine::World& world);

@@ -276,13 +276,17 @@ std::string hintEffectTemplatePath(Theme theme) {
     return themed("Prefabs/Cross/HintLetterEffect", theme);
 }
 
+void registerThemedTemplates(engine::World& world, std::span<const ThemedTemplate> templates) {
+    for (Theme theme : {Theme::Space, Theme::Ocean})
+        for (const ThemedTemplate& t : templates)
+            world.registerTemplate(t.path(theme),
+                                   [build = t.build, theme](engine::World& w, Object* parent) {
+                                       return build(w, parent, theme);
+                                   });
+}
+
 void registerCrossTemplates(engine::World& world) {
-    using Build = Object* (*)(engine::World&, Object*, Theme);
-    struct Entry {
-        std::string (*path)(Theme);
-        Build build;
-    };
-    const Entry entries[] = {
+    const ThemedTemplate entries[] = {
         {&cellTemplatePath, &buildCell},
         {&emptyCellTemplatePath,
          [](engine::World& w, Object* p, Theme) { return buildEmptyCell(w, p); }},
@@ -295,12 +299,7 @@ void registerCrossTemplates(engine::World& world) {
         {&hintEffectTemplatePath, &buildHintEffect},
         {[](Theme t) { return themed("Prefabs/FlyingBonus", t); }, &buildFlyingBonus},
     };
-    for (Theme theme : {Theme::Space, Theme::Ocean})
-        for (const Entry& e : entries)
-            world.registerTemplate(e.path(theme),
-                                   [build = e.build, theme](engine::World& w, Object* parent) {
-                                       return build(w, parent, theme);
-                                   });
+    registerThemedTemplates(world, entries);
 }
 
 }  // namespace cross::scenes

@@ -2,23 +2,13 @@
 
 #include "cross/model/vx_game_data_manager.h"
 #include "cross/model/vx_share_class.h"
-#include "cross/model/vx_sound_manager.h"
+#include "cross/screens/dialog_close.h"
 #include "cross/screens/vx_reward_panels.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "frame/dialogs/vx_animation_util.h"
-#include "frame/sound/sound_clips.h"
 #include "services/vx_coin_recorder.h"
-
-namespace {
-
-void clickSound() {
-    if (vx_SoundManager* player = vx_SoundManager::Instance.get())
-        player->playsound(frame::kClickSound);
-}
-
-}  // namespace
 
 void vx_PurchaseDialog::Show(int coinNum, const std::string& title, const std::string& message,
                              std::function<void()> okAction,
@@ -79,12 +69,5 @@ void vx_PurchaseDialog::OnNoClick() {
 void vx_PurchaseDialog::Close() {
     if (_closed) return;
     _closed = true;
-    clickSound();
-    vx_Dialog::Close();
-    vx_ShareClass::OnDialogDimiss();
-    engine::Object* body = content ? content.get() : &object();
-    engine::Handle<engine::Object> self(&object());
-    vx_AnimationUtil::GetDialogDimissingAnimation(*body).onComplete([self] {
-        if (engine::Object* o = self.get()) o->world().destroy(o);
-    });
+    cross::screens::closeAndDestroy(*this, content.get());
 }

@@ -2,23 +2,17 @@
 
 #include "cross/model/puzzle_item.h"
 #include "cross/model/vx_share_class.h"
-#include "cross/model/vx_sound_manager.h"
 #include "cross/model/vx_word_meaning_model.h"
+#include "cross/screens/dialog_close.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/selectable.h"
 #include "frame/dialogs/vx_animation_util.h"
 #include "frame/dialogs/vx_dialog_manager.h"
-#include "frame/sound/sound_clips.h"
 
 using quillMoor::UI::dialog::vx_DialogManager;
 
 namespace {
-
-void clickSound() {
-    if (vx_SoundManager* player = vx_SoundManager::Instance.get())
-        player->playsound(frame::kClickSound);
-}
 
 // Scales the body out, then destroys the dialog's object.
 void dismissAndDestroy(engine::Object& object, engine::Object* body) {
@@ -66,7 +60,7 @@ void vx_WordDefinationDialog::Show(const std::string& word, const std::string& t
 
 void vx_WordDefinationDialog::Close() {
     if (_showing.get() == this) _showing = nullptr;
-    clickSound();
+    cross::screens::playClick();
     vx_DialogManager::dialogIsShow = false;
     dismissAndDestroy(object(), content.get());
 }
@@ -99,15 +93,12 @@ void vx_WordDictionaryDialog::Show(const std::vector<PuzzleItem*>& wordList,
 
 void vx_WordDictionaryDialog::OnWordClick(std::size_t index) {
     if (_closed || index >= _words.size()) return;
-    clickSound();
+    cross::screens::playClick();
     if (_clickAction) _clickAction(_words[index]);
 }
 
 void vx_WordDictionaryDialog::Close() {
     if (_closed) return;
     _closed = true;
-    clickSound();
-    vx_Dialog::Close();
-    vx_ShareClass::OnDialogDimiss();
-    dismissAndDestroy(object(), content.get());
+    cross::screens::closeAndDestroy(*this, content.get());
 }
