@@ -31,10 +31,6 @@ using frame::scenes::plateImage;
 using frame::scenes::uiObject;
 namespace art = frame::scenes::art;
 
-std::string themed(const char* base, Theme theme) {
-    return std::string(base) + "_" + std::to_string(static_cast<int>(theme));
-}
-
 std::string dictionaryRowTemplatePath(Theme theme) {
     return themed("Prefabs/Cross/DictionaryRow", theme);
 }

@@ -32,6 +32,9 @@ std::string wordDefinitionTemplatePath(Theme theme);
 engine::Object* buildSegment(engine::World& world, engine::Object* parent, Theme theme,
                              const char* name);
 
+// "{base}_{theme number}", the path of a template of one theme.
+std::string themed(const char* base, Theme theme);
+
 // A template made by theme: its path and its recipe.
 struct ThemedTemplate {
     std::string (*path)(Theme);

@@ -35,10 +35,6 @@ using frame::scenes::fill;
 using frame::scenes::uiObject;
 namespace art = frame::scenes::art;
 
-std::string themed(const char* base, Theme theme) {
-    return std::string(base) + "_" + std::to_string(static_cast<int>(theme));
-}
-
 engine::Image* picture(Object* o, engine::SpritePtr sprite, Color colour, bool sliced = false) {
     return frame::scenes::image(o, std::move(sprite), colour, sliced);
 }
@@ -274,6 +270,10 @@ std::string guideTemplatePath(Theme theme) {
 }
 std::string hintEffectTemplatePath(Theme theme) {
     return themed("Prefabs/Cross/HintLetterEffect", theme);
+}
+
+std::string themed(const char* base, Theme theme) {
+    return std::string(base) + "_" + std::to_string(static_cast<int>(theme));
 }
 
 void registerThemedTemplates(engine::World& world, std::span<const ThemedTemplate> templates) {
