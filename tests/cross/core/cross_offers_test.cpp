@@ -28,14 +28,7 @@ using crosstest::CrossScreen;
 constexpr int kLevel = 50;
 
 void openLevel(CrossScreen& s, int level, int coins) {
-    s.data().SetLatestLevel(level);
-    s.data().SetHintTutorialShowed();
-    s.data().SetSuperHintTutorialShowed();
-    s.data().SetFillLetterTutorialShowed();
-    s.data().SetLetterLeftCountTutorialShowed();
-    s.data().SetCoins(coins);
-    s.open(level);
-    if (vx_CoinRecorder* counter = vx_CoinRecorder::single.get()) counter->UpdateCoins();
+    crosstest::openWithHelpsPaid(s, level, coins);
 }
 
 template <typename T>
@@ -43,14 +36,7 @@ T* find(CrossScreen& s) {
     return s.h.world().findObjectOfType<T>();
 }
 
-vx_PurchaseDialog* offerSkip(CrossScreen& s) {
-    const auto& skip = Model::vx_GameStrady::Instance()->GetUser().skip_level;
-    s.control()->_connectWordErrorCount =
-        static_cast<int>(s.level().PuzzleItems.size()) * skip.show_after_wrong_times_multi.front() -
-        1;
-    s.swipe(s.nonWord(3));
-    return find<vx_PurchaseDialog>(s);
-}
+using crosstest::offerSkip;
 
 TEST(CrossOffers, TheSkipIsOfferedAtTheStrategysCountAndSavedWithItsPayment) {
     CrossScreen s;

@@ -20,14 +20,7 @@ using crosstest::CrossScreen;
 constexpr int kLevel = 50;
 
 void openPaidLevel(CrossScreen& s, int coins) {
-    s.data().SetLatestLevel(kLevel);
-    s.data().SetHintTutorialShowed();
-    s.data().SetSuperHintTutorialShowed();
-    s.data().SetFillLetterTutorialShowed();
-    s.data().SetLetterLeftCountTutorialShowed();
-    s.data().SetCoins(coins);
-    s.open(kLevel);
-    if (vx_CoinRecorder* counter = vx_CoinRecorder::single.get()) counter->UpdateCoins();
+    crosstest::openWithHelpsPaid(s, kLevel, coins);
 }
 
 void setCoins(CrossScreen& s, int coins) {
@@ -50,17 +43,7 @@ void pickCell(CrossScreen& s) {
         }
 }
 
-// The skip offer: one wrong word short of the strategy's count, then one more.
-vx_PurchaseDialog* offerSkip(CrossScreen& s) {
-    const int words = static_cast<int>(s.level().PuzzleItems.size());
-    s.control()->_connectWordErrorCount =
-        words * Model::vx_GameStrady::Instance()
-                    ->GetUser()
-                    .skip_level.show_after_wrong_times_multi.front() -
-        1;
-    s.swipe(s.nonWord(3));
-    return s.h.world().findObjectOfType<vx_PurchaseDialog>();
-}
+using crosstest::offerSkip;
 
 void skipLevel(CrossScreen& s) {
     vx_PurchaseDialog* dialog = offerSkip(s);
@@ -269,14 +252,7 @@ TEST(CrossPaidHelps, ALevelIsWonWithEveryHelpAndTheCoinsFollowThePrices) {
     const ScenarioLevels levels = scenarioLevels(s);
     ASSERT_GT(levels.every, 0) << "no fly-bonus level with a star word";
     ASSERT_GT(levels.border, 0);
-    s.data().SetLatestLevel(levels.every);
-    s.data().SetHintTutorialShowed();
-    s.data().SetSuperHintTutorialShowed();
-    s.data().SetFillLetterTutorialShowed();
-    s.data().SetLetterLeftCountTutorialShowed();
-    s.data().SetCoins(5000);
-    s.open(levels.every);
-    if (vx_CoinRecorder* counter = vx_CoinRecorder::single.get()) counter->UpdateCoins();
+    crosstest::openWithHelpsPaid(s, levels.every, 5000);
     s.data().AddSuperHintUsedCount();
     ASSERT_TRUE(s.level().SpecialWord.has_value());
     Model::vx_GameStrady& strategy = *Model::vx_GameStrady::Instance();
