@@ -15,6 +15,8 @@
 #include "engine/device/device_services.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
+#include "engine/render/ask_friend_painter.h"
+#include "engine/render/fonts.h"
 #include "engine/render/runners.h"
 #include "engine/ui/ui.h"
 #include "frame/state/device_link.h"
@@ -99,6 +101,7 @@ int run(const Options& options) {
                          : engine::DeviceServices::desktop(engine, engine.settings());
     engine::Connection servicesHook =
         engine.connectHook(engine::Engine::Hook::Services, [&device] { device->poll(); });
+    device->android().setAskFriendPainter(engine::askFriendLetterPainter(engine::Fonts::shared()));
     int code = 0;
     {
         frame::DeviceLink link(*device);

@@ -6,6 +6,8 @@
 #include "connect/reset_statics.h"
 #include "cross/model/reset_statics.h"
 #include "cross/screens/reset_statics.h"
+#include "engine/render/ask_friend_painter.h"
+#include "engine/render/fonts.h"
 #include "frame/startup/reset_statics.h"
 #include "frame/state/reset_statics.h"
 #include "riddle/reset_statics.h"
@@ -42,6 +44,7 @@ AppHarness::~AppHarness() {
 }
 
 void AppHarness::linkApp() {
+    device().android().setAskFriendPainter(engine::askFriendLetterPainter(engine::Fonts::shared()));
     link_ = std::make_unique<frame::DeviceLink>(device());
     services_ = std::make_unique<app::GameServices>();
 }

@@ -17,6 +17,7 @@
 #include "cross/screens/vx_language_dialog.h"
 #include "cross/screens/vx_prompts.h"
 #include "cross/screens/vx_sale_dialogs.h"
+#include "cross/screens/vx_word_meaning_dialogs.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
@@ -97,9 +98,6 @@ void vx_GameController::start() {
         data().SetHelpShowed();
     }
     if (quillMoor::UI::vx_UIRewardVideo* video = RewardVideoUI.get()) video->RefreshButton();
-    if (engine::Text* price = fillLetterPriceText.get())
-        price->setText(
-            std::to_string(Model::vx_GameStrady::Instance()->GetUser().fill_letter_price));
     TimeCheck::TimeStop("Game");
 }
 
@@ -155,7 +153,7 @@ void vx_GameController::initGame() {
     if (board) board->RestorePlayData(_levelItem->PuzzleItems);
     initSpecialWord();
     if (board) hintLetterSpecialEffectSize = board->getTextSize();
-    UpdateDictionaryBtnState();
+    CheckDictionaryBtnState();
     InitLetterCountBtn();
     CheckWordFlyBonus(true);
     if (board) {
@@ -170,7 +168,7 @@ void vx_GameController::initGame() {
     if (FlickerStar) FlickerStar->Restart();
     const bool flyBonusPending = IsWordFlyBonusAvailable() && !data().IsFlyBonusTutorialShowed();
     const bool fillLetterPending = fillLetterShown && !data().IsFillLetterTutorialShowed();
-    if (!flyBonusPending && !fillLetterPending && !TryShowLevelStartSale())
+    if (!flyBonusPending && !fillLetterPending && !CheckSaleDialogState())
         if (Model::vx_UpdateModel* update = Model::vx_UpdateModel::Instance())
             update->CheckUpdateOnGame();
     if (engine::Object* tag = fillLetterPriceContainer.get())

@@ -7,8 +7,11 @@
 // [SECTION] set-up, lifecycle, saving, language change   vx_game_controller.cpp
 // [SECTION] input, word check, shuffle, bonus words      vx_game_controller_play.cpp
 // [SECTION] found words, win, next level                 vx_game_controller_level_end.cpp
-// [SECTION] star word, fly bonus, meanings, asking        vx_game_controller_extras.cpp
+// [SECTION] star word, fly bonus                          vx_game_controller_extras.cpp
 // [SECTION] hints, super hint, fill letter, letter counts vx_game_controller_helps.cpp
+// [SECTION] skip, level-start sale, the shop's prizes     vx_game_controller_offers.cpp
+// [SECTION] word meanings, dictionary, word tutorial     vx_game_controller_meanings.cpp
+// [SECTION] ask-a-friend picture                         vx_game_controller_ask_friend.cpp
 
 #include <cstdint>
 #include <functional>
@@ -81,7 +84,6 @@ public:
     float keyButtonLocalRadius = 280;
     engine::Handle<vx_GameHintBtn> HintBtn;
     engine::Handle<engine::Object> fillLetterPriceContainer;
-    engine::Handle<engine::Text> fillLetterPriceText;
     engine::Handle<vx_SimpleTutorialDialog> letterLeftCountTutorialDialog1;
     engine::Handle<vx_HintSelectDialog> hintSelectDialog;
     engine::Handle<engine::Object> hintSelectButton;
@@ -119,12 +121,18 @@ public:
     void OnSelectHintDialogOkClick();
     void OnFillLetterBtnClick();
     void OnLetterCountBtnClick();
+    void OnDictionaryBtnClick();
+    void OnAskFriendBtnClcik();
 
     // --- paid helps, also reached by tutorials and prizes
     void HandleHint(bool free);
     void HandleFillLetterAcition();
     void CheckLetterLeftCount(bool initGame);
     void DelayInvoke(float delay, std::function<void()> callback);
+    void HandleDictionaryBtnClick(bool inGame);
+    void HandlePuzzleClick(PuzzleItem* word);
+    void HandlePuzzleMeaning(PuzzleItem* word, std::function<void()> purchaseAction);
+    void HandleSpinRewardEnd(const Model::Data::vx_SpinReward& reward);
 
     // --- called by other components
     void SetLettersState(bool enable);
@@ -182,9 +190,11 @@ private:
     void placeCoinCounter();
 
     // --- the extras' hooks
-    void HandlePuzzleClick(PuzzleItem* word);
     bool ShowWordDefinationTutorial();
-    void UpdateDictionaryBtnState();
+    void OpenWordDefinationTutorial();
+    void CheckDictionaryBtnState();
+    // A fresh definition dialog under the dialog canvas.
+    void ShowWordDefination(const std::string& word, const std::string& heading);
     void InitLetterCountBtn();
     void LetterCountWhenLettersShowed();
     bool InitFillLetterBtn();
@@ -195,6 +205,11 @@ private:
     void ShowFillLetterTutorial();
     // The balance the helps are paid from.
     int balance() const;
+    // Takes `price` off the balance through the coin counter; a caller that saves what the coins
+    // bought holds a Preferences::OneSave around both.
+    void chargeCoins(int price);
+    // The shop made the last child of its parent first.
+    void openShopOnTop();
     // Pays `price` for a letter at `cell`: the letter is booked in the level copy (so no other
     // help picks it) and the payment and the saved play reach the store in one save.
     void payForLetter(int price, vx_GameGridItem& cell);
@@ -203,11 +218,11 @@ private:
     engine::Routine ShowHintLetterAnimation(engine::Handle<vx_GameGridItem> cell,
                                             engine::Vec2 startPosition, std::uint64_t token);
     void openShop();
-    void CheckShowSkipLevel(const std::string& word);
-    bool TryShowLevelStartSale();
+    void CheckSkipLevel();
+    bool CheckSaleDialogState();
     void OnRewardFinished();
     void HandleRewardVideoShowed();
-    void HandleSpinRewardEnd(const Model::Data::vx_SpinReward& reward);
+    engine::Routine CreateAndShareAskFriendImage();
     void initSpecialWord();
     void OnSpecialLetterShowed(vx_GameBoard* sender, const SpecialWordEventArgs& args);
     bool IsWordFlyBonusAvailable() const;
@@ -215,6 +230,8 @@ private:
     void ShowFlyBonusTutorial();
 
     std::uint64_t _levelToken = 0;
+    // The level `puzzleItem` belongs to.
+    std::uint64_t _puzzleItemToken = 0;
     // Cells a hint flight is heading for.
     std::vector<engine::Handle<vx_GameGridItem>> _reservedCells;
 };

@@ -1,13 +1,15 @@
-// [SECTION] the extras of the Cross level screen: the star word and the fly bonus, and the hooks
-// of the paid actions (hints, fill letter, letter counts, level skip, word meanings, the shop's
-// spin prize) and of the ask-a-friend picture, in the least forms that let a level be played.
+// [SECTION] the extras of the Cross level screen: the star word and the fly bonus, each paying
+// coins when its letters are uncovered, the fly bonus's one-time tutorial, and the free-coins
+// video button's refresh.
 
 #include "cross/core/vx_game_controller.h"
 #include "cross/model/read_puzzle_cro.h"
 #include "cross/model/vx_game_data_manager.h"
 #include "cross/model/vx_game_strady.h"
 #include "cross/model/vx_share_class.h"
+#include "cross/screens/vx_tutorial_dialogs.h"
 #include "engine/core/log.h"
+#include "frame/dialogs/vx_dialog_manager.h"
 #include "services/vx_coin_recorder.h"
 
 namespace {
@@ -93,41 +95,17 @@ void vx_GameController::ShowFlyBonusTutorial() {
     engine::Object* cell = marker->object().parent();
     if (!cell || !cell->parent() || !cell->parent()->parent()) return;
     marker->object().setParent(cell->parent()->parent(), true);
-    // The tutorial dialog belongs to the Cross screens still to come; the flag waits for it.
+    if (data().IsFlyBonusTutorialShowed()) return;
+    data().SetFlyBonusTutorialShowed();
+    auto* dialog =
+        quillMoor::UI::dialog::vx_DialogManager::Instance()->GetDialog<vx_FlyBonusTutorialDialog>();
+    if (!dialog) return;
+    const engine::Vec3 at = cell->position();
+    dialog->Show(nullptr, {board->CellSize, board->CellSize}, {at.x, at.y});
 }
 
-// --- word meanings, the skip, the sale offer and prizes: least forms until their dialogs exist
-
-void vx_GameController::HandlePuzzleClick(PuzzleItem* word) {
-    if (vx_GameBoard* board = gameBoard.get(); board && word) board->ShowPuzzleClick(word);
-}
-
-bool vx_GameController::ShowWordDefinationTutorial() {
-    // The word-meaning tutorial dialog is not built yet; without it the board would pulse on.
-    return false;
-}
-
-void vx_GameController::UpdateDictionaryBtnState() {
-    if (engine::Button* button = DictionaryBtn.get()) button->object().setActive(false);
-}
-
-void vx_GameController::CheckShowSkipLevel(const std::string&) {
-    ++_connectWordErrorCount;
-}
-
-bool vx_GameController::TryShowLevelStartSale() {
-    return false;
-}
-
-void vx_GameController::OnRewardFinished() {
-    puzzleItem = nullptr;
-}
+// --- the rewarded video
 
 void vx_GameController::HandleRewardVideoShowed() {
     if (quillMoor::UI::vx_UIRewardVideo* video = RewardVideoUI.get()) video->RefreshButton();
-}
-
-void vx_GameController::HandleSpinRewardEnd(const Model::Data::vx_SpinReward& reward) {
-    if (reward.Reward.rewardType == Model::Data::vx_RewardData::RewardType::COIN)
-        pay(reward.Reward.count, nullptr);
 }

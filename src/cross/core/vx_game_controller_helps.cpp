@@ -52,16 +52,15 @@ engine::Vec2 flat(engine::Vec3 p) {
     return {p.x, p.y};
 }
 
-// Takes `price` off the balance without saving; the caller's save carries it.
-void charge(int price) {
+}  // namespace
+
+void vx_GameController::chargeCoins(int price) {
     if (price <= 0) return;
     if (vx_CoinRecorder* counter = vx_CoinRecorder::single.get())
         counter->addcoin(-price, true);
     else
         data().SetCoins(std::max(0, data().GetCoins() - price));
 }
-
-}  // namespace
 
 int vx_GameController::balance() const {
     if (vx_CoinRecorder::single && vx_CoinRecorder::jinbinum >= 0) return vx_CoinRecorder::jinbinum;
@@ -75,9 +74,16 @@ void vx_GameController::openShop() {
         engine::log::info("vx_GameController: the coins are short and the scene has no shop");
 }
 
+void vx_GameController::openShopOnTop() {
+    if (vx_BillingDialog* shop = vx_BillingDialog::single.get())
+        shop->Show(true);
+    else
+        engine::log::info("vx_GameController: the coins are short and the scene has no shop");
+}
+
 void vx_GameController::payForLetter(int price, vx_GameGridItem& cell) {
     engine::Preferences::OneSave oneSave(engine::Engine::current()->prefs());
-    charge(price);
+    chargeCoins(price);
     if (vx_GameBoard* board = gameBoard.get())
         for (PuzzleItem* word : board->GetPuzzleByGrid(&cell)) {
             const std::vector<vx_GameGridItem*> cells = board->cellsOf(word);
@@ -274,7 +280,7 @@ void vx_GameController::OnFillLetterBtnClick() {
     }
     engine::Preferences::OneSave oneSave(engine::Engine::current()->prefs());
     data().SetLastFillLetterLevel(_levelItem->order);
-    charge(price);
+    chargeCoins(price);
     HandleFillLetterAcition();
 }
 
@@ -368,7 +374,7 @@ void vx_GameController::OnLetterCountBtnClick() {
     }
     {
         engine::Preferences::OneSave oneSave(engine::Engine::current()->prefs());
-        charge(price);
+        chargeCoins(price);
     }
     _letterLeftCountEnable = true;
     if (engine::Object* button = LetterCountBtn.get()) button->setActive(false);

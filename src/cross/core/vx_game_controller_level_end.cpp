@@ -88,7 +88,10 @@ engine::Routine vx_GameController::setValue(PuzzleItem* word, bool levelFinished
     if (vx_GameBoard* board = gameBoard.get())
         board->DoForEachGrid(
             word, [this](vx_GameGridItem& cell) { CheckPuzzleAllGridItemVisible(cell); });
-    if (showWordDefinationTutorial) co_return;
+    if (showWordDefinationTutorial) {
+        OpenWordDefinationTutorial();
+        co_return;
+    }
     if (!levelFinished && !data().IsSuperHintTutorialShowed() &&
         data().GetSuperHintUsedCount() == 0 && data().IsHintTutorialShowed() &&
         !showHintTutorialInThisLevel) {
@@ -97,7 +100,7 @@ engine::Routine vx_GameController::setValue(PuzzleItem* word, bool levelFinished
     } else if (vx_guli* praise = gulisrc.get()) {
         praise->ShowTargetWordFound();
     }
-    UpdateDictionaryBtnState();
+    CheckDictionaryBtnState();
     CheckWordFlyBonus(false);
     co_await engine::seconds(1.5f);
     if (token != _levelToken) co_return;
@@ -110,6 +113,9 @@ engine::Routine vx_GameController::setValue(PuzzleItem* word, bool levelFinished
 void vx_GameController::CheckPuzzleAllGridItemVisible(vx_GameGridItem& cell) {
     vx_GameBoard* board = gameBoard.get();
     if (!board) return;
+    // Every uncovered letter passes here: a fill letter with no hidden cell left goes.
+    if (FillLetterBtn && FillLetterBtn->activeSelf() && fillTargets(_fillLetter).empty())
+        SeFillLeterBtnEnable(false);
     for (PuzzleItem* word : board->GetPuzzleByGrid(&cell)) {
         if (word->IsFinished) continue;
         if (!board->IsPuzzleCharAllVisible(word) || board->GetPuzzleCharHintCount(word) <= 0)
@@ -120,10 +126,15 @@ void vx_GameController::CheckPuzzleAllGridItemVisible(vx_GameGridItem& cell) {
 }
 
 void vx_GameController::success() {
-    data().ClearLastPlayData(_levelItem->Language);
     const int level = vx_ShareClass::level;
-    levelNotBeenFinished = level == data().GetLatestLevel();
-    if (levelNotBeenFinished) data().SetLatestLevel(level + 1);
+    {
+        // The won level's play goes and the latest level rises in one save: a kill between the
+        // two would lose the win, the play gone and the level not counted.
+        engine::Preferences::OneSave oneSave(engine::Engine::current()->prefs());
+        data().ClearLastPlayData(_levelItem->Language);
+        levelNotBeenFinished = level == data().GetLatestLevel();
+        if (levelNotBeenFinished) data().SetLatestLevel(level + 1);
+    }
     const int p = reader().GetPackByLevel(level + 1);
     pageFflag = p != vx_ShareClass::Pack;
     if (pageFflag) vx_ShareClass::Pack = p;
@@ -168,6 +179,10 @@ void vx_GameController::ShowLevelCompletedDialog() {
         if (vx_guli* praise = game->gulisrc.get()) praise->Stop();
         vx_LevelCompletedDialog* dialog = game->levelCompletedDialog.get();
         if (!dialog) return;
+        engine::Handle<vx_GameController> owner(game);
+        dialog->DictionaryBtnClickAction = [owner] {
+            if (vx_GameController* g = owner.get()) g->HandleDictionaryBtnClick(false);
+        };
         dialog->Show(game->levelNotBeenFinished ? game->treeNumReward : 0, vx_Epanl::BounsWordNum,
                      game->ep ? game->ep->totalCoins : 0,
                      game->levelNotBeenFinished && game->pageFflag ? game->packCompletedCoins : 0,

@@ -76,7 +76,7 @@ void vx_GameController::checkWordFound() {
         hideDisplay();
         return;
     }
-    if (letters >= 3) CheckShowSkipLevel(w);
+    if (letters >= 3) CheckSkipLevel();
     ++vx_GameHintBtn::errorNum;
     Model::vx_GameDataManager& data = *Model::vx_GameDataManager::Instance();
     if (!data.IsHintTutorialShowed() && letters >= 2 && !_levelItem->IsFinished() && hyd) {

@@ -8,11 +8,13 @@
 #include "cross/model/vx_game_data_manager.h"
 #include "cross/model/vx_game_strady.h"
 #include "cross/model/vx_share_class.h"
+#include "cross/model/vx_sound_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/ui_tweens.h"
+#include "frame/fx/arc_move.h"
 
 void vx_GameHintBtn::start() {
     startRoutine(timeMove());
@@ -99,6 +101,26 @@ engine::Routine vx_GameHintBtn::countdown(int left) {
     }
 }
 
+engine::Routine vx_GameHintBtn::HintSaleCorutine(engine::Vec3 startPosition, float time,
+                                                 bool sound) {
+    if (time > 0) co_await engine::seconds(time);
+    engine::Object* canvas = world().find("UICanvas");
+    if (engine::Object* badge = HintSaleImage.empty() || !canvas
+                                    ? nullptr
+                                    : world().instantiate(HintSaleImage, canvas)) {
+        badge->setPosition(startPosition);
+        if (auto* flight = badge->getComponent<ArcMove>()) {
+            flight->startPoint = startPosition;
+            flight->end = object().position();
+        }
+    }
+    co_await engine::seconds(0.5f);
+    if (sound)
+        if (vx_SoundManager* player = vx_SoundManager::Instance.get()) player->playsound(2);
+    co_await engine::seconds(0.05f);
+    UpdateHintInfo();
+}
+
 void vx_GameHintBtn::SetHintInfoState(bool enable) {
     if (engine::Text* price = PriceText.get())
         if (engine::Object* tag = price->object().parent()) tag->setActive(enable);
@@ -116,6 +138,20 @@ void vx_SuperHintBtn::UpdatePrice() {
     _SuperHintCoin = Model::vx_GameDataManager::Instance()->GetSuperHintCoin();
     if (engine::Text* price = priceText.get()) price->setText(std::to_string(_SuperHintCoin));
     if (engine::Object* tag = priceTips.get()) tag->setActive(_SuperHintCoin > 0);
+}
+
+void vx_FillLetterButton::start() {
+    _Coin = Model::vx_GameStrady::Instance()->GetFillLetterPrice();
+    if (engine::Text* text = priceText.get()) text->setText(std::to_string(_Coin));
+    showPrice = Model::vx_GameDataManager::Instance()->IsFillLetterTutorialShowed();
+    if (engine::Object* tag = priceTips.get()) tag->setActive(showPrice);
+}
+
+void vx_FillLetterButton::update() {
+    const bool seen = Model::vx_GameDataManager::Instance()->IsFillLetterTutorialShowed();
+    if (seen == showPrice) return;
+    showPrice = seen;
+    if (engine::Object* tag = priceTips.get()) tag->setActive(showPrice);
 }
 
 void vx_HintSelectDialog::Init() {

@@ -1,6 +1,7 @@
 #pragma once
 // The Cross level screen's hint buttons: the hint button with its price tag and the wrong-word
-// count it shakes on, the super-hint button's price tag, and the super hint's cell picker.
+// count it shakes on, the super-hint and fill-letter buttons' price tags, and the super hint's
+// cell picker.
 
 #include <functional>
 #include <string>
@@ -32,12 +33,18 @@ public:
     // The sale countdown "mm:ss", empty when no sale runs.
     engine::Handle<engine::Text> SaleTimeText;
     engine::Handle<engine::Image> saleTimeTextBg;
+    // Template path of the badge that flies to the button when a hint sale is won; it carries an
+    // ArcMove.
+    std::string HintSaleImage;
 
     void UpdateHintInfo();
     void UpdatePrice();
     // Seconds left of the hint sale, never more than an hour; 0 or less when none runs.
     int GetCountingLeftSeconds();
     void SetHintInfoState(bool enable);
+    // The flight of a won hint sale from `startPosition` to the button, then the halved price and
+    // the countdown.
+    engine::Routine HintSaleCorutine(engine::Vec3 startPosition, float time, bool sound);
     void shake();
     static void clear() {
         timenum = SHAKE_INTERVAL_IN_SECOND;
@@ -70,6 +77,22 @@ public:
 
 protected:
     void start() override { UpdatePrice(); }
+};
+
+// The fill-letter button's price tag: the strategy's price, shown once the fill-letter tutorial is
+// recorded as shown (checked every frame, so it shows in the frame the record is made).
+class vx_FillLetterButton : public engine::Component {
+    ENGINE_COMPONENT("vx_FillLetterButton", "vx_FillLetterButton")
+
+public:
+    engine::Handle<engine::Object> priceTips;
+    engine::Handle<engine::Text> priceText;
+    int _Coin = 0;
+    bool showPrice = false;
+
+protected:
+    void start() override;
+    void update() override;
 };
 
 class vx_HintSelectDialog : public engine::Component {

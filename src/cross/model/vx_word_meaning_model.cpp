@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "cross/model/read_puzzle_cro.h"
 #include "cross/model/vx_game_data_manager.h"
 #include "engine/assets/files.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/io/json.h"
 #include "engine/io/text.h"
 
 namespace {
@@ -29,6 +31,50 @@ void vx_WordMeaningModel::UpdateWordMeaningAndWordsFound() {
     if (language != vx_LanguageType::US) return;
     wordFound = ReadWordsFound(language);
     _hasChanged = false;
+    _meaningsLoaded = false;
+    _meanings.clear();
+}
+
+const std::vector<vx_WordMeaningModel::Meaning>& vx_WordMeaningModel::GetMeanings(
+    const std::string& word) {
+    static const std::vector<Meaning> none;
+    if (!_meaningsLoaded) LoadMeanings();
+    const auto it = _meanings.find(engine::culture::toUpper(word));
+    return it == _meanings.end() ? none : it->second;
+}
+
+void vx_WordMeaningModel::LoadMeanings() {
+    _meaningsLoaded = true;
+    const vx_LanguageType language = currentLanguage();
+    if (language != vx_LanguageType::US) return;
+    const std::string path =
+        "quillMoor/wordMeaning/" + LanguageTypeExtensions::GetName(language) + "_wordMeanings";
+    const std::string text = ReadPuzzle_Cro::readZipTxt(path);
+    engine::json::Result<engine::json::Value> doc = engine::json::parse(text);
+    if (!doc || !doc->is_array()) {
+        engine::log::error("vx_WordMeaningModel: the meanings at " + path + " cannot be read" +
+                           (doc ? std::string() : ": " + doc.error.describe()));
+        return;
+    }
+    for (const engine::json::Value& entry : *doc) {
+        if (!entry.is_object()) continue;
+        const auto word = entry.find("Word");
+        const auto parts = entry.find("PartOfSpeechMeanings");
+        if (word == entry.end() || !word->is_string() || parts == entry.end() || !parts->is_array())
+            continue;
+        std::vector<Meaning>& meanings =
+            _meanings[engine::culture::toUpper(word->get<std::string>())];
+        for (const engine::json::Value& part : *parts) {
+            if (!part.is_object()) continue;
+            Meaning m;
+            if (const auto pos = part.find("PartOfSpeech"); pos != part.end() && pos->is_string())
+                m.partOfSpeech = pos->get<std::string>();
+            if (const auto list = part.find("MeaningList"); list != part.end() && list->is_array())
+                for (const engine::json::Value& sense : *list)
+                    if (sense.is_string()) m.senses.push_back(sense.get<std::string>());
+            if (!m.senses.empty()) meanings.push_back(std::move(m));
+        }
+    }
 }
 
 std::string vx_WordMeaningModel::SavePath(vx_LanguageType languageType) {

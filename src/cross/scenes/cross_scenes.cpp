@@ -17,6 +17,7 @@ void registerCrossScenes(engine::World& world) {
     if (!world.hasTemplate(frame::scenes::dialogBackgroundPath(Theme::Space)))
         frame::scenes::registerDialogPieces(world);
     registerCrossTemplates(world);
+    registerCrossDialogTemplates(world);
     for (Theme theme : {Theme::Space, Theme::Ocean})
         world.registerScene("Game_Cro_" + std::to_string(static_cast<int>(theme)),
                             [theme](engine::World& w) { buildGameScene(w, theme); });

@@ -35,10 +35,6 @@ using frame::scenes::fill;
 using frame::scenes::uiObject;
 namespace art = frame::scenes::art;
 
-std::string themed(const char* base, Theme theme) {
-    return std::string(base) + "_" + std::to_string(static_cast<int>(theme));
-}
-
 engine::Image* picture(Object* o, engine::SpritePtr sprite, Color colour, bool sliced = false) {
     return frame::scenes::image(o, std::move(sprite), colour, sliced);
 }
@@ -276,13 +272,21 @@ std::string hintEffectTemplatePath(Theme theme) {
     return themed("Prefabs/Cross/HintLetterEffect", theme);
 }
 
+std::string themed(const char* base, Theme theme) {
+    return std::string(base) + "_" + std::to_string(static_cast<int>(theme));
+}
+
+void registerThemedTemplates(engine::World& world, std::span<const ThemedTemplate> templates) {
+    for (Theme theme : {Theme::Space, Theme::Ocean})
+        for (const ThemedTemplate& t : templates)
+            world.registerTemplate(t.path(theme),
+                                   [build = t.build, theme](engine::World& w, Object* parent) {
+                                       return build(w, parent, theme);
+                                   });
+}
+
 void registerCrossTemplates(engine::World& world) {
-    using Build = Object* (*)(engine::World&, Object*, Theme);
-    struct Entry {
-        std::string (*path)(Theme);
-        Build build;
-    };
-    const Entry entries[] = {
+    const ThemedTemplate entries[] = {
         {&cellTemplatePath, &buildCell},
         {&emptyCellTemplatePath,
          [](engine::World& w, Object* p, Theme) { return buildEmptyCell(w, p); }},
@@ -295,12 +299,7 @@ void registerCrossTemplates(engine::World& world) {
         {&hintEffectTemplatePath, &buildHintEffect},
         {[](Theme t) { return themed("Prefabs/FlyingBonus", t); }, &buildFlyingBonus},
     };
-    for (Theme theme : {Theme::Space, Theme::Ocean})
-        for (const Entry& e : entries)
-            world.registerTemplate(e.path(theme),
-                                   [build = e.build, theme](engine::World& w, Object* parent) {
-                                       return build(w, parent, theme);
-                                   });
+    registerThemedTemplates(world, entries);
 }
 
 }  // namespace cross::scenes

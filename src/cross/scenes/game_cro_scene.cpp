@@ -225,8 +225,8 @@ Object* helpButton(engine::World& w, const std::string& name, Object* parent, Ve
     return o;
 }
 
-void buildHelps(engine::World& w, Object* canvas, vx_GameController& control,
-                const CrossLook& look) {
+void buildHelps(engine::World& w, Object* canvas, vx_GameController& control, const CrossLook& look,
+                Theme theme) {
     engine::Handle<vx_GameController> h(&control);
     engine::Text* price = nullptr;
     Object* hint =
@@ -234,6 +234,7 @@ void buildHelps(engine::World& w, Object* canvas, vx_GameController& control,
                    on(h, [](vx_GameController& c) { c.OnHintBtnClick(); }), &price);
     auto* hintButton = hint->addComponent<vx_GameHintBtn>();
     hintButton->PriceText = price;
+    hintButton->HintSaleImage = hintSaleBadgeTemplatePath(theme);
     hintButton->SaleTimeText =
         label(uiObject(w, "SaleTime", hint, {0, 76}, {140, 36}), "", 26, look.star,
               engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
@@ -252,17 +253,24 @@ void buildHelps(engine::World& w, Object* canvas, vx_GameController& control,
     Object* fillButton =
         helpButton(w, "FillLetter", canvas, {kSideButtonX, kWheelY}, look, "", "Price",
                    on(h, [](vx_GameController& c) { c.OnFillLetterBtnClick(); }), &price);
-    price->setText(std::to_string(Model::vx_GameStrady::Instance()->GetUser().fill_letter_price));
+    auto* fillTag = fillButton->addComponent<vx_FillLetterButton>();
+    fillTag->priceText = price;
+    fillTag->priceTips = price->object().parent();
     fillButton->setActive(false);
     control.FillLetterBtn = fillButton;
     control.fillLetterPriceContainer = price->object().parent();
-    control.fillLetterPriceText = price;
 
     Object* count = helpButton(
         w, "LetterCount", canvas, {-kSideButtonX, kWheelY + 340}, look, "123", "LeftCountPrice",
         on(h, [](vx_GameController& c) { c.OnLetterCountBtnClick(); }), &price);
     count->setActive(false);
     control.LetterCountBtn = count;
+
+    Object* dictionary =
+        roundButton(w, "Dictionary", canvas, {-kSideButtonX, kWheelY + 510}, look, "ABC",
+                    on(h, [](vx_GameController& c) { c.OnDictionaryBtnClick(); }));
+    dictionary->setActive(false);
+    control.DictionaryBtn = dictionary->getComponent<engine::Button>();
 }
 
 // Over every panel: while it is open only the board and the super-hint button lifted into it
@@ -310,12 +318,14 @@ void buildPanels(engine::World& w, Object* canvas, vx_GameController& control,
     panelText(w, "Title", pauseObject, {0, 210}, {680, 100}, "Pause", 64, look,
               engine::FontStyle::Bold);
     engine::Handle<vx_PauseAnds> p(pause);
-    textButton(w, "Resume", pauseObject, {0, 40}, {480, 120}, look, "Resume", [p] {
+    textButton(w, "Resume", pauseObject, {0, 60}, {480, 120}, look, "Resume", [p] {
         if (vx_PauseAnds* d = p.get()) d->guan();
     });
-    textButton(w, "Home", pauseObject, {0, -140}, {480, 120}, look, "Home", [p] {
+    textButton(w, "Home", pauseObject, {0, -100}, {480, 120}, look, "Home", [p] {
         if (vx_PauseAnds* d = p.get()) d->Home();
     });
+    textButton(w, "AskFriend", pauseObject, {0, -240}, {480, 120}, look, "Ask a friend",
+               on(h, [](vx_GameController& c) { c.OnAskFriendBtnClcik(); }));
     control.pause = pause;
 
     Object* bonusPanel = panel(w, "BonusWordsPanel", dialogs, {760, 760}, look);
@@ -367,11 +377,17 @@ void buildPanels(engine::World& w, Object* canvas, vx_GameController& control,
     dialog->content = body;
     dialog->heading =
         panelText(w, "Title", body, {0, 240}, {740, 120}, "", 72, look, engine::FontStyle::Bold);
-    dialog->details = panelText(w, "Details", body, {0, 30}, {740, 260}, "", 46, look);
+    dialog->details = panelText(w, "Details", body, {0, 70}, {740, 220}, "", 46, look);
     engine::Handle<vx_LevelCompletedDialog> d(dialog);
-    textButton(w, "Next", body, {0, -240}, {440, 130}, look, "Next", [d] {
+    textButton(w, "Next", body, {0, -250}, {440, 130}, look, "Next", [d] {
         if (vx_LevelCompletedDialog* c = d.get()) c->OnNextButtonClick();
     });
+    Object* dictionary =
+        textButton(w, "Dictionary", body, {0, -115}, {440, 100}, look, "Dictionary", [d] {
+            if (vx_LevelCompletedDialog* c = d.get()) c->OnDictionaryBtnClick();
+        });
+    dictionary->setActive(false);
+    dialog->dictionaryButton = dictionary;
     control.levelCompletedDialog = dialog;
 
     Object* praise = uiObject(w, "Praise", canvas, {0, 200}, {700, 140});
@@ -381,7 +397,6 @@ void buildPanels(engine::World& w, Object* canvas, vx_GameController& control,
     praiseText->object().setActive(false);
     guli->label = praiseText;
     control.gulisrc = guli;
-    (void)h;
 }
 
 }  // namespace
@@ -405,6 +420,8 @@ void buildGameScene(engine::World& w, Theme theme) {
     auto* control = controlObject->addComponent<vx_GameController>();
     control->h = guideTemplatePath(theme);
     control->hintLetterSpecialEffect = hintEffectTemplatePath(theme);
+    control->hintobj = hintMarkerTemplatePath(theme);
+    control->wordDefinationDialogTemplate = wordDefinitionTemplatePath(theme);
 
     buildBoard(w, canvas, *control, theme);
     buildWordDisplay(w, canvas, *control, look, theme);
@@ -413,7 +430,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     Object* flights = fill(w, "FlyingLetters", canvas);
     control->GameC = flights;
     buildHeader(w, canvas, *control, look);
-    buildHelps(w, canvas, *control, look);
+    buildHelps(w, canvas, *control, look, theme);
     buildPanels(w, canvas, *control, look, theme);
     buildHintPicker(w, canvas, *control, look);
     if (vx_xsText* display = control->xText.get()) display->Game = flights;

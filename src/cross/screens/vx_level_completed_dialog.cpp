@@ -22,10 +22,12 @@ std::string text(const char* key, const char* fallback) {
 }  // namespace
 
 void vx_LevelCompletedDialog::Show(int treeNum, int bonusWordNum, int totalBonusCoins,
-                                   int packCompletedCoins, bool /*showDictionaryBtn*/,
+                                   int packCompletedCoins, bool showDictionaryBtn,
                                    int /*currentPack*/, bool /*showLevelProgressGiftBox*/) {
     _packCompletedCoins = packCompletedCoins;
     object().setActive(true);
+    if (engine::Object* dictionary = dictionaryButton.get())
+        dictionary->setActive(showDictionaryBtn);
     if (engine::Object* background = vx_ShareClass::dialogBackground())
         if (auto* dim = background->getComponent<engine::Image>())
             dim->setColor(engine::Color::black().withAlpha(0.7f));
@@ -46,6 +48,10 @@ void vx_LevelCompletedDialog::Show(int treeNum, int bonusWordNum, int totalBonus
     vx_AnimationUtil::GetDialogShowingAnimation(*body, [self] {
         if (vx_LevelCompletedDialog* dialog = self.get()) dialog->waitingForNext = true;
     });
+}
+
+void vx_LevelCompletedDialog::OnDictionaryBtnClick() {
+    if (waitingForNext && DictionaryBtnClickAction) DictionaryBtnClickAction();
 }
 
 void vx_LevelCompletedDialog::OnNextButtonClick() {

@@ -24,10 +24,13 @@ public:
     engine::Handle<engine::Object> content;
     engine::Handle<engine::Text> heading;
     engine::Handle<engine::Text> details;
+    // Shown when the strategy offers the dictionary at a win.
+    engine::Handle<engine::Object> dictionaryButton;
 
     void Show(int treeNum, int bonusWordNum, int totalBonusCoins, int packCompletedCoins,
               bool showDictionaryBtn, int currentPack, bool showLevelProgressGiftBox);
     void OnNextButtonClick();
+    void OnDictionaryBtnClick();
     void Hide();
 
 private:

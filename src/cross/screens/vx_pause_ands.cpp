@@ -42,6 +42,16 @@ void vx_PauseAnds::guan() {
     });
 }
 
+void vx_PauseAnds::CloseAtOnce() {
+    IsShowing = false;
+    engine::Engine::current()->tweens().kill(&object());
+    object().setLocalScale({0, 0, 0});
+    object().setActive(false);
+    if (engine::Object* background = vx_ShareClass::dialogBackground())
+        background->setActive(false);
+    quillMoor::UI::dialog::vx_DialogManager::dialogIsShow = false;
+}
+
 void vx_PauseAnds::Home() {
     if (vx_GameController* game = vx_GameController::gam.get()) game->LogStayGameTime();
     click();

@@ -12,5 +12,7 @@ public:
 
     void Opentn();
     void guan();
+    // Closed at once, with no tween and no sound: nothing of it is left open.
+    void CloseAtOnce();
     void Home();
 };

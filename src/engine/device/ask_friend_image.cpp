@@ -39,6 +39,15 @@ std::string cellText(int column, int row) {
 
 }  // namespace
 
+AskFriendBlock askFriendCellBlock(int column, int row) {
+    return {kMargin + column * (kCell + kGap), kMargin + row * (kCell + kGap), kCell};
+}
+
+AskFriendBlock askFriendKeyBlock(const AskFriendPicture& picture, int index) {
+    const int rows = std::max(1, picture.rows);
+    return {kMargin + index * (kCell + kGap), kMargin * 2 + rows * (kCell + kGap) - kGap, kCell};
+}
+
 ScreenPixels paintAskFriendBlocks(const AskFriendPicture& picture) {
     const int columns = std::max(1, picture.columns);
     const int rows = std::max(1, picture.rows);
@@ -56,12 +65,13 @@ ScreenPixels paintAskFriendBlocks(const AskFriendPicture& picture) {
         Rgb colour = cell.kind == AskFriendPicture::CellKind::Letter    ? Rgb{250, 250, 250}
                      : cell.kind == AskFriendPicture::CellKind::Special ? Rgb{245, 190, 40}
                                                                         : Rgb{150, 160, 180};
-        fillRect(image, kMargin + column * (kCell + kGap), kMargin + row * (kCell + kGap), kCell,
-                 kCell, colour);
+        const AskFriendBlock b = askFriendCellBlock(column, row);
+        fillRect(image, b.x, b.y, b.side, b.side, colour);
     }
-    const int keysTop = kMargin * 2 + rows * (kCell + kGap) - kGap;
-    for (int i = 0; i < keys; ++i)
-        fillRect(image, kMargin + i * (kCell + kGap), keysTop, kCell, kCell, {250, 120, 60});
+    for (int i = 0; i < keys; ++i) {
+        const AskFriendBlock b = askFriendKeyBlock(picture, i);
+        fillRect(image, b.x, b.y, b.side, b.side, {250, 120, 60});
+    }
     return image;
 }
 

@@ -34,6 +34,13 @@ struct AskFriendPicture {
 
 using AskFriendPainter = std::function<std::optional<ScreenPixels>(const AskFriendPicture&)>;
 
+// Where paintAskFriendBlocks puts a cell and a wheel letter: left, top and side in pixels.
+struct AskFriendBlock {
+    int x = 0, y = 0, side = 0;
+};
+AskFriendBlock askFriendCellBlock(int column, int row);
+AskFriendBlock askFriendKeyBlock(const AskFriendPicture& picture, int index);
+
 // Coloured blocks for the cells and a row of blocks for the wheel letters.
 ScreenPixels paintAskFriendBlocks(const AskFriendPicture& picture);
 

@@ -3,10 +3,12 @@
 // and a level played to its win with every help, the coins checked after each step.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "cross/screens/vx_purchase_dialog.h"
 #include "cross_screen.h"
 #include "services/vx_coin_recorder.h"
 
@@ -18,14 +20,7 @@ using crosstest::CrossScreen;
 constexpr int kLevel = 50;
 
 void openPaidLevel(CrossScreen& s, int coins) {
-    s.data().SetLatestLevel(kLevel);
-    s.data().SetHintTutorialShowed();
-    s.data().SetSuperHintTutorialShowed();
-    s.data().SetFillLetterTutorialShowed();
-    s.data().SetLetterLeftCountTutorialShowed();
-    s.data().SetCoins(coins);
-    s.open(kLevel);
-    if (vx_CoinRecorder* counter = vx_CoinRecorder::single.get()) counter->UpdateCoins();
+    crosstest::openWithHelpsPaid(s, kLevel, coins);
 }
 
 void setCoins(CrossScreen& s, int coins) {
@@ -48,12 +43,22 @@ void pickCell(CrossScreen& s) {
         }
 }
 
+using crosstest::offerSkip;
+
+void skipLevel(CrossScreen& s) {
+    vx_PurchaseDialog* dialog = offerSkip(s);
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnOkClick();
+}
+
 struct Help {
     const char* name;
     std::function<int(CrossScreen&)> price;
     std::function<void(CrossScreen&)> press;
     // What the help has bought so far.
     std::function<int(CrossScreen&)> bought;
+    // Two taps before anything else happens; by default the press twice.
+    std::function<void(CrossScreen&)> pressTwice = {};
 };
 
 const Help kHelps[] = {
@@ -80,6 +85,15 @@ const Help kHelps[] = {
      [](CrossScreen&) { return Model::vx_GameStrady::Instance()->GetLetterCountPrice(kLevel); },
      [](CrossScreen& s) { s.control()->OnLetterCountBtnClick(); },
      [](CrossScreen& s) { return s.control()->_letterLeftCountEnable ? 1 : 0; }},
+    {"skip",
+     [](CrossScreen&) { return Model::vx_GameStrady::Instance()->GetUser().skip_level.price; },
+     skipLevel, [](CrossScreen&) { return vx_ShareClass::level - kLevel; },
+     [](CrossScreen& s) {
+         vx_PurchaseDialog* dialog = offerSkip(s);
+         ASSERT_NE(dialog, nullptr);
+         dialog->OnOkClick();
+         dialog->OnOkClick();
+     }},
 };
 
 TEST(CrossPaidHelps, EachHelpPaysItsPriceOnceOrOpensTheShop) {
@@ -121,10 +135,15 @@ TEST(CrossPaidHelps, ASecondQuickTapPaysNothing) {
         openPaidLevel(s, 0);
         const int price = help.price(s);
         setCoins(s, 2 * price + 5);
-        help.press(s);
-        help.press(s);
+        if (help.pressTwice) {
+            help.pressTwice(s);
+        } else {
+            help.press(s);
+            help.press(s);
+        }
         s.h.step(1);
         EXPECT_EQ(s.data().GetCoins(), price + 5);
+        EXPECT_GT(help.bought(s), 0);
     }
 }
 
@@ -198,22 +217,59 @@ TEST(CrossPaidHelps, APaidHintSurvivesAKillBeforeItsLetterLands) {
     EXPECT_EQ(hintedLetters(s), 1);
 }
 
+// A fly-bonus level with a star word, both helps offered for coins, the next two levels in its
+// pack; and the last level of a later pack.
+struct ScenarioLevels {
+    int every = 0;
+    int border = 0;
+};
+
+ScenarioLevels scenarioLevels(CrossScreen& s) {
+    Model::vx_GameStrady& strategy = *Model::vx_GameStrady::Instance();
+    ReadPuzzle_Cro& reader = *ReadPuzzle_Cro::Instance();
+    ScenarioLevels out;
+    s.data().SetFillLetterTutorialShowed();
+    s.data().SetLetterLeftCountTutorialShowed();
+    for (int level : strategy._strategy().ufo_levels) {
+        if (level < s.data().GetSpecialWordStartMinLevel() || level <= 20) continue;
+        // The fill letter is offered on the latest level only.
+        s.data().SetLatestLevel(level);
+        if (strategy.IsShowFillLetter(level) != 1 || strategy.IsShowLetterLeftCount(level) != 1)
+            continue;
+        const std::optional<std::string> star = reader.GetSpecialWord(level);
+        if (!star || star->empty()) continue;
+        if (reader.GetPackByLevel(level) != reader.GetPackByLevel(level + 2)) continue;
+        out.every = level;
+        break;
+    }
+    for (int level = out.every + 3; level < ReadPuzzle_Cro::maxLevel() && out.border == 0; ++level)
+        if (reader.GetPackByLevel(level) < reader.GetPackByLevel(level + 1)) out.border = level;
+    return out;
+}
+
 TEST(CrossPaidHelps, ALevelIsWonWithEveryHelpAndTheCoinsFollowThePrices) {
     CrossScreen s;
-    openPaidLevel(s, 1000);
+    const ScenarioLevels levels = scenarioLevels(s);
+    ASSERT_GT(levels.every, 0) << "no fly-bonus level with a star word";
+    ASSERT_GT(levels.border, 0);
+    crosstest::openWithHelpsPaid(s, levels.every, 5000);
     s.data().AddSuperHintUsedCount();
+    ASSERT_TRUE(s.level().SpecialWord.has_value());
     Model::vx_GameStrady& strategy = *Model::vx_GameStrady::Instance();
     const Model::Data::StrategyBean::UserBean& user = strategy.GetUser();
-    int coins = 1000;
+    int coins = 5000;
     // The star letters and the fly bonus a revealed letter takes pay their own rewards.
     int stars = 0, flyBonuses = 0;
-    auto paysRewards = s.board().SpecialHandler;
-    s.board().SpecialHandler = [&, paysRewards](vx_GameBoard* board,
-                                                const SpecialWordEventArgs& a) {
-        if (a.TypeOfChar == CharType::vx_Special) ++stars, coins += user.star_coins;
-        if (a.TypeOfChar == CharType::FlyBonus) ++flyBonuses, coins += user.ufo_reward_coins;
-        paysRewards(board, a);
+    const auto countRewards = [&] {
+        auto paysRewards = s.board().SpecialHandler;
+        s.board().SpecialHandler = [&, paysRewards](vx_GameBoard* board,
+                                                    const SpecialWordEventArgs& a) {
+            if (a.TypeOfChar == CharType::vx_Special) ++stars, coins += user.star_coins;
+            if (a.TypeOfChar == CharType::FlyBonus) ++flyBonuses, coins += user.ufo_reward_coins;
+            paysRewards(board, a);
+        };
     };
+    countRewards();
     const auto step = [&](const char* what, int price, const std::function<void()>& press) {
         SCOPED_TRACE(what);
         coins -= price;
@@ -221,13 +277,20 @@ TEST(CrossPaidHelps, ALevelIsWonWithEveryHelpAndTheCoinsFollowThePrices) {
         s.h.step(1);
         EXPECT_EQ(s.data().GetCoins(), coins);
     };
+    const auto hintToTheWin = [&] {
+        for (int guard = 0; guard < 60 && !s.level().IsFinished(); ++guard)
+            step("hint", strategy.GetHintPrice(), [&] { s.control()->OnHintBtnClick(); });
+        s.h.step(3);
+        EXPECT_TRUE(s.level().IsFinished());
+        EXPECT_TRUE(vx_LevelCompletedDialog::showing);
+    };
     step("hint", strategy.GetHintPrice(), [&] { s.control()->OnHintBtnClick(); });
     step("super hint", s.data().GetSuperHintCoin(), [&] {
         s.control()->OnSelectHintButtonClick();
         pickCell(s);
         s.control()->OnSelectHintDialogOkClick();
     });
-    step("letter counts", strategy.GetLetterCountPrice(kLevel),
+    step("letter counts", strategy.GetLetterCountPrice(levels.every),
          [&] { s.control()->OnLetterCountBtnClick(); });
     int counted = 0;
     for (const auto& b : s.control()->_letterBtnList)
@@ -235,26 +298,43 @@ TEST(CrossPaidHelps, ALevelIsWonWithEveryHelpAndTheCoinsFollowThePrices) {
             if (engine::Text* label = button->LeftCounText.get(); label && !label->text().empty())
                 ++counted;
     EXPECT_GT(counted, 0);
-    step("fill letter", strategy.GetUser().fill_letter_price,
-         [&] { s.control()->OnFillLetterBtnClick(); });
+    step("fill letter", user.fill_letter_price, [&] { s.control()->OnFillLetterBtnClick(); });
     s.h.step(2);
-    // The rest by hints until the level is won.
-    for (int guard = 0; guard < 60 && !s.level().IsFinished(); ++guard)
-        step("hint", strategy.GetHintPrice(), [&] { s.control()->OnHintBtnClick(); });
-    s.h.step(3);
-    EXPECT_TRUE(s.level().IsFinished());
-    EXPECT_TRUE(vx_LevelCompletedDialog::showing);
-    EXPECT_EQ(s.data().GetLatestLevel(), kLevel + 1);
+    hintToTheWin();
+    EXPECT_EQ(s.data().GetLatestLevel(), levels.every + 1);
     EXPECT_GT(flyBonuses, 0) << "the fly bonus was taken";
-    EXPECT_EQ(s.data().GetCoins(), coins) << stars << " star letters";
+    EXPECT_GT(stars, 0) << "the star letters paid";
+    EXPECT_EQ(s.data().GetCoins(), coins);
+
     // Next plays the following level of the same chapter in place.
-    ASSERT_EQ(ReadPuzzle_Cro::Instance()->GetPackByLevel(kLevel),
-              ReadPuzzle_Cro::Instance()->GetPackByLevel(kLevel + 1));
-    vx_GameController* before = s.control();
+    const std::uint64_t token = s.control()->levelToken();
     s.control()->levelCompletedDialog->OnNextButtonClick();
     s.h.step(2);
-    EXPECT_EQ(s.control(), before);
-    EXPECT_EQ(s.level().order, kLevel + 1);
+    EXPECT_EQ(s.control()->levelToken(), token + 1);
+    EXPECT_EQ(s.level().order, levels.every + 1);
+
+    // A skip of that level pays its price and plays the one after, in place, with no win.
+    step("skip", user.skip_level.price, [&] { skipLevel(s); });
+    EXPECT_EQ(s.level().order, levels.every + 2);
+    EXPECT_EQ(s.data().GetLatestLevel(), levels.every + 2);
+    EXPECT_FALSE(vx_LevelCompletedDialog::showing);
+
+    // The last level of a pack: Next pays the pack's coins and reloads the screen in the next.
+    s.data().SetLatestLevel(levels.border);
+    s.open(levels.border);
+    countRewards();
+    hintToTheWin();
+    const int packCoins = s.control()->packCompletedCoins;
+    EXPECT_GT(packCoins, 0);
+    s.control()->levelCompletedDialog->OnNextButtonClick();
+    coins += packCoins;
+    s.h.step(3);
+    s.settle();
+    EXPECT_EQ(s.data().GetCoins(), coins);
+    ASSERT_NE(s.control(), nullptr);
+    EXPECT_EQ(s.control()->levelToken(), 1u) << "a new screen";
+    EXPECT_EQ(s.level().order, levels.border + 1);
+    EXPECT_EQ(vx_ShareClass::Pack, ReadPuzzle_Cro::Instance()->GetPackByLevel(levels.border + 1));
 }
 
 TEST(CrossPaidHelps, TheHintSaleCountsDownOnTheButtonAndNeverShowsMoreThanAnHour) {

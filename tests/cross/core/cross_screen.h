@@ -22,12 +22,14 @@
 #include "cross/model/vx_share_class.h"
 #include "cross/scenes/cross_scenes.h"
 #include "cross/screens/vx_language_dialog.h"
+#include "cross/screens/vx_purchase_dialog.h"
 #include "engine/device/device_services.h"
 #include "engine/io/text.h"
 #include "engine/ui/ui.h"
 #include "frame/state/device_link.h"
 #include "frame_state_reset.h"
 #include "services/ad.h"
+#include "services/vx_coin_recorder.h"
 
 namespace crosstest {
 
@@ -44,7 +46,12 @@ inline enginetest::HarnessOptions appResources() {
 
 class CrossScreen {
 public:
-    explicit CrossScreen(Theme theme = Theme::Ocean) : theme_(theme) { attach(); }
+    // The word-definition and fly-bonus tutorials, which hold the wheel until tapped away, count
+    // as seen unless a test asks for them.
+    explicit CrossScreen(Theme theme = Theme::Ocean, bool tutorialsSeen = true)
+        : theme_(theme), tutorialsSeen_(tutorialsSeen) {
+        attach();
+    }
     CrossScreen(const CrossScreen&) = delete;
     CrossScreen& operator=(const CrossScreen&) = delete;
 
@@ -140,6 +147,10 @@ private:
         if (manager->IsFirstIn()) manager->SetFirstIn("1/1/2026");
         manager->languageType(vx_LanguageType::US);
         manager->SetHelpShowed();
+        if (tutorialsSeen_) {
+            manager->SetWordDefinationShowed();
+            manager->SetFlyBonusTutorialShowed();
+        }
         // The strategy file, as the start-up applies it.
         std::optional<Model::Data::vx_UpdateConfig> config =
             Model::Data::vx_UpdateConfig::LoadLocalUpdateConfig("quillMoor/Config/cross_config");
@@ -148,6 +159,31 @@ private:
     }
 
     Theme theme_;
+    bool tutorialsSeen_;
 };
+
+// The level screen at `level` as the latest level, every tutorial of the helps seen and the
+// balance at `coins`, so each help is offered for coins.
+inline void openWithHelpsPaid(CrossScreen& s, int level, int coins) {
+    s.data().SetLatestLevel(level);
+    s.data().SetHintTutorialShowed();
+    s.data().SetSuperHintTutorialShowed();
+    s.data().SetFillLetterTutorialShowed();
+    s.data().SetLetterLeftCountTutorialShowed();
+    s.data().SetCoins(coins);
+    s.open(level);
+    if (vx_CoinRecorder* counter = vx_CoinRecorder::single.get()) counter->UpdateCoins();
+}
+
+// The skip offer: one wrong word short of the strategy's count, then one more; the dialog, or
+// none when it did not open.
+inline vx_PurchaseDialog* offerSkip(CrossScreen& s) {
+    const auto& skip = Model::vx_GameStrady::Instance()->GetUser().skip_level;
+    s.control()->_connectWordErrorCount =
+        static_cast<int>(s.level().PuzzleItems.size()) * skip.show_after_wrong_times_multi.front() -
+        1;
+    s.swipe(s.nonWord(3));
+    return s.h.world().findObjectOfType<vx_PurchaseDialog>();
+}
 
 }  // namespace crosstest

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cross/screens/vx_purchase_dialog.h"
+#include "cross/screens/vx_word_meaning_dialogs.h"
 #include "cross_screen.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_image.h"
@@ -134,6 +136,66 @@ TEST_P(CrossRender, TheLargestBoardAndTheWheelFitTheScreenClearOfEachOther) {
     ASSERT_TRUE(screen.control()->levelCompletedDialog->waitingForNext);
     EXPECT_TRUE(inside(at("UICanvas/DialogCanvas/LevelCompleted/Content"), display));
     save("complete");
+}
+
+// The win of the last level of a pack, from the last word to "Chapter Clear", and the meaning
+// of a found word from the dialog's dictionary.
+TEST_P(CrossRender, TheWinOfAPackIsDrawnFromTheLastWordToTheDictionary) {
+    const ReadPuzzle_Cro& reader = *ReadPuzzle_Cro::Instance();
+    int border = 0;
+    for (int level = 30; level < ReadPuzzle_Cro::maxLevel() && border == 0; ++level)
+        if (reader.GetPackByLevel(level) < reader.GetPackByLevel(level + 1)) border = level;
+    ASSERT_GT(border, 0);
+    screen.data().SetHintTutorialShowed();
+    screen.data().SetSuperHintTutorialShowed();
+    screen.data().SetLatestLevel(border);
+    screen.open(border);
+    const Rect display = Rect::fromMinMax({0, 0}, {540, 960});
+    std::vector<PuzzleItem*> left;
+    for (PuzzleItem& w : screen.level().PuzzleItems) left.push_back(&w);
+    for (std::size_t i = 0; i + 1 < left.size(); ++i) {
+        screen.display().str = left[i]->puzzle;
+        screen.control()->OnTestBtnClick();
+    }
+    screen.h.step(3);
+    // The last word: its letters fly to the cells, which turn found one by one.
+    screen.swipe(left.back()->puzzle);
+    screen.h.step(0.5);
+    save("win_letters");
+    screen.h.step(1.2);
+    save("win_praise");
+    screen.h.step(3);
+    vx_LevelCompletedDialog& dialog = *screen.control()->levelCompletedDialog;
+    ASSERT_TRUE(dialog.waitingForNext);
+    EXPECT_EQ(dialog.heading->text(), "Chapter Clear");
+    const Rect content = at("UICanvas/DialogCanvas/LevelCompleted/Content");
+    EXPECT_TRUE(inside(content, display));
+    for (const char* part : {"Title", "Details", "Next", "Dictionary"})
+        EXPECT_TRUE(inside(at(std::string("UICanvas/DialogCanvas/LevelCompleted/Content/") + part),
+                           content))
+            << part;
+    const std::string parts = "UICanvas/DialogCanvas/LevelCompleted/Content/";
+    EXPECT_FALSE(overlap(at(parts + "Next"), at(parts + "Dictionary")));
+    EXPECT_FALSE(overlap(at(parts + "Details"), at(parts + "Dictionary")));
+    save("win_chapter");
+
+    dialog.OnDictionaryBtnClick();
+    screen.h.step(0.6);
+    auto* dictionary = screen.h.world().findObjectOfType<vx_WordDictionaryDialog>();
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(dictionary->wordCount(), left.size());
+    EXPECT_TRUE(inside(at("UICanvas/vx_WordDictionaryDialog/Content"), display));
+    save("win_dictionary");
+    dictionary->OnWordClick(0);
+    screen.h.step(0.6);
+    auto* purchase = screen.h.world().findObjectOfType<vx_PurchaseDialog>();
+    ASSERT_NE(purchase, nullptr);
+    save("win_meaning_offer");
+    purchase->OnOkClick();
+    screen.h.step(0.6);
+    ASSERT_NE(vx_WordDefinationDialog::showing(), nullptr);
+    EXPECT_TRUE(inside(at("UICanvas/WordDefination/Content"), display));
+    save("win_meaning");
 }
 
 TEST(CrossRenderThemes, TheTwoThemesLookApart) {
