@@ -58,7 +58,7 @@ TEST_F(LevelSea, PackRowsShowNameCountIconProgressOrLock) {
     openWith(packs);
     ASSERT_EQ(rows().size(), 12u);
     EXPECT_EQ(text(row(0), "detail/info/packName"), "Pack 1");
-    EXPECT_EQ(text(row(0), "detail/info/counts"), "5puzzles");
+    EXPECT_EQ(text(row(0), "detail/info/counts"), "5 puzzles");
     EXPECT_EQ(text(row(0), "detail/state/progress"), "<color=#4bba3f>100%</color>");
     EXPECT_EQ(text(row(1), "detail/state/progress"), "<color=#b53131>40%</color>");
     EXPECT_EQ(text(row(2), "detail/state/progress"), "<color=#b53131>0%</color>");
