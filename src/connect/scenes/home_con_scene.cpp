@@ -9,8 +9,6 @@
 #include "engine/ui/rect_transform.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_art.h"
-#include "frame/sound/play_sound.h"
-#include "frame/sound/sound_clips.h"
 #include "frame/state/game_resources.h"
 
 namespace connect::scenes {
@@ -24,11 +22,7 @@ namespace art = frame::scenes::art;
 
 void buildHomeScene(engine::World& w, Theme theme) {
     const ConnectLook& look = connectLook(theme);
-    Object* sound = w.createObject("PlaySound");
-    sound->addComponent<PlaySound>()->soundtype = frame::standardSoundClips();
-
-    Object* canvas = frame::scenes::sceneCanvas(w);
-    frame::scenes::buildBackground(w, canvas, theme);
+    Object* canvas = menuCanvas(w, theme);
 
     // The leaf total is counted before the controller takes the tree's picture.
     Object* header = frame::scenes::edgeLine(w, "Header", canvas, 1);

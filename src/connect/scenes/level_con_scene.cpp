@@ -12,8 +12,6 @@
 #include "engine/ui/rect_transform.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_art.h"
-#include "frame/sound/play_sound.h"
-#include "frame/sound/sound_clips.h"
 
 namespace connect::scenes {
 
@@ -98,11 +96,7 @@ std::string levelEntryPath(Theme theme) {
 
 void buildLevelScene(engine::World& w, Theme theme) {
     const ConnectLook& look = connectLook(theme);
-    Object* sound = w.createObject("PlaySound");
-    sound->addComponent<PlaySound>()->soundtype = frame::standardSoundClips();
-
-    Object* canvas = frame::scenes::sceneCanvas(w);
-    frame::scenes::buildBackground(w, canvas, theme);
+    Object* canvas = menuCanvas(w, theme);
 
     Object* controlObject = w.createObject("Guancontrol");
     auto* control = controlObject->addComponent<space_Guancontrol>();
@@ -114,15 +108,8 @@ void buildLevelScene(engine::World& w, Theme theme) {
                 bound(self, [](space_Guancontrol& c) { c.back(); }));
     control->title = text(w, "Title", header, {0, -90}, {700, 110}, "", 66, look.title);
 
-    Object* area = frame::scenes::fill(w, "List", canvas);
-    engine::RectTransform& areaRect = engine::RectTransform::of(*area);
-    areaRect.setOffsetMin({0, 40});
-    areaRect.setOffsetMax({0, -190});
     engine::RectTransform* viewport = nullptr;
-    engine::RectTransform* content = scrollList(w, area, {0, 0}, {1080, 0}, &viewport);
-    viewport->setAnchors({0, 0}, {1, 1});
-    viewport->setOffsetMin({0, 0});
-    viewport->setOffsetMax({0, 0});
+    engine::RectTransform* content = screenList(w, canvas, &viewport);
     auto* column = content->object().addComponent<engine::VerticalLayoutGroup>();
     column->setChildControlSize(false, false);
     column->setChildForceExpand(false, false);

@@ -4,6 +4,8 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
 #include "frame/scenes/startup_art.h"
+#include "frame/sound/play_sound.h"
+#include "frame/sound/sound_clips.h"
 #include "services/scjinbi.h"
 
 namespace connect::scenes {
@@ -64,6 +66,29 @@ engine::RectTransform* scrollList(engine::World& w, engine::Object* parent, engi
     scroll->setContent(&rect);
     if (viewport) *viewport = &engine::RectTransform::of(*view);
     return &rect;
+}
+
+engine::Object* menuCanvas(engine::World& w, Theme theme) {
+    engine::Object* sound = w.createObject("PlaySound");
+    sound->addComponent<PlaySound>()->soundtype = frame::standardSoundClips();
+    engine::Object* canvas = frame::scenes::sceneCanvas(w);
+    frame::scenes::buildBackground(w, canvas, theme);
+    return canvas;
+}
+
+engine::RectTransform* screenList(engine::World& w, engine::Object* canvas,
+                                  engine::RectTransform** viewport) {
+    engine::Object* area = frame::scenes::fill(w, "List", canvas);
+    engine::RectTransform& areaRect = engine::RectTransform::of(*area);
+    areaRect.setOffsetMin({0, 40});
+    areaRect.setOffsetMax({0, -190});
+    engine::RectTransform* view = nullptr;
+    engine::RectTransform* content = scrollList(w, area, {0, 0}, {1080, 0}, &view);
+    view->setAnchors({0, 0}, {1, 1});
+    view->setOffsetMin({0, 0});
+    view->setOffsetMax({0, 0});
+    if (viewport) *viewport = view;
+    return content;
 }
 
 }  // namespace connect::scenes

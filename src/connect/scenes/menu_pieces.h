@@ -1,7 +1,7 @@
 #pragma once
 // Builders the Connect home, chapter and level screens and the level-complete dialog share: a
-// coin counter, a celebration burst, a handler bound to a component through its handle, and the
-// screen's scroll list.
+// coin counter, a celebration burst, a handler bound to a component through its handle, the
+// screen's canvas and background, and its scroll list.
 
 #include <functional>
 #include <string>
@@ -31,6 +31,12 @@ engine::Object* coinCounter(engine::World& w, engine::Object* parent, const Conn
 // A burst of sparkles that plays only when asked.
 engine::ParticleSystem* sparkles(engine::World& w, const std::string& name, engine::Object* parent,
                                  engine::Color colour, int count, float speed);
+// The sound player and the themed background a menu screen starts with; the canvas.
+engine::Object* menuCanvas(engine::World& w, Theme theme);
+// The list that fills the screen below a menu's header, however tall the screen is: its content,
+// and its viewport through `viewport`.
+engine::RectTransform* screenList(engine::World& w, engine::Object* canvas,
+                                  engine::RectTransform** viewport);
 // A vertical list: a masked viewport of `size` at `position` and its content, anchored at the
 // viewport's top, which the caller sizes. The content.
 engine::RectTransform* scrollList(engine::World& w, engine::Object* parent, engine::Vec2 position,

@@ -10,8 +10,6 @@
 #include "engine/ui/rect_transform.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_art.h"
-#include "frame/sound/play_sound.h"
-#include "frame/sound/sound_clips.h"
 
 namespace connect::scenes {
 
@@ -130,11 +128,7 @@ std::string chapterGroupPath(Theme theme) {
 
 void buildPageScene(engine::World& w, Theme theme) {
     const ConnectLook& look = connectLook(theme);
-    Object* sound = w.createObject("PlaySound");
-    sound->addComponent<PlaySound>()->soundtype = frame::standardSoundClips();
-
-    Object* canvas = frame::scenes::sceneCanvas(w);
-    frame::scenes::buildBackground(w, canvas, theme);
+    Object* canvas = menuCanvas(w, theme);
 
     Object* controlObject = w.createObject("PageControl");
     auto* control = controlObject->addComponent<space_PageControl>();
@@ -146,16 +140,8 @@ void buildPageScene(engine::World& w, Theme theme) {
                 bound(self, [](space_PageControl& c) { c.back(); }));
     control->pageTitle = text(w, "Title", header, {0, -90}, {600, 110}, "Chapter", 72, look.title);
 
-    // The list fills the screen below the header, however tall the screen is.
-    Object* area = frame::scenes::fill(w, "List", canvas);
-    engine::RectTransform& areaRect = engine::RectTransform::of(*area);
-    areaRect.setOffsetMin({0, 40});
-    areaRect.setOffsetMax({0, -190});
     engine::RectTransform* viewport = nullptr;
-    engine::RectTransform* content = scrollList(w, area, {0, 0}, {1080, 0}, &viewport);
-    viewport->setAnchors({0, 0}, {1, 1});
-    viewport->setOffsetMin({0, 0});
-    viewport->setOffsetMax({0, 0});
+    engine::RectTransform* content = screenList(w, canvas, &viewport);
     control->rectS = viewport;
     control->cont = content;
 
