@@ -3,9 +3,6 @@
 // and hint button lifted above the mask. Each lies whole on the screen with its controls inside
 // it; the pictures go to the temporary folder for a look.
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "connect/changelange.h"
@@ -18,6 +15,8 @@
 #include "engine/render/screen_image.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "screen_rects.h"
+#include "screen_shots.h"
+#include "theme_name.h"
 
 namespace {
 
@@ -27,12 +26,9 @@ using enginetest::inside;
 
 class ConnectDialogRender : public ::testing::TestWithParam<Theme> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     void SetUp() override {
-        renderer = std::make_unique<engine::Renderer>(screen.w.h.engine(), *screen.w.ui, 540, 960);
+        renderer = enginetest::phoneRenderer(screen.w.h.engine(), *screen.w.ui);
         ASSERT_TRUE(renderer->ok());
         ASSERT_TRUE(screen.open(0));
     }
@@ -53,12 +49,8 @@ protected:
     }
     void save(const std::string& name) {
         renderer->drawFrame();
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / "wordgames-connect";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::saveScreenPng(
-            renderer->capture(),
-            dir / (name + "_" + (GetParam() == Theme::Space ? "Space" : "Ocean") + ".png")));
+        EXPECT_TRUE(enginetest::saveShot(renderer->capture(), "wordgames-connect",
+                                         name + "_" + enginetest::themeName(GetParam()) + ".png"));
     }
     void closeAll() {
         DialogManager::CloseCurrent();

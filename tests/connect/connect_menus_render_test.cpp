@@ -3,9 +3,6 @@
 // and clear of the banner, and the current chapter and level are on view where the lists open.
 // The pictures go to the temporary folder for a look.
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "connect/finish.h"
@@ -18,6 +15,8 @@
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/startup/scene_loader.h"
 #include "screen_rects.h"
+#include "screen_shots.h"
+#include "theme_name.h"
 
 namespace {
 
@@ -30,20 +29,15 @@ constexpr int kFinished = 34;
 
 class ConnectMenusRender : public ::testing::TestWithParam<Theme> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     void SetUp() override {
-        renderer = std::make_unique<engine::Renderer>(screen.w.h.engine(), *screen.w.ui, 540, 960);
+        renderer = enginetest::phoneRenderer(screen.w.h.engine(), *screen.w.ui);
         ASSERT_TRUE(renderer->ok());
         screen.prefs().setInt(ShareClass::FINISHNUM(), kFinished);
         screen.prefs().setInt(ShareClass::NOWL(), kFinished);
     }
     Rect at(const std::string& path) {
-        const engine::Object* o = screen.w.h.find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? enginetest::onScreen(*screen.w.ui, *o) : Rect{};
+        return enginetest::rectAt(screen.w.world(), *screen.w.ui, path);
     }
     void open(const std::string& scene) {
         SceneLoader::LoadScene(scene);
@@ -52,26 +46,19 @@ protected:
     }
     // Every path lies on the screen, clear of the banner.
     void expectOnScreen(std::initializer_list<const char*> paths) {
-        for (const char* path : paths) {
-            const Rect r = at(path);
-            EXPECT_TRUE(inside(r, display)) << path;
-            EXPECT_FALSE(overlap(r, banner)) << path << " lies under the banner";
-        }
+        enginetest::NamedRects rects;
+        for (const char* path : paths) rects.emplace_back(path, at(path));
+        enginetest::expectClearOfBanner(rects);
     }
     void save(const std::string& name) {
         renderer->drawFrame();
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / "wordgames-connect";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::saveScreenPng(
-            renderer->capture(),
-            dir / (name + (GetParam() == Theme::Space ? "_Space" : "_Ocean") + ".png")));
+        EXPECT_TRUE(enginetest::saveShot(renderer->capture(), "wordgames-connect",
+                                         name + "_" + enginetest::themeName(GetParam()) + ".png"));
     }
 
     ConnectScreen screen{GetParam()};
     std::unique_ptr<engine::Renderer> renderer;
-    const Rect display = Rect::fromMinMax({0, 0}, {540, 960});
-    const Rect banner = Rect::fromMinMax({0, 0}, {540, 75});
+    const Rect display = enginetest::kDisplay;
 };
 
 TEST_P(ConnectMenusRender, TheScreensFitAndOpenOnTheCurrentChapterAndLevel) {

@@ -3,9 +3,6 @@
 // banner and of each other, a held trace and the dialogs are drawn, and the two themes differ.
 // The pictures go to the temporary folder for a look.
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "connect_screen.h"
@@ -17,6 +14,8 @@
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/scenes/startup_art.h"
 #include "screen_rects.h"
+#include "screen_shots.h"
+#include "theme_name.h"
 
 namespace {
 
@@ -24,10 +23,7 @@ using connecttest::ConnectScreen;
 using engine::Rect;
 using enginetest::inside;
 using enginetest::overlap;
-
-std::string themeName(Theme theme) {
-    return theme == Theme::Space ? "Space" : "Ocean";
-}
+using enginetest::themeName;
 
 // The English level with the most answers.
 int busiestLevel() {
@@ -46,29 +42,21 @@ int busiestLevel() {
 
 class ConnectRender : public ::testing::TestWithParam<std::tuple<Theme, bool>> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     void SetUp() override {
-        renderer = std::make_unique<engine::Renderer>(screen.w.h.engine(), *screen.w.ui, 540, 960);
+        renderer = enginetest::phoneRenderer(screen.w.h.engine(), *screen.w.ui);
         ASSERT_TRUE(renderer->ok());
         level = std::get<1>(GetParam()) ? busiestLevel() : 0;
         screen.prefs().setInt(ShareClass::FINISHNUM(), level);
     }
     Rect onScreen(const engine::Object& o) const { return enginetest::onScreen(*screen.w.ui, o); }
     Rect at(const std::string& path) {
-        const engine::Object* o = screen.w.h.find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? onScreen(*o) : Rect{};
+        return enginetest::rectAt(screen.w.world(), *screen.w.ui, path);
     }
     void save(const std::string& name) {
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / "wordgames-connect";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::saveScreenPng(
-            renderer->capture(), dir / (name + "_" + themeName(std::get<0>(GetParam())) + "_" +
-                                        std::to_string(level) + ".png")));
+        EXPECT_TRUE(enginetest::saveShot(renderer->capture(), "wordgames-connect",
+                                         name + "_" + themeName(std::get<0>(GetParam())) + "_" +
+                                             std::to_string(level) + ".png"));
     }
 
     ConnectScreen screen{std::get<0>(GetParam())};
@@ -80,18 +68,14 @@ TEST_P(ConnectRender, TheScreenFitsWithoutOverlapsAndItsDialogsAreDrawn) {
     ASSERT_TRUE(screen.open(level));
     screen.w.h.step(0.5);
     renderer->drawFrame();
-    const Rect display = Rect::fromMinMax({0, 0}, {540, 960});
-    const Rect banner = Rect::fromMinMax({0, 0}, {540, 75});
-    std::vector<std::pair<std::string, Rect>> fixed;
+    const Rect display = enginetest::kDisplay;
+    enginetest::NamedRects fixed;
     for (const char* path :
          {"Canvas/Header/Pause", "Canvas/Header/Title", "Canvas/Header/Coins", "Canvas/Header/Shop",
           "Canvas/Header/Leaves", "Canvas/Header/Special", "Canvas/Shuffle", "Canvas/Hint",
           "Canvas/Bonus", "Canvas/FreeCoins", "Canvas/Wheel/Disc"})
         fixed.emplace_back(path, at(path));
-    for (const auto& [name, rect] : fixed) {
-        EXPECT_TRUE(inside(rect, display)) << name;
-        EXPECT_FALSE(overlap(rect, banner)) << name << " lies under the banner";
-    }
+    enginetest::expectClearOfBanner(fixed);
     // The Space sky's planet and moon lie behind no button.
     if (std::get<0>(GetParam()) == Theme::Space) {
         for (const char* sky :
@@ -142,7 +126,7 @@ TEST_P(ConnectRender, TheScreenFitsWithoutOverlapsAndItsDialogsAreDrawn) {
         screen.w.h.step(0.5);
         const Rect body = onScreen(*DialogManager::CurrentDialog()->object().find("Body"));
         EXPECT_TRUE(inside(body, display)) << dialog;
-        EXPECT_FALSE(overlap(body, banner)) << dialog << " lies under the banner";
+        EXPECT_FALSE(overlap(body, enginetest::kBanner)) << dialog << " lies under the banner";
         renderer->drawFrame();
         std::string name = dialog;
         save(name.substr(name.find('/') + 1));

@@ -3,9 +3,6 @@
 // other, the lists stay inside their viewport, and the themes differ. The pictures go to the
 // temporary folder for a look.
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "engine/io/dates.h"
@@ -17,8 +14,10 @@
 #include "riddle/scenes/riddle_look.h"
 #include "riddle_screen.h"
 #include "screen_rects.h"
+#include "screen_shots.h"
 #include "services/dailyreward.h"
 #include "services/stored_dates.h"
+#include "theme_name.h"
 
 namespace {
 
@@ -27,18 +26,13 @@ using enginetest::inside;
 using enginetest::overlap;
 using riddletest::RiddleScreen;
 
-const Rect kDisplay = Rect::fromMinMax({0, 0}, {540, 960});
-// The banner advert covers the bottom strip (150 of 1920 units) of every screen.
-const Rect kBanner = Rect::fromMinMax({0, 0}, {540, 75});
+using enginetest::kDisplay;
 
 class RiddleMenuRender : public ::testing::TestWithParam<Theme> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     void SetUp() override {
-        renderer = std::make_unique<engine::Renderer>(screen.h.engine(), screen.h.ui(), 540, 960);
+        renderer = enginetest::phoneRenderer(screen.h.engine(), screen.h.ui());
         ASSERT_TRUE(renderer->ok());
         // Signed in today: the sign-in dialog stays away.
         screen.prefs().setString(Dailyreward::kDateKey,
@@ -50,21 +44,13 @@ protected:
         screen.h.step(seconds);
     }
     Rect at(const std::string& path) {
-        const engine::Object* o = screen.h.find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? enginetest::onScreen(*screen.ui, *o) : Rect{};
+        return enginetest::rectAt(screen.h.world(), *screen.ui, path);
     }
     // Each on the screen, clear of the banner and of one another.
     void expectApart(const std::vector<std::string>& paths) {
-        std::vector<Rect> rects;
-        for (const std::string& p : paths) {
-            rects.push_back(at(p));
-            EXPECT_TRUE(inside(rects.back(), kDisplay)) << p;
-            EXPECT_FALSE(overlap(rects.back(), kBanner)) << p << " lies under the banner";
-        }
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            for (std::size_t j = i + 1; j < rects.size(); ++j)
-                EXPECT_FALSE(overlap(rects[i], rects[j])) << paths[i] << " and " << paths[j];
+        enginetest::NamedRects rects;
+        for (const std::string& p : paths) rects.emplace_back(p, at(p));
+        enginetest::expectApart(rects);
     }
     void expectSky() {
         const engine::Color sky = renderer->capture().at(270, 2);
@@ -73,12 +59,8 @@ protected:
         EXPECT_NEAR(sky.b, expected.b, 0.08f);
     }
     void save(const std::string& name) {
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / "wordgames-riddle";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::saveScreenPng(
-            renderer->capture(),
-            dir / (name + (GetParam() == Theme::Space ? "_Space" : "_Ocean") + ".png")));
+        EXPECT_TRUE(enginetest::saveShot(renderer->capture(), "wordgames-riddle",
+                                         name + "_" + enginetest::themeName(GetParam()) + ".png"));
     }
 
     RiddleScreen screen{GetParam()};

@@ -35,20 +35,12 @@ inline enginetest::HarnessOptions realResources() {
     return options;
 }
 
-struct Host : engine::Component {
-    ENGINE_COMPONENT("Host", "Host")
-};
-
 class RiddleScreen {
 public:
     explicit RiddleScreen(Theme theme = Theme::Ocean) {
         ShareClass::theme = theme;
         DialogManager::Init();
-        h.world()
-            .createObject("GameData")
-            ->addComponent<Host>()
-            ->startRoutine(GameResources::Init());
-        h.frame();
+        enginetest::loadGameResources(h);
         riddle::scenes::registerRiddleScenes(h.world());
         ReadPuzzle_Rid::Init();
         describedLevels();

@@ -3,9 +3,6 @@
 // the tutorial, the wheel and the shop are drawn too. The pictures go to the temporary folder
 // for a look.
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
@@ -18,12 +15,15 @@
 #include "riddle/yindao.h"
 #include "riddle_screen.h"
 #include "screen_rects.h"
+#include "screen_shots.h"
+#include "theme_name.h"
 
 namespace {
 
 using engine::Rect;
 using enginetest::inside;
 using enginetest::overlap;
+using enginetest::themeName;
 using riddletest::RiddleScreen;
 
 struct Shot {
@@ -31,35 +31,23 @@ struct Shot {
     int level;
 };
 
-std::string themeName(Theme theme) {
-    return theme == Theme::Space ? "Space" : "Ocean";
-}
-
 class RiddleRender : public ::testing::TestWithParam<Shot> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     void SetUp() override {
-        renderer = std::make_unique<engine::Renderer>(screen.h.engine(), screen.h.ui(), 540, 960);
+        renderer = enginetest::phoneRenderer(screen.h.engine(), screen.h.ui());
         ASSERT_TRUE(renderer->ok());
         screen.prefs().setInt("finishnum", GetParam().level);
     }
 
     Rect onScreen(const engine::Object& o) const { return enginetest::onScreen(*screen.ui, o); }
     Rect at(const std::string& path) {
-        const engine::Object* o = screen.h.find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? onScreen(*o) : Rect{};
+        return enginetest::rectAt(screen.h.world(), *screen.ui, path);
     }
     void save(const std::string& name) {
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / "wordgames-riddle";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::saveScreenPng(renderer->capture(),
-                                          dir / (name + "_" + themeName(GetParam().theme) + "_" +
-                                                 std::to_string(GetParam().level) + ".png")));
+        EXPECT_TRUE(enginetest::saveShot(renderer->capture(), "wordgames-riddle",
+                                         name + "_" + themeName(GetParam().theme) + "_" +
+                                             std::to_string(GetParam().level) + ".png"));
     }
 
     RiddleScreen screen{GetParam().theme};
@@ -74,9 +62,9 @@ TEST_P(RiddleBoardRender, EverythingFitsTheScreenWithoutOverlaps) {
     ASSERT_TRUE(screen.settle());
     screen.h.step(0.5);
     GameControl& game = *screen.control();
-    const Rect display = Rect::fromMinMax({0, 0}, {540, 960});
+    const Rect display = enginetest::kDisplay;
 
-    std::vector<std::pair<std::string, Rect>> fixed;
+    enginetest::NamedRects fixed;
     for (const char* path :
          {"Canvas/UIC/Header/Back", "Canvas/UIC/Header/Help", "Canvas/UIC/Header/SpecialOffer",
           "Canvas/UIC/Header/Title", "Canvas/UIC/Header/Level", "Canvas/UIC/Header/TopicFrame",
@@ -85,16 +73,7 @@ TEST_P(RiddleBoardRender, EverythingFitsTheScreenWithoutOverlaps) {
         fixed.emplace_back(path, at(path));
     std::vector<Rect> slots;
     for (const auto& slot : game.Valueobj) slots.push_back(onScreen(slot->object()));
-    // The banner advert covers the bottom strip (150 of 1920 units) of every screen.
-    const Rect banner = Rect::fromMinMax({0, 0}, {540, 75});  // y grows upwards
-    for (const auto& [name, rect] : fixed) {
-        EXPECT_TRUE(inside(rect, display)) << name;
-        EXPECT_FALSE(overlap(rect, banner)) << name << " lies under the banner";
-    }
-    for (std::size_t i = 0; i < fixed.size(); ++i)
-        for (std::size_t j = i + 1; j < fixed.size(); ++j)
-            EXPECT_FALSE(overlap(fixed[i].second, fixed[j].second))
-                << fixed[i].first << " and " << fixed[j].first;
+    enginetest::expectApart(fixed);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         EXPECT_TRUE(inside(slots[i], display)) << "slot " << i;
         for (const auto& [name, rect] : fixed)

@@ -3,9 +3,6 @@
 // that reads, and a held drag and the dialogs are drawn too. The pictures go to the temporary
 // folder for a look.
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
@@ -13,15 +10,18 @@
 #include "engine/ui/rect.h"
 #include "frame/scenes/startup_art.h"
 #include "screen_rects.h"
+#include "screen_shots.h"
 #include "search/model/user_setting_model.h"
 #include "search/scenes/game_sea_look.h"
 #include "search_game_screen.h"
+#include "theme_name.h"
 
 namespace {
 
 using engine::Rect;
 using enginetest::inside;
 using enginetest::overlap;
+using enginetest::themeName;
 using searchtest::SearchGameScreen;
 
 struct Shot {
@@ -30,18 +30,11 @@ struct Shot {
     PuzzleLanguage language;
 };
 
-std::string themeName(Theme theme) {
-    return theme == Theme::Space ? "Space" : "Ocean";
-}
-
 class GameSeaRender : public ::testing::TestWithParam<Shot> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     void SetUp() override {
-        renderer = std::make_unique<engine::Renderer>(s.h.engine(), s.h.ui(), 540, 960);
+        renderer = enginetest::phoneRenderer(s.h.engine(), s.h.ui());
         ASSERT_TRUE(renderer->ok());
         if (GetParam().language != PuzzleLanguage::English) {
             UserSettingModel::Instance()->CurrentPuzzleLanguage(GetParam().language);
@@ -52,18 +45,11 @@ protected:
     }
 
     Rect onScreen(const engine::Object& o) const { return enginetest::onScreen(s.h.ui(), o); }
-    Rect at(const std::string& path) {
-        const engine::Object* o = s.h.find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? onScreen(*o) : Rect{};
-    }
+    Rect at(const std::string& path) { return enginetest::rectAt(s.h.world(), s.h.ui(), path); }
     void save(const std::string& name) {
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / "wordgames-search";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::saveScreenPng(renderer->capture(),
-                                          dir / (name + "_" + themeName(GetParam().theme) + "_" +
-                                                 std::to_string(GetParam().level) + ".png")));
+        EXPECT_TRUE(enginetest::saveShot(renderer->capture(), "wordgames-search",
+                                         name + "_" + themeName(GetParam().theme) + "_" +
+                                             std::to_string(GetParam().level) + ".png"));
     }
 
     SearchGameScreen s{GetParam().theme};
@@ -74,23 +60,13 @@ using GameSeaBoardRender = GameSeaRender;
 using GameSeaDialogRender = GameSeaRender;
 
 TEST_P(GameSeaBoardRender, EverythingFitsTheScreenAndEveryLetterItsCell) {
-    const Rect display = Rect::fromMinMax({0, 0}, {540, 960});
-    // The banner advert covers the bottom strip (150 of 1920 units).
-    const Rect banner = Rect::fromMinMax({0, 0}, {540, 75});
-    std::vector<std::pair<std::string, Rect>> fixed;
+    enginetest::NamedRects fixed;
     for (const char* path :
          {"gameView/gameHeader/Pause", "gameView/gameHeader/Hint", "gameView/gameTool/gameToolInfo",
           "gameView/gameTool/wordFoundInfo", "gameView/gameTool/bestTimeInfo",
           "gameView/gameContainer/BoardFrame", "gameView/gameBottom/targetWords"})
         fixed.emplace_back(path, at(path));
-    for (const auto& [name, rect] : fixed) {
-        EXPECT_TRUE(inside(rect, display)) << name;
-        EXPECT_FALSE(overlap(rect, banner)) << name << " lies under the banner";
-    }
-    for (std::size_t i = 0; i < fixed.size(); ++i)
-        for (std::size_t j = i + 1; j < fixed.size(); ++j)
-            EXPECT_FALSE(overlap(fixed[i].second, fixed[j].second))
-                << fixed[i].first << " and " << fixed[j].first;
+    enginetest::expectApart(fixed);
 
     const Rect frame = at("gameView/gameContainer/BoardFrame");
     const int num = GameGenerator::NUM;

@@ -5,11 +5,11 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/render/renderer.h"
 #include "engine/render/screen_image.h"
 #include "play_board.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -106,8 +106,7 @@ namespace {
 // letters on it show white, and nothing is drawn beside it. The picture goes to the temporary
 // folder for a look.
 TEST(LineBoardRender, AFoundWordsLineRunsThroughItsCells) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    enginetest::useDummyDrivers();
     PlayBoard b;
     LineBoard::lineWidth = 100;
     engine::Object* back = engine::createUiObject(b.h.world(), "Back", b.canvas);
@@ -125,9 +124,7 @@ TEST(LineBoardRender, AFoundWordsLineRunsThroughItsCells) {
     b.drag({b.firstCell(word), b.lastCell(word)});
     b.h.frame();
     const engine::ScreenImage shot = renderer.capture();
-    const auto dir = std::filesystem::temp_directory_path() / "wordgames-search";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(engine::saveScreenPng(shot, dir / "found_line.png"));
+    EXPECT_TRUE(enginetest::saveShot(shot, "wordgames-search", "found_line.png"));
 
     // Image pixels of a point between two cells' centres, shifted across the line by `side`
     // cell sides.

@@ -17,10 +17,6 @@
 
 namespace seatest {
 
-struct Host : engine::Component {
-    ENGINE_COMPONENT("Host", "Host")
-};
-
 // One made-up pack: open or not, and each puzzle's best time (0 unsolved; a puzzle is open when
 // it is solved or the first unsolved one of an open pack).
 struct PackSpec {
@@ -33,11 +29,7 @@ public:
     explicit SeaMenus(Theme theme = Theme::Ocean) {
         ShareClass::theme = theme;
         DialogManager::Init();
-        app.world()
-            .createObject("GameData")
-            ->addComponent<Host>()
-            ->startRoutine(GameResources::Init());
-        app.frame();
+        enginetest::loadGameResources(app);
         search::scenes::registerSeaMenuScenes(app.world());
     }
     SeaMenus(const SeaMenus&) = delete;

@@ -3,9 +3,6 @@
 // reached pack, the arc's icon sits on the arc, and the two themes differ. The pictures go to the
 // temporary folder for a look.
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "app_harness.h"
@@ -16,10 +13,13 @@
 #include "frame/state/game_resources.h"
 #include "frame/state/share_class.h"
 #include "screen_rects.h"
+#include "screen_shots.h"
+#include "sea_menus.h"
 #include "search/read_puzzle_sea.h"
 #include "search/scenes/sea_menu_scenes.h"
 #include "search/serch_data.h"
 #include "search/ui_main.h"
+#include "theme_name.h"
 
 namespace {
 
@@ -27,26 +27,11 @@ using engine::Rect;
 using enginetest::inside;
 using enginetest::overlap;
 
-struct Host : engine::Component {
-    ENGINE_COMPONENT("Host", "Host")
-};
-
 class SearchMenusRender : public ::testing::TestWithParam<Theme> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     void SetUp() override {
-        ShareClass::theme = GetParam();
-        DialogManager::Init();
-        app.world()
-            .createObject("GameData")
-            ->addComponent<Host>()
-            ->startRoutine(GameResources::Init());
-        app.frame();
-        search::scenes::registerSeaMenuScenes(app.world());
-        renderer = std::make_unique<engine::Renderer>(app.engine(), app.ui(), 540, 960);
+        renderer = enginetest::phoneRenderer(app.engine(), app.ui());
         ASSERT_TRUE(renderer->ok());
         // Pack 0 solved, pack 1 to a third.
         ReadPuzzle_Sea& store = *ReadPuzzle_Sea::Instance();
@@ -64,22 +49,17 @@ protected:
         DialogManager::CloseCurrent();
         app.step(2);
     }
-    Rect at(const std::string& path) {
-        const engine::Object* o = app.find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? enginetest::onScreen(app.ui(), *o) : Rect{};
-    }
+    Rect at(const std::string& path) { return enginetest::rectAt(app.world(), app.ui(), path); }
     engine::ScreenImage shot(const std::string& name) {
         engine::ScreenImage image = renderer->capture();
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / "wordgames-search";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::saveScreenPng(
-            image, dir / (name + (GetParam() == Theme::Space ? "_Space" : "_Ocean") + ".png")));
+        EXPECT_TRUE(enginetest::saveShot(image, "wordgames-search",
+                                         name + "_" + enginetest::themeName(GetParam()) + ".png"));
         return image;
     }
 
-    enginetest::AppHarness app;
+    // The theme set, the sprite table loaded and the menus' scenes registered.
+    seatest::SeaMenus menus{GetParam()};
+    enginetest::AppHarness& app = menus.app;
     std::unique_ptr<engine::Renderer> renderer;
 };
 
@@ -140,8 +120,6 @@ TEST_P(SearchMenusRender, PackAndPuzzleRowsFitTheListAndKeepTheirPartsApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, SearchMenusRender, ::testing::Values(Theme::Space, Theme::Ocean),
-                         [](const auto& param) {
-                             return std::string(param.param == Theme::Space ? "Space" : "Ocean");
-                         });
+                         [](const auto& param) { return enginetest::themeName(param.param); });
 
 }  // namespace

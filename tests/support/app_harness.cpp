@@ -9,12 +9,29 @@
 #include "engine/render/ask_friend_painter.h"
 #include "engine/render/fonts.h"
 #include "frame/startup/reset_statics.h"
+#include "frame/state/game_resources.h"
 #include "frame/state/reset_statics.h"
 #include "riddle/reset_statics.h"
 #include "search/reset_statics.h"
 #include "services/reset_statics.h"
 
 namespace enginetest {
+namespace {
+
+// Runs the resources' loading routine.
+struct ResourcesHost : engine::Component {
+    ENGINE_COMPONENT("ResourcesHost", "ResourcesHost")
+};
+
+}  // namespace
+
+void loadGameResources(Harness& h) {
+    h.world()
+        .createObject("GameData")
+        ->addComponent<ResourcesHost>()
+        ->startRoutine(GameResources::Init());
+    h.frame();
+}
 
 void resetAppStatics() {
     riddle::resetStatics();

@@ -35,6 +35,10 @@ struct FreshStatics {
 // The app's resources, the UI and the phone services, whatever else the options say.
 HarnessOptions appOptions(HarnessOptions options = {});
 
+// The sprite table and the other shared resources loading on a "GameData" object, as the splash
+// starts them, for tests that open a game's scenes without the splash; one frame starts it.
+void loadGameResources(Harness& h);
+
 class AppHarness : private FreshStatics, public Harness {
 public:
     explicit AppHarness(HarnessOptions options = {});

@@ -3,7 +3,6 @@
 // and the level-complete dialog are drawn too. The pictures go to the temporary folder for a look.
 
 #include <cstdlib>
-#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -13,15 +12,17 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen_image.h"
 #include "engine/ui/rect.h"
+#include "screen_rects.h"
+#include "screen_shots.h"
+#include "theme_name.h"
 
 namespace {
 
 using crosstest::CrossScreen;
 using engine::Rect;
-
-std::string themeName(Theme theme) {
-    return theme == Theme::Space ? "Space" : "Ocean";
-}
+using enginetest::inside;
+using enginetest::overlap;
+using enginetest::themeName;
 
 // The first level with the largest grid of the current language.
 int largestLevel() {
@@ -36,44 +37,18 @@ int largestLevel() {
 
 class CrossRender : public ::testing::TestWithParam<Theme> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     void SetUp() override {
-        renderer = std::make_unique<engine::Renderer>(screen.h.engine(), *screen.ui, 540, 960);
+        renderer = enginetest::phoneRenderer(screen.h.engine(), *screen.ui);
         ASSERT_TRUE(renderer->ok());
     }
-    Rect onScreen(const engine::Object& o) const {
-        const auto corners =
-            engine::RectTransform::of(const_cast<engine::Object&>(o)).worldCorners();
-        const engine::Camera camera = screen.ui->camera();
-        engine::Vec2 lo = camera.worldToScreen(corners[0]), hi = lo;
-        for (const engine::Vec3& c : corners) {
-            const engine::Vec2 p = camera.worldToScreen(c);
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        }
-        return Rect::fromMinMax(lo, hi);
-    }
+    Rect onScreen(const engine::Object& o) const { return enginetest::onScreen(*screen.ui, o); }
     Rect at(const std::string& path) {
-        const engine::Object* o = screen.h.find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? onScreen(*o) : Rect{};
-    }
-    static bool overlap(const Rect& a, const Rect& b) {
-        const Rect i = a.intersect(b);
-        return !i.empty() && i.width > 1 && i.height > 1;
-    }
-    static bool inside(const Rect& inner, const Rect& outer) {
-        return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
-               inner.xMax() <= outer.xMax() + 1 && inner.yMax() <= outer.yMax() + 1;
+        return enginetest::rectAt(screen.h.world(), *screen.ui, path);
     }
     void save(const std::string& name) {
-        const auto dir = std::filesystem::temp_directory_path() / "wordgames-cross";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::saveScreenPng(renderer->capture(),
-                                          dir / (name + "_" + themeName(GetParam()) + ".png")));
+        EXPECT_TRUE(enginetest::saveShot(renderer->capture(), "wordgames-cross",
+                                         name + "_" + themeName(GetParam()) + ".png"));
     }
 
     CrossScreen screen{GetParam()};
@@ -86,22 +61,14 @@ TEST_P(CrossRender, TheLargestBoardAndTheWheelFitTheScreenClearOfEachOther) {
     screen.data().SetLatestLevel(number);
     screen.open(number);
     screen.h.step(0.5);
-    const Rect display = Rect::fromMinMax({0, 0}, {540, 960});
-    // The banner advert covers the bottom strip (150 of 1920 units) of every screen.
-    const Rect banner = Rect::fromMinMax({0, 0}, {540, 75});
-    std::vector<std::pair<std::string, Rect>> fixed;
+    const Rect display = enginetest::kDisplay;
+    const Rect banner = enginetest::kBanner;
+    enginetest::NamedRects fixed;
     for (const char* path : {"UICanvas/Header/Pause", "UICanvas/Header/Title",
                              "UICanvas/Header/Coins", "UICanvas/Header/Trees", "UICanvas/BoardArea",
                              "UICanvas/KeyPanel", "UICanvas/Shuffle", "UICanvas/BonusWords"})
         fixed.emplace_back(path, at(path));
-    for (const auto& [name, rect] : fixed) {
-        EXPECT_TRUE(inside(rect, display)) << name;
-        EXPECT_FALSE(overlap(rect, banner)) << name << " lies under the banner";
-    }
-    for (std::size_t i = 0; i < fixed.size(); ++i)
-        for (std::size_t j = i + 1; j < fixed.size(); ++j)
-            EXPECT_FALSE(overlap(fixed[i].second, fixed[j].second))
-                << fixed[i].first << " and " << fixed[j].first;
+    enginetest::expectApart(fixed);
     const Rect area = at("UICanvas/BoardArea");
     for (vx_GameGridItem* cell : screen.board().allCells())
         EXPECT_TRUE(inside(onScreen(cell->object()), area));
@@ -199,8 +166,7 @@ TEST_P(CrossRender, TheWinOfAPackIsDrawnFromTheLastWordToTheDictionary) {
 }
 
 TEST(CrossRenderThemes, TheTwoThemesLookApart) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    enginetest::useDummyDrivers();
     engine::Color top[2];
     for (Theme theme : {Theme::Space, Theme::Ocean}) {
         CrossScreen screen(theme);

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -20,6 +19,7 @@
 #include "engine/ui/ui.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame_state_reset.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -33,12 +33,9 @@ struct Shot {
 
 class LanguageDialogRenderTest : public ::testing::TestWithParam<Shot> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     void SetUp() override {
-        renderer = std::make_unique<engine::Renderer>(h.engine(), h.ui(), 540, 960);
+        renderer = enginetest::phoneRenderer(h.engine(), h.ui());
         ASSERT_TRUE(renderer->ok());
     }
     void TearDown() override { renderer.reset(); }
@@ -88,11 +85,10 @@ TEST_P(LanguageDialogRenderTest, CurrentRowShowsFramedAndLetteredInsideTheWholeP
     const Shot& s = GetParam();
     vx_LanguageDialog& picker = openPicker(s);
     shot_ = renderer->capture();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "h-fw2b";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(engine::saveScreenPng(
-        shot_, dir / (std::string("language_picker_") +
-                      (s.theme == Theme::Space ? "space_" : "ocean_") + s.name + ".png")));
+    ASSERT_TRUE(enginetest::saveShot(shot_, "h-fw2b",
+                                     std::string("language_picker_") +
+                                         (s.theme == Theme::Space ? "space_" : "ocean_") + s.name +
+                                         ".png"));
 
     // The panel lies inside the screen, with the dimmed screen around it.
     auto corners = engine::RectTransform::of(picker.object()).worldCorners();

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
-#include "sdl_env.h"
+#include "screen_shots.h"
 
 namespace engine {
 namespace {
@@ -48,7 +48,7 @@ void writeTone(const std::filesystem::path& file, double seconds) {
 
 class AudioTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { rendertest::useDummyDrivers(); }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     void SetUp() override {
         root_ = enginetest::makeTempDir("wordgames-audio");
         writeTone(root_ / "Sound" / "click.wav", 1.0);

@@ -11,19 +11,19 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
 #include "harness.h"
-#include "sdl_env.h"
+#include "screen_shots.h"
 
 namespace rendertest {
 
 class RenderFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { useDummyDrivers(); }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     void SetUp() override {
         root_ = enginetest::makeTempDir("wordgames-render");
         writeFramePicture(root_);
         harness_ = std::make_unique<enginetest::Harness>(enginetest::HarnessOptions{root_});
         ui_ = std::make_unique<engine::Ui>(harness_->engine());
-        renderer_ = std::make_unique<engine::Renderer>(harness_->engine(), *ui_, 540, 960);
+        renderer_ = enginetest::phoneRenderer(harness_->engine(), *ui_);
         ASSERT_TRUE(renderer_->ok());
     }
     void TearDown() override {

@@ -19,7 +19,7 @@
 #include "engine/ui/ui.h"
 #include "harness.h"
 #include "render_fixture.h"
-#include "sdl_env.h"
+#include "screen_shots.h"
 
 namespace engine {
 namespace {
@@ -164,7 +164,7 @@ namespace engine {
 namespace {
 
 TEST(Textures, AHugeRunIsDrawnSmallerAndStretched) {
-    rendertest::useDummyDrivers();
+    enginetest::useDummyDrivers();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(sdl, nullptr);
@@ -187,7 +187,7 @@ TEST(Textures, AHugeRunIsDrawnSmallerAndStretched) {
 }
 
 TEST(HeadlessRunner, StepsAndTakesScreenshotsOnTime) {
-    rendertest::useDummyDrivers();
+    enginetest::useDummyDrivers();
     auto root = enginetest::makeTempDir("wordgames-headless");
     rendertest::writeFramePicture(root);
     {

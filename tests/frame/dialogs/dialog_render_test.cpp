@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,6 +22,7 @@
 #include "frame/dialogs/vx_dialog_manager.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame_state_reset.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -126,13 +126,10 @@ void registerSamples(engine::World& world) {
 
 class DialogRenderTest : public ::testing::TestWithParam<Theme> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     void SetUp() override {
         ShareClass::theme = GetParam();
-        renderer = std::make_unique<engine::Renderer>(h.engine(), h.ui(), 540, 960);
+        renderer = enginetest::phoneRenderer(h.engine(), h.ui());
         ASSERT_TRUE(renderer->ok());
         frame::scenes::registerDialogPieces(h.world());
         registerSamples(h.world());
@@ -163,9 +160,8 @@ protected:
     engine::ScreenImage shoot(const std::string& name) {
         h.frame();
         engine::ScreenImage shot = renderer->capture();
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "wordgames-dialogs";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::saveScreenPng(shot, dir / (name + "_" + themeName() + ".png")));
+        EXPECT_TRUE(
+            enginetest::saveShot(shot, "wordgames-dialogs", name + "_" + themeName() + ".png"));
         return shot;
     }
 

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -19,6 +18,7 @@
 #include "frame/startup/slect_game.h"
 #include "frame/startup/update_panel.h"
 #include "frame_state_reset.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -40,10 +40,7 @@ struct Drawn {
 
 class SelectModeRenderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
+    static void SetUpTestSuite() { enginetest::useDummyDrivers(); }
     static enginetest::HarnessOptions appResources() {
         return {.resourceRoot = enginetest::appResourceDir(), .ui = true};
     }
@@ -67,11 +64,9 @@ protected:
 
         Drawn out;
         out.image = renderer.capture();
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "h-start";
-        std::filesystem::create_directories(dir);
         std::string file = std::string(openThemeDialog ? "theme_dialog_" : "select_") +
                            (theme == Theme::Space ? "space.png" : "ocean.png");
-        EXPECT_TRUE(engine::saveScreenPng(out.image, dir / file));
+        EXPECT_TRUE(enginetest::saveShot(out.image, "h-start", file));
         if (openThemeDialog) {
             engine::Object* dialog = h.find("Canvas/MaskPanel/ThemeChange");
             if (!dialog) {
@@ -174,10 +169,8 @@ TEST_F(SelectModeRenderTest, TheStartUpShowsTheStoredThemesBackgroundUnderItsBar
         h.world().loadScene("Splash");
         h.step(0.1);
         engine::ScreenImage image = renderer.capture();
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "h-start";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::saveScreenPng(
-            image, dir / (theme == Theme::Space ? "splash_space.png" : "splash_ocean.png")));
+        EXPECT_TRUE(enginetest::saveShot(
+            image, "h-start", theme == Theme::Space ? "splash_space.png" : "splash_ocean.png"));
         EXPECT_EQ(h.find("Canvas/BG_Space") != nullptr, theme == Theme::Space);
         EXPECT_EQ(h.find("Canvas/BG_Ocean") != nullptr, theme == Theme::Ocean);
         // The bar has begun to fill from its left end.
