@@ -3,6 +3,7 @@
 // fixed order: awake (inside instantiate or addComponent), onEnable (inside the activating call),
 // start (before the first update), update every frame, onDisable, onDestroy.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,8 @@ private:
     bool destroying_ = false;
     bool updateIsDefault_ = false;
     std::size_t registryIndex_ = 0;
+    // Names the most-derived class for Object's component lookups.
+    std::uint32_t typeSlot_ = 0;
 };
 
 }  // namespace engine

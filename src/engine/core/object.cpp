@@ -1,6 +1,8 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -212,8 +214,15 @@ Vec3 Object::lossyScale() const {
 void Object::attachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
+    raw->typeSlot_ = componentTypeSlot(typeid(*raw));
     components_.push_back(std::move(c));
     world_->registerComponent(raw);
+}
+
+std::uint32_t Object::componentTypeSlot(const std::type_info& type) {
+    static std::unordered_map<std::type_index, std::uint32_t> slots;
+    const auto next = static_cast<std::uint32_t>(slots.size());
+    return slots.try_emplace(std::type_index(type), next).first->second;
 }
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 // components. Sibling order is draw order and hit order. Objects are made and destroyed through
 // their World; destruction is deferred to the end of the frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -110,6 +112,10 @@ public:
     T* getComponent() const;
     template <typename T>
     std::vector<T*> getComponents() const;
+    // fn(T&) for each T in order, as getComponents would list them, without building the list.
+    // fn must not add or remove components of this object.
+    template <typename T, typename Fn>
+    void forEachComponent(Fn&& fn) const;
     template <typename T>
     T* getComponentInChildren(bool includeInactive = false) const;
     template <typename T>
@@ -129,6 +135,11 @@ private:
     Object(World& world, std::string name);
 
     void attachComponent(std::unique_ptr<Component> c);
+    // A small number per most-derived component class, the same for every object.
+    static std::uint32_t componentTypeSlot(const std::type_info& type);
+    // c as a T, or null: dynamic_cast, asked once per component class and remembered.
+    template <typename T>
+    static T* componentAs(Component* c);
     void updateActiveInHierarchy();
     void notifyParentChildrenChanged() const {
         if (parent_ && parent_->driver_) parent_->driver_->childrenChanged();
@@ -168,19 +179,46 @@ T* Object::addComponent(Args&&... args) {
     return raw;
 }
 
+// A dynamic_cast walks the class hierarchy comparing type names, and lookups run for every object
+// in every raycast and layout pass, so the answer per component class is kept. Whether a class
+// converts to T is fixed, and for a T derived from Component the static_cast from the one Component
+// base lands where the dynamic_cast would; interfaces beside Component take the dynamic_cast on a
+// hit. Scene objects live on the main thread, which is the only one to fill the tables.
+template <typename T>
+T* Object::componentAs(Component* c) {
+    enum : std::uint8_t { kUnknown, kIsT, kNotT };
+    static std::vector<std::uint8_t> known;  // by type slot
+    const std::uint32_t slot = c->typeSlot_;
+    if (slot >= known.size()) known.resize(slot + 1, kUnknown);
+    const std::uint8_t k = known[slot];
+    if (k == kNotT) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        if (k == kIsT) return static_cast<T*>(c);
+    T* t = dynamic_cast<T*>(c);
+    known[slot] = t ? kIsT : kNotT;
+    return t;
+}
+
 template <typename T>
 T* Object::getComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+        if (c && !c->destroying_)
+            if (T* t = componentAs<T>(c.get())) return t;
     return nullptr;
 }
 
 template <typename T>
 std::vector<T*> Object::getComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+    forEachComponent<T>([&](T& t) { out.push_back(&t); });
     return out;
+}
+
+template <typename T, typename Fn>
+void Object::forEachComponent(Fn&& fn) const {
+    for (const auto& c : components_)
+        if (c && !c->destroying_)
+            if (T* t = componentAs<T>(c.get())) fn(*t);
 }
 
 template <typename T>

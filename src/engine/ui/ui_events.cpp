@@ -55,17 +55,17 @@ Object* commonRoot(Object* a, Object* b) {
 template <typename Fn>
 void Ui::walkRaycastTargets(Object& o, Vec3 world, bool blocks, Fn&& fn, int& depth) const {
     if (!o.activeInHierarchy()) return;
-    for (CanvasGroup* g : o.getComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : blocks && g->blocksRaycasts();
-    }
+    o.forEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+        if (!g.enabled()) return;
+        blocks = g.ignoreParentGroups() ? g.blocksRaycasts() : blocks && g.blocksRaycasts();
+    });
     auto* rt = o.getComponent<RectTransform>();
     bool inside = rt && rt->containsWorldPoint(world);
-    for (Graphic* g : o.getComponents<Graphic>()) {
-        if (!g->enabled()) continue;
+    o.forEachComponent<Graphic>([&](Graphic& g) {
+        if (!g.enabled()) return;
         ++depth;  // every drawn graphic takes a place in the order, hit or not
-        if (g->raycastTarget() && blocks && inside) fn(*g, depth);
-    }
+        if (g.raycastTarget() && blocks && inside) fn(g, depth);
+    });
     // A mask lets nothing below it be hit outside its rectangle.
     auto* mask = o.getComponent<Mask>();
     auto* rectMask = o.getComponent<RectMask>();

@@ -68,6 +68,44 @@ TEST_F(ObjectsTest, DestroyedComponentLeavesItsObject) {
     EXPECT_EQ(o->componentCount(), 1u);
 }
 
+// Lookups remember per class whether it converts; a wrong memory shows up as an answer that
+// differs between classes, repeats or a component swapped on the same object.
+struct Side {
+    virtual ~Side() = default;
+};
+class Base : public Component {
+    ENGINE_COMPONENT("Base", "enginetest.Base")
+};
+class Derived final : public Base, public Side {
+    ENGINE_COMPONENT("Derived", "enginetest.Derived")
+};
+class Beside final : public Component, public Side {
+    ENGINE_COMPONENT("Beside", "enginetest.Beside")
+};
+
+TEST_F(ObjectsTest, LookupsByBaseAndInterfaceAnswerPerClassAndFollowSwaps) {
+    Object* o = world.createObject("A");
+    auto* plain = o->addComponent<Plain>();
+    auto* derived = o->addComponent<Derived>();
+    auto* beside = o->addComponent<Beside>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(o->getComponent<Base>(), derived);
+        EXPECT_EQ(o->getComponent<Derived>(), derived);
+        EXPECT_EQ(o->getComponent<Side>(), static_cast<Side*>(derived));
+        EXPECT_THAT(o->getComponents<Side>(),
+                    ElementsAre(static_cast<Side*>(derived), static_cast<Side*>(beside)));
+        EXPECT_THAT(o->getComponents<Component>(), ElementsAre(plain, derived, beside));
+        EXPECT_EQ(o->getComponent<Recorder>(), nullptr);
+    }
+    world.destroy(derived);
+    world.processDestroys();
+    EXPECT_EQ(o->getComponent<Base>(), nullptr);
+    EXPECT_EQ(o->getComponent<Side>(), static_cast<Side*>(beside));
+    auto* base = o->addComponent<Base>();
+    EXPECT_EQ(o->getComponent<Base>(), base);
+    EXPECT_EQ(o->getComponent<Derived>(), nullptr);
+}
+
 TEST_F(ObjectsTest, LookupByNamePathTagAndType) {
     Object* canvas = world.createObject("UICanvas");
     Object* panel = world.createObject("Panel", canvas);
