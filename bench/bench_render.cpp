@@ -303,6 +303,22 @@ BENCHMARK(BM_SelectionScreen)
     ->ArgsProduct({{0, 1}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// A game screen that `open` brings up, in the theme of the first argument, with the dialog of
+// the second (an index into `dialogs`, "" for none) up, timed as timeFrames does.
+template <typename Open>
+void timeScreenWithDialog(benchmark::State& state, const char* const* dialogs, const char* failure,
+                          Open open) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    if (!open(screen)) return state.SkipWithError(failure);
+    const char* dialog = dialogs[state.range(1)];
+    if (*dialog && !DialogManager::Show(dialog))
+        return state.SkipWithError("the dialog did not come up");
+    state.SetLabel(std::string(themeName(theme)) + " " + dialog + drawnName(state.range(2)));
+    timeFrames(state, screen, state.range(2) != 0);
+}
+
 constexpr const char* kRiddleDialogs[] = {"", "Riddle/Help_Rid", "Riddle/Wheel_Rid",
                                           "Riddle/Shop_Rid"};
 
@@ -310,15 +326,8 @@ constexpr const char* kRiddleDialogs[] = {"", "Riddle/Help_Rid", "Riddle/Wheel_R
 // (0 none, 1 the tutorial, 2 the lottery wheel, 3 the shop) and whether every frame is drawn
 // whole.
 void BM_RiddleLevelScreen(benchmark::State& state) {
-    const auto theme = static_cast<Theme>(state.range(0));
-    bench::AppScreen screen(theme);
-    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
-    if (!screen.openRiddleLevel(480)) return state.SkipWithError("the level screen did not open");
-    const char* dialog = kRiddleDialogs[state.range(1)];
-    if (*dialog && !DialogManager::Show(dialog))
-        return state.SkipWithError("the dialog did not come up");
-    state.SetLabel(std::string(themeName(theme)) + " " + dialog + drawnName(state.range(2)));
-    timeFrames(state, screen, state.range(2) != 0);
+    timeScreenWithDialog(state, kRiddleDialogs, "the level screen did not open",
+                         [](bench::AppScreen& screen) { return screen.openRiddleLevel(480); });
 }
 BENCHMARK(BM_RiddleLevelScreen)
     ->ArgNames({"theme", "dialog", "whole"})
@@ -409,15 +418,8 @@ constexpr const char* kSearchDialogs[] = {"", "Search/Pause_Sea", "Search/HintPa
 // The Search game screen on the first 11 x 11 grid; arguments: the theme, the dialog up (0 none,
 // 1 pause, 2 hints, 3 settings) and whether every frame is drawn whole.
 void BM_SearchGameScreen(benchmark::State& state) {
-    const auto theme = static_cast<Theme>(state.range(0));
-    bench::AppScreen screen(theme);
-    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
-    if (!screen.openSearchGame(30)) return state.SkipWithError("the game screen did not open");
-    const char* dialog = kSearchDialogs[state.range(1)];
-    if (*dialog && !DialogManager::Show(dialog))
-        return state.SkipWithError("the dialog did not come up");
-    state.SetLabel(std::string(themeName(theme)) + " " + dialog + drawnName(state.range(2)));
-    timeFrames(state, screen, state.range(2) != 0);
+    timeScreenWithDialog(state, kSearchDialogs, "the game screen did not open",
+                         [](bench::AppScreen& screen) { return screen.openSearchGame(30); });
 }
 BENCHMARK(BM_SearchGameScreen)
     ->ArgNames({"theme", "dialog", "whole"})
