@@ -195,14 +195,16 @@ private:
         const std::uint64_t open = here & ~same;  // letters of the other direction's words
         if (!open) return;
         const int n = length_[w];
-        const std::uint64_t blocked = same | ((cells[line - 1] | cells[line + 1]) & ~here);
-        std::uint64_t fits =
-            covering(open, n) & starts & ~(covering(blocked, n) | here << 1 | here >> n);
+        // The letters rule out most lines, so they go first.
+        std::uint64_t fits = covering(open, n) & starts;
         for (std::uint64_t b = open; b && fits; b &= b - 1) {
             const int k = lowest(b);
             const std::uint8_t letter = down ? letters_[k][line] : letters_[line][k];
             fits &= ~shifted(misfit_[w][letter], k - n + 1);
         }
+        if (!fits) return;
+        const std::uint64_t blocked = same | ((cells[line - 1] | cells[line + 1]) & ~here);
+        fits &= ~(covering(blocked, n) | here << 1 | here >> n);
         const std::uint64_t span = (1ull << n) - 1;
         for (; fits && count < kMaxCandidates; fits &= fits - 1) {
             const int from = lowest(fits);
