@@ -38,10 +38,6 @@ std::uint64_t covering(std::uint64_t bits, int n) {
     return width < n ? bits | bits >> (n - width) : bits;
 }
 
-std::uint64_t shifted(std::uint64_t bits, int by) {
-    return by >= 0 ? bits << by : bits >> -by;
-}
-
 struct Candidate {
     std::uint8_t word;
     std::int8_t row, column;
@@ -95,15 +91,18 @@ public:
         }
         for (std::size_t l = 0; l < distinct; ++l)
             if (letters[l] < kTable) table_[letters[l]] = 0;
-        // misfit_[w][x]: bit n - 1 - i is set where letter i of w is not x, so a cell holding x
-        // at q rules out the starts q - i of those letters.
+        // fit_[w][x] has bit 63 - i set where letter i of w is x, misfit_[w][x] where it is not:
+        // shifted right by 63 - q, they hold the starts q - i that put x or another letter on a
+        // cell holding x at q.
         for (std::size_t w = 0; w < n_; ++w) {
             const int n = length_[w];
-            const std::uint64_t all = (1ull << n) - 1;
-            for (std::size_t l = 0; l < distinct; ++l) misfit_[w][l] = all;
-            misfit_[w][kOtherLetter] = all;
+            const std::uint64_t all = ~0ull << (64 - n);
+            for (std::size_t l = 0; l < distinct; ++l) fit_[w][l] = 0;
+            fit_[w][kOtherLetter] = 0;
             for (int i = 0; i < n; ++i)
-                if (ids_[w][i] != kOtherLetter) misfit_[w][ids_[w][i]] &= ~(1ull << (n - 1 - i));
+                if (ids_[w][i] != kOtherLetter) fit_[w][ids_[w][i]] |= 1ull << (63 - i);
+            for (std::size_t l = 0; l < distinct; ++l) misfit_[w][l] = all & ~fit_[w][l];
+            misfit_[w][kOtherLetter] = all;
         }
     }
 
@@ -195,13 +194,16 @@ private:
         const std::uint64_t open = here & ~same;  // letters of the other direction's words
         if (!open) return;
         const int n = length_[w];
-        // The letters rule out most lines, so they go first.
-        std::uint64_t fits = covering(open, n) & starts;
-        for (std::uint64_t b = open; b && fits; b &= b - 1) {
+        // The starts that cross a letter there on an equal letter and on no other: the letters
+        // rule out most lines, so they go first.
+        std::uint64_t crossing = 0, clashing = 0;
+        for (std::uint64_t b = open; b; b &= b - 1) {
             const int k = lowest(b);
             const std::uint8_t letter = down ? letters_[k][line] : letters_[line][k];
-            fits &= ~shifted(misfit_[w][letter], k - n + 1);
+            crossing |= fit_[w][letter] >> (63 - k);
+            clashing |= misfit_[w][letter] >> (63 - k);
         }
+        std::uint64_t fits = crossing & ~clashing & starts;
         if (!fits) return;
         const std::uint64_t blocked = same | ((cells[line - 1] | cells[line + 1]) & ~here);
         fits &= ~(covering(blocked, n) | here << 1 | here >> n);
@@ -310,6 +312,7 @@ private:
     std::uint8_t table_[kTable] = {};  // letter id + 1 of a character, 0 when not seen yet
     int length_[kMaxWords] = {};
     std::uint8_t ids_[kMaxWords][kMaxLength + 1] = {};
+    std::uint64_t fit_[kMaxWords][kMaxLetters + 1] = {};
     std::uint64_t misfit_[kMaxWords][kMaxLetters + 1] = {};
     std::uint64_t rows_[kSide] = {}, columns_[kSide] = {};  // occupied cells
     std::uint64_t across_[kSide] = {}, downs_[kSide] = {};  // cells of across (by row), down words
