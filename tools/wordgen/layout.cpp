@@ -55,9 +55,9 @@ struct Placed {
 // A depth-first search over the placements of the words, longest first, each crossing a word
 // already placed, its best-scored placements tried first (crossings, then a compact box, then a
 // little noise): its first complete layout is the greedy one whenever that completes, and where
-// the greedy choice boxes a later word out, it backs up. The search state is fixed-size, so a
-// layout allocates nothing but its result. The board lives in 64-bit row and column
-// masks, and every placement of a word along one row or column is found at once, a bit per start.
+// the greedy choice boxes a later word out, it backs up. The board lives in 64-bit row and column
+// masks, and every placement of a word along one row or column is found at once, a bit per start;
+// the state has a fixed size, so a layout allocates nothing but its result.
 class Search {
 public:
     void reset(const std::u32string* const* words, std::size_t count, std::uint64_t salt,
