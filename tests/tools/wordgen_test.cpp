@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -93,6 +94,34 @@ TEST(WordgenLayout, GridsAreConnectedWithoutStrayRuns) {
         EXPECT_LE(layout.rows, 8);
         EXPECT_LE(layout.columns, 8);
         EXPECT_TRUE(checkLayout(layout).empty()) << toUtf8(words.front());
+    }
+}
+
+TEST(WordgenLayout, DenseSetsFillTheirBoxTheSameWayForTheSameSeed) {
+    // Level word sets that fill a 7 x 7 box only after the search backs up; the resources are
+    // generated again from the seed, so a seed must give the same grid every time.
+    const std::vector<std::vector<std::u32string>> sets = {
+        {U"ANCHOR", U"RANCH", U"ARCH", U"CORN", U"CHAR", U"HORN", U"ARC"},
+        {U"DERIVE", U"DRIVE", U"DIVE", U"DEER", U"RIDE", U"EVER", U"REED"},
+        {U"BLONDE", U"BLOND", U"NOBLE", U"BLEND", U"BOLD", U"BEND"},
+    };
+    LayoutOptions box;
+    box.maxRows = box.maxColumns = 7;
+    Rng first(11), second(11);
+    for (const auto& words : sets) {
+        const Layout a = layOut(words, first, box);
+        const Layout b = layOut(words, second, box);
+        EXPECT_EQ(a.words.size(), words.size()) << toUtf8(words.front());
+        EXPECT_LE(a.rows, 7);
+        EXPECT_LE(a.columns, 7);
+        EXPECT_TRUE(checkLayout(a).empty()) << toUtf8(words.front());
+        ASSERT_EQ(a.words.size(), b.words.size());
+        for (std::size_t k = 0; k < a.words.size(); ++k) {
+            EXPECT_EQ(a.words[k].word, b.words[k].word);
+            EXPECT_EQ(std::tie(a.words[k].row, a.words[k].column, a.words[k].down),
+                      std::tie(b.words[k].row, b.words[k].column, b.words[k].down));
+        }
+        EXPECT_EQ(a.crossings, b.crossings);
     }
 }
 

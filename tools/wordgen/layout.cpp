@@ -1,13 +1,10 @@
 #include "wordgen/layout.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <numeric>
-#include <optional>
 #include <tuple>
 
 namespace wordgen {
@@ -21,16 +18,24 @@ constexpr int kSide = 64;
 constexpr int kCentre = kSide / 2;
 constexpr std::size_t kMaxWords = 32;    // far more than a level's grid holds; the rest is left out
 constexpr std::size_t kMaxLength = 31;   // no longer word fits the board
-constexpr std::size_t kMaxLetters = 32;  // distinct letters found by position; others never cross
+constexpr std::size_t kMaxLetters = 32;  // distinct letters told apart; others never cross
+constexpr std::uint8_t kOtherLetter = kMaxLetters;
 constexpr std::size_t kMaxCandidates = 512;
-// Placements tried per layout once one layout holds every word: the search goes on for more
-// crossings only so far.
-constexpr int kBudget = 16;
-// Placements tried per layout in all: a word set whose words cannot all fit stops there.
+// Placements tried per layout in all: a word set whose words cannot all fit stops there. The first
+// layout that holds every word is taken: searching on for more crossings cost more time than the
+// crossings it found were worth.
 constexpr int kSearchLimit = 300;
 
 int lowest(std::uint64_t bits) {
     return __builtin_ctzll(bits);
+}
+
+// Bit s is set where any of the bits s .. s + n - 1 of `bits` is: the starts of an n-letter span
+// that would cover one of them.
+std::uint64_t covering(std::uint64_t bits, int n) {
+    int width = 1;
+    for (; width * 2 <= n; width *= 2) bits |= bits >> width;
+    return width < n ? bits | bits >> (n - width) : bits;
 }
 
 struct Candidate {
@@ -51,41 +56,54 @@ struct Placed {
 // already placed, its best-scored placements tried first (crossings, then a compact box, then a
 // little noise): its first complete layout is the greedy one whenever that completes, and where
 // the greedy choice boxes a later word out, it backs up. The board lives in 64-bit row and column
-// masks, so each placement is checked in a few word operations.
+// masks, and every placement of a word along one row or column is found at once, a bit per start;
+// the state has a fixed size, so a layout allocates nothing but its result.
 class Search {
 public:
-    void reset(const std::vector<const std::u32string*>& words, std::uint64_t salt,
+    void reset(const std::u32string* const* words, std::size_t count, std::uint64_t salt,
                const LayoutOptions& options) {
-        n_ = words.size();
+        n_ = count;
         salt_ = salt;
         options_ = options;
         tried_ = 0;
-        distinct_.clear();
+        // Letters get small ids in order of appearance: through a table for the common ones.
+        std::size_t distinct = 0;
+        char32_t letters[kMaxLetters];
         for (std::size_t w = 0; w < n_; ++w) {
             const std::u32string& word = *words[w];
             length_[w] = static_cast<int>(word.size());
-            for (std::size_t l = 0; l < kMaxLetters; ++l) positions_[w][l] = 0;
             for (std::size_t i = 0; i < word.size(); ++i) {
-                auto it = std::find(distinct_.begin(), distinct_.end(), word[i]);
-                if (it == distinct_.end()) it = distinct_.insert(distinct_.end(), word[i]);
-                const auto id = static_cast<std::size_t>(it - distinct_.begin());
-                ids_[w][i] = static_cast<std::uint16_t>(id);
-                if (id < kMaxLetters) positions_[w][id] |= 1ull << i;
+                const char32_t ch = word[i];
+                std::uint8_t id = kOtherLetter;
+                if (ch < kTable && table_[ch] != 0) {
+                    id = static_cast<std::uint8_t>(table_[ch] - 1);
+                } else if (ch >= kTable) {
+                    const auto* at = std::find(letters, letters + distinct, ch);
+                    if (at != letters + distinct) id = static_cast<std::uint8_t>(at - letters);
+                }
+                if (id == kOtherLetter && distinct < kMaxLetters) {
+                    id = static_cast<std::uint8_t>(distinct);
+                    letters[distinct++] = ch;
+                    if (ch < kTable) table_[ch] = static_cast<std::uint8_t>(id + 1);
+                }
+                ids_[w][i] = id;
             }
         }
-        // Where each pair of words share a letter: (position in w) << 8 | (position in p).
-        for (std::size_t w = 0; w < n_; ++w)
-            for (std::size_t p = 0; p < n_; ++p) {
-                std::vector<std::uint16_t>& pairs = matches_[w * kMaxWords + p];
-                pairs.clear();
-                if (w == p) continue;
-                for (int j = 0; j < length_[p]; ++j) {
-                    const std::uint16_t id = ids_[p][j];
-                    if (id >= kMaxLetters) continue;
-                    for (std::uint64_t at = positions_[w][id]; at; at &= at - 1)
-                        pairs.push_back(static_cast<std::uint16_t>(lowest(at) << 8 | j));
-                }
-            }
+        for (std::size_t l = 0; l < distinct; ++l)
+            if (letters[l] < kTable) table_[letters[l]] = 0;
+        // fit_[w][x] has bit 63 - i set where letter i of w is x, misfit_[w][x] where it is not:
+        // shifted right by 63 - q, they hold the starts q - i that put x or another letter on a
+        // cell holding x at q.
+        for (std::size_t w = 0; w < n_; ++w) {
+            const int n = length_[w];
+            const std::uint64_t all = ~0ull << (64 - n);
+            for (std::size_t l = 0; l < distinct; ++l) fit_[w][l] = 0;
+            fit_[w][kOtherLetter] = 0;
+            for (int i = 0; i < n; ++i)
+                if (ids_[w][i] != kOtherLetter) fit_[w][ids_[w][i]] |= 1ull << (63 - i);
+            for (std::size_t l = 0; l < distinct; ++l) misfit_[w][l] = all & ~fit_[w][l];
+            misfit_[w][kOtherLetter] = all;
+        }
     }
 
     // A fresh board for a search from another anchor; the budget of placements carries on.
@@ -95,13 +113,11 @@ public:
         for (int c = std::max(minColumn_, 0); c <= maxColumn_; ++c) columns_[c] = downs_[c] = 0;
         minRow_ = minColumn_ = kSide;
         maxRow_ = maxColumn_ = -1;
-        path_.clear();
-        best_.clear();
+        pathSize_ = bestSize_ = 0;
         bestCrossings_ = 0;
         bestArea_ = 0;
         crossings_ = 0;
         done_ = false;
-        completeAt_ = -1;
     }
 
     void run(std::size_t anchor) {
@@ -112,45 +128,14 @@ public:
         search(0);
     }
 
-    std::size_t bestWords() const { return best_.size(); }
+    std::size_t bestWords() const { return bestSize_; }
     int bestCrossings() const { return bestCrossings_; }
-    bool complete() const { return best_.size() == n_; }
-    const std::vector<Placed>& best() const { return best_; }
+    bool complete() const { return bestSize_ == n_; }
+    bool spent() const { return tried_ > kSearchLimit; }
+    const Placed* best() const { return best_; }
 
 private:
-    // The crossings a placement would make, or -1 when it may not go there: it must stay in the
-    // box, leave the cells before and after it empty, cross only words of the other direction on
-    // equal letters, put no new letter beside another word (which would spell a stray run), and
-    // add at least one letter.
-    int fit(std::size_t w, int r0, int c0, bool down) const {
-        int firstCrossing = 0;
-        return fit(w, r0, c0, down, firstCrossing);
-    }
-    // The same, with the word's first letter that crosses another word.
-    int fit(std::size_t w, int r0, int c0, bool down, int& firstCrossing) const {
-        const int n = length_[w];
-        const int r1 = r0 + (down ? n - 1 : 0), c1 = c0 + (down ? 0 : n - 1);
-        if (r0 < 1 || c0 < 1 || r1 > kSide - 2 || c1 > kSide - 2) return -1;
-        if (std::max(maxRow_, r1) - std::min(minRow_, r0) + 1 > options_.maxRows ||
-            std::max(maxColumn_, c1) - std::min(minColumn_, c0) + 1 > options_.maxColumns)
-            return -1;
-        const int line = down ? c0 : r0, from = down ? r0 : c0;
-        const std::uint64_t* cells = down ? columns_ : rows_;
-        const std::uint64_t* same = down ? downs_ : across_;
-        const std::uint64_t span = ((1ull << n) - 1) << from;
-        const std::uint64_t ends = (1ull << (from - 1)) | (1ull << (from + n));
-        if ((cells[line] & ends) | (same[line] & span)) return -1;
-        const std::uint64_t crossed = cells[line] & span;
-        if ((cells[line - 1] | cells[line + 1]) & span & ~crossed) return -1;
-        int crossings = 0;
-        for (std::uint64_t b = crossed; b; b &= b - 1, ++crossings) {
-            const int k = lowest(b);
-            const int r = down ? k : line, c = down ? line : k;
-            if (letters_[r][c] != ids_[w][k - from]) return -1;
-        }
-        firstCrossing = crossed ? lowest(crossed) - from : -1;
-        return crossings < n ? crossings : -1;
-    }
+    static constexpr char32_t kTable = 0x2000;
 
     void place(const Candidate& c) {
         const int n = length_[c.word];
@@ -169,7 +154,7 @@ private:
         maxRow_ = std::max(maxRow_, c.row + (c.down ? n - 1 : 0));
         maxColumn_ = std::max(maxColumn_, c.column + (c.down ? 0 : n - 1));
         crossings_ += c.crossings;
-        path_.push_back({c.word, c.row, c.column, c.down});
+        path_[pathSize_++] = {c.word, c.row, c.column, c.down};
     }
 
     // Takes the last placement back; its crossed cells keep the other word's letters.
@@ -192,49 +177,88 @@ private:
         maxRow_ = maxRow;
         maxColumn_ = maxColumn;
         crossings_ -= c.crossings;
-        path_.pop_back();
+        --pathSize_;
     }
 
-    // Every placement of word w crossing a placed word, appended to `out`.
-    void candidates(std::size_t w, Candidate* out, std::size_t& count) const {
+    // The placements of word w along one row (across) or column (down), appended to `out`. A
+    // placement must cross at least one word there on equal letters, leave the cells before and
+    // after it empty, overlap no word of its own direction and put no new letter beside another
+    // word (which would spell a stray run); `starts` holds the starts the box allows.
+    // Inlined: it runs for every row and column of every search step.
+    __attribute__((always_inline)) void along(std::size_t w, int line, bool down,
+                                              std::uint64_t starts, Candidate* out,
+                                              std::size_t& count) const {
+        const std::uint64_t* cells = down ? columns_ : rows_;
+        const std::uint64_t here = cells[line];
+        const std::uint64_t same = (down ? downs_ : across_)[line];
+        const std::uint64_t open = here & ~same;  // letters of the other direction's words
+        if (!open) return;
         const int n = length_[w];
-        for (const Placed& p : path_) {
-            const bool down = !p.down;
-            const std::vector<std::uint16_t>& pairs = matches_[w * kMaxWords + p.word];
-            for (const std::uint16_t pair : pairs) {
-                const int i = pair >> 8, j = pair & 0xFF;
-                {
-                    const int pr = p.row + (p.down ? j : 0), pc = p.column + (p.down ? 0 : j);
-                    const int r0 = down ? pr - i : pr, c0 = down ? pc : pc - i;
-                    int first = 0;
-                    const int crossings = fit(w, r0, c0, down, first);
-                    // A word crossing two placed words is found from each: it counts from its
-                    // first crossing only.
-                    if (crossings < 0 || first != i || count == kMaxCandidates) continue;
-                    const int r1 = r0 + (down ? n - 1 : 0), c1 = c0 + (down ? 0 : n - 1);
-                    const int area = (std::max(maxRow_, r1) - std::min(minRow_, r0) + 1) *
-                                     (std::max(maxColumn_, c1) - std::min(minColumn_, c0) + 1);
-                    const std::uint64_t h =
-                        (salt_ ^ static_cast<std::uint64_t>(r0 * 131 + c0 * 7 + down)) *
-                        0x9E3779B97F4A7C15ull;
-                    out[count++] = {static_cast<std::uint8_t>(w),
-                                    static_cast<std::int8_t>(r0),
-                                    static_cast<std::int8_t>(c0),
-                                    down,
-                                    crossings,
-                                    crossings * 1000 - area * 4 + static_cast<int>(h >> 62)};
-                }
-            }
+        // The starts that cross a letter there on an equal letter and on no other: the letters
+        // rule out most lines, so they go first.
+        std::uint64_t crossing = 0, clashing = 0;
+        for (std::uint64_t b = open; b; b &= b - 1) {
+            const int k = lowest(b);
+            const std::uint8_t letter = down ? letters_[k][line] : letters_[line][k];
+            crossing |= fit_[w][letter] >> (63 - k);
+            clashing |= misfit_[w][letter] >> (63 - k);
         }
+        std::uint64_t fits = crossing & ~clashing & starts;
+        if (!fits) return;
+        const std::uint64_t blocked = same | ((cells[line - 1] | cells[line + 1]) & ~here);
+        fits &= ~(covering(blocked, n) | here << 1 | here >> n);
+        const std::uint64_t span = (1ull << n) - 1;
+        for (; fits && count < kMaxCandidates; fits &= fits - 1) {
+            const int from = lowest(fits);
+            int crossings = 0;
+            for (std::uint64_t b = open & span << from; b; b &= b - 1) ++crossings;
+            const int r0 = down ? from : line, c0 = down ? line : from;
+            const int r1 = r0 + (down ? n - 1 : 0), c1 = c0 + (down ? 0 : n - 1);
+            const int area = (std::max(maxRow_, r1) - std::min(minRow_, r0) + 1) *
+                             (std::max(maxColumn_, c1) - std::min(minColumn_, c0) + 1);
+            const std::uint64_t h = (salt_ ^ static_cast<std::uint64_t>(r0 * 131 + c0 * 7 + down)) *
+                                    0x9E3779B97F4A7C15ull;
+            out[count++] = {static_cast<std::uint8_t>(w),
+                            static_cast<std::int8_t>(r0),
+                            static_cast<std::int8_t>(c0),
+                            down,
+                            crossings,
+                            crossings * 1000 - area * 4 + static_cast<int>(h >> 62)};
+        }
+    }
+
+    // The starts along a line that keep an n-letter word inside the box and the board.
+    static std::uint64_t startsWithin(int low, int high, int limit, int n) {
+        const int first = std::max(high - limit + 1, 1);
+        const int last = std::min(low + limit - n, kSide - 1 - n);
+        if (first > last) return 0;
+        return (~0ull >> (63 - last)) & (~0ull << first);
+    }
+
+    // Every placement of word w crossing a placed word.
+    std::size_t candidates(std::size_t w, Candidate* out) const {
+        const int n = length_[w];
+        std::size_t count = 0;
+        if (n < 2) return 0;  // a single letter would only cover a crossing
+        const std::uint64_t downStarts = startsWithin(minRow_, maxRow_, options_.maxRows, n);
+        if (downStarts)
+            for (int c = minColumn_; c <= maxColumn_; ++c)
+                along(w, c, true, downStarts, out, count);
+        const std::uint64_t acrossStarts =
+            startsWithin(minColumn_, maxColumn_, options_.maxColumns, n);
+        if (acrossStarts)
+            for (int r = minRow_; r <= maxRow_; ++r) along(w, r, false, acrossStarts, out, count);
+        return count;
     }
 
     void record() {
         const int area = (maxRow_ - minRow_ + 1) * (maxColumn_ - minColumn_ + 1);
-        const bool better = path_.size() != best_.size()   ? path_.size() > best_.size()
+        const bool better = pathSize_ != bestSize_         ? pathSize_ > bestSize_
                             : crossings_ != bestCrossings_ ? crossings_ > bestCrossings_
                                                            : area < bestArea_;
         if (!better) return;
-        best_ = path_;
+        std::copy(path_, path_ + pathSize_, best_);
+        bestSize_ = pathSize_;
         bestCrossings_ = crossings_;
         bestArea_ = area;
         bestMinRow_ = minRow_;
@@ -246,28 +270,28 @@ private:
     void search(std::size_t depth) {
         if (!remaining_) {
             record();
-            if (completeAt_ < 0) completeAt_ = tried_;
-            // A crossing more than a chain of the words needs is as good as it gets here.
-            if (crossings_ >= static_cast<int>(n_)) done_ = true;
+            done_ = true;
             return;
         }
         // The longest remaining word goes next (the words are in that order).
         const auto next = static_cast<std::size_t>(lowest(remaining_));
         Candidate* mine = scratch_ + depth * kMaxCandidates;
-        std::size_t fewest = 0;
-        candidates(next, mine, fewest);
-        if (fewest == 0) {
+        const std::size_t count = candidates(next, mine);
+        if (count == 0) {
             record();
             return;
         }
-        std::sort(mine, mine + fewest,
-                  [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
-        for (std::size_t k = 0; k < fewest && !done_; ++k) {
-            if ((completeAt_ >= 0 && tried_ - completeAt_ > kBudget) || tried_ > kSearchLimit) {
+        for (std::size_t k = 0; k < count && !done_; ++k) {
+            if (tried_ > kSearchLimit) {
                 done_ = true;
                 break;
             }
             ++tried_;
+            // The best untried one: most searches take the first and never come back for more.
+            std::size_t top = k;
+            for (std::size_t j = k + 1; j < count; ++j)
+                if (mine[j].score > mine[top].score) top = j;
+            std::swap(mine[k], mine[top]);
             const Candidate c = mine[k];
             const int r0 = minRow_, c0 = minColumn_, r1 = maxRow_, c1 = maxColumn_;
             place(c);
@@ -285,20 +309,21 @@ private:
     std::size_t n_ = 0;
     std::uint64_t salt_ = 0;
     LayoutOptions options_;
-    std::vector<char32_t> distinct_;
+    std::uint8_t table_[kTable] = {};  // letter id + 1 of a character, 0 when not seen yet
     int length_[kMaxWords] = {};
-    std::uint16_t ids_[kMaxWords][kMaxLength + 1] = {};
-    std::uint64_t positions_[kMaxWords][kMaxLetters] = {};
+    std::uint8_t ids_[kMaxWords][kMaxLength + 1] = {};
+    std::uint64_t fit_[kMaxWords][kMaxLetters + 1] = {};
+    std::uint64_t misfit_[kMaxWords][kMaxLetters + 1] = {};
     std::uint64_t rows_[kSide] = {}, columns_[kSide] = {};  // occupied cells
     std::uint64_t across_[kSide] = {}, downs_[kSide] = {};  // cells of across (by row), down words
-    std::uint16_t letters_[kSide][kSide] = {};              // valid where occupied
+    std::uint8_t letters_[kSide][kSide] = {};               // valid where occupied
     int minRow_ = kSide, minColumn_ = kSide, maxRow_ = -1, maxColumn_ = -1;
     std::uint64_t remaining_ = 0;
-    std::vector<Placed> path_, best_;
+    Placed path_[kMaxWords] = {}, best_[kMaxWords] = {};
+    std::size_t pathSize_ = 0, bestSize_ = 0;
     int crossings_ = 0, bestCrossings_ = 0, bestArea_ = 0;
-    int tried_ = 0, completeAt_ = -1;
+    int tried_ = 0;
     bool done_ = false;
-    std::vector<std::uint16_t> matches_[kMaxWords * kMaxWords];
     Candidate scratch_[(kMaxWords + 1) * kMaxCandidates];
 };
 
@@ -310,45 +335,46 @@ Layout layOut(const std::vector<std::u32string>& input, Rng& rng, const LayoutOp
     options.maxRows = std::min(options.maxRows, kMaxSide);
     options.maxColumns = std::min(options.maxColumns, kMaxSide);
     // Distinct words that can fit, longest first.
-    std::vector<const std::u32string*> words;
+    const std::u32string* words[kMaxWords];
+    std::size_t n = 0;
+    const auto longest = static_cast<std::size_t>(std::max(options.maxRows, options.maxColumns));
     for (const std::u32string& w : input) {
-        const bool fits =
-            !w.empty() && w.size() <= kMaxLength &&
-            static_cast<int>(w.size()) <= std::max(options.maxRows, options.maxColumns);
-        if (fits && words.size() < kMaxWords &&
-            std::none_of(words.begin(), words.end(), [&](const auto* x) { return *x == w; }))
-            words.push_back(&w);
+        if (n == kMaxWords) break;
+        if (w.empty() || w.size() > kMaxLength || w.size() > longest) continue;
+        if (std::none_of(words, words + n, [&](const auto* x) { return *x == w; })) words[n++] = &w;
     }
-    std::stable_sort(words.begin(), words.end(),
-                     [](const auto* a, const auto* b) { return a->size() > b->size(); });
-    if (words.empty() || static_cast<int>(words.front()->size()) > options.maxColumns)
-        return result;
+    // Longest first, in input order among equals (an insertion sort: a few words, no buffer).
+    for (std::size_t k = 1; k < n; ++k)
+        for (std::size_t j = k; j > 0 && words[j - 1]->size() < words[j]->size(); --j)
+            std::swap(words[j - 1], words[j]);
+    if (n == 0 || static_cast<int>(words[0]->size()) > options.maxColumns) return result;
     // One search object per thread: its board and buffers are reused, not made per layout.
     static thread_local std::unique_ptr<Search> search = std::make_unique<Search>();
-    search->reset(words, rng.next(), options);
+    search->reset(words, n, rng.next(), options);
     // The longest word anchors the grid across; while nothing holds every word, the next
     // longest words take a turn.
-    std::size_t bestWords = 0;
-    Layout best;
-    for (std::size_t anchor = 0;
-         anchor < words.size() && anchor < static_cast<std::size_t>(options.attempts); ++anchor) {
+    for (std::size_t anchor = 0; anchor < n && anchor < static_cast<std::size_t>(options.attempts);
+         ++anchor) {
         if (static_cast<int>(words[anchor]->size()) > options.maxColumns) continue;
         search->restart();
         search->run(anchor);
-        if (search->bestWords() > bestWords ||
-            (search->bestWords() == bestWords && search->bestCrossings() > best.crossings)) {
-            bestWords = search->bestWords();
-            best.words.clear();
-            for (const Placed& p : search->best())
-                best.words.push_back({*words[p.word], p.row - search->bestMinRow_,
-                                      p.column - search->bestMinColumn_, p.down});
-            best.crossings = search->bestCrossings();
-            best.rows = search->bestRows_;
-            best.columns = search->bestColumns_;
+        if (search->bestWords() > result.words.size() ||
+            (search->bestWords() == result.words.size() &&
+             search->bestCrossings() > result.crossings)) {
+            result.words.clear();
+            result.words.reserve(search->bestWords());
+            for (std::size_t k = 0; k < search->bestWords(); ++k) {
+                const Placed& p = search->best()[k];
+                result.words.push_back({*words[p.word], p.row - search->bestMinRow_,
+                                        p.column - search->bestMinColumn_, p.down});
+            }
+            result.crossings = search->bestCrossings();
+            result.rows = search->bestRows_;
+            result.columns = search->bestColumns_;
         }
-        if (search->complete()) break;
+        if (search->complete() || search->spent()) break;
     }
-    return best;
+    return result;
 }
 
 std::vector<std::string> checkLayout(const Layout& layout) {
