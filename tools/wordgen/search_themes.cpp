@@ -45,12 +45,25 @@ bool meansTheme(const FreeDict& dictionary, const WordNet& wordnet, const std::s
     return samePart >= otherPart && (!strict || 2 * themed >= samePart);
 }
 
+// Whether the translation has the theme's part of speech: a noun theme's words are nouns, a verb
+// theme's verbs. The dictionary's own mark decides first ("armar" marked a verb is no "arm" of
+// the body); then, for a noun theme, the language's spelling dictionary where it tells nouns
+// apart ("indem", "entgegen" are no German nouns, "armar" no Spanish one).
+bool fitsPart(const Translation& translation, const std::u32string& word, bool verbTheme,
+              const Lexicon* own) {
+    const WordPart wanted = verbTheme ? WordPart::Verb : WordPart::Noun;
+    if (translation.part != WordPart::Unknown && translation.part != wanted) return false;
+    if (verbTheme || own == nullptr || !own->knowsNouns()) return true;
+    const int id = own->find(word);
+    return id >= 0 && own->isNoun(id);
+}
+
 }  // namespace
 
 std::vector<std::vector<std::u32string>> searchThemeWords(
     const SearchLanguage& language, const std::vector<RankedWord>& ranked, const Lexicon& english,
     const std::vector<RankedWord>& englishRanked, const WordNet& wordnet,
-    const FreeDict* dictionary) {
+    const FreeDict* dictionary, const Lexicon* own) {
     std::map<std::u32string, int> rankOf;
     for (const RankedWord& r : ranked)
         if (r.rank != kFilledRank) rankOf.emplace(r.word, r.rank);
@@ -83,7 +96,8 @@ std::vector<std::vector<std::u32string>> searchThemeWords(
         for (const Translation& tr : dictionary->translations(lemma)) {
             const std::u32string w = normalizeWord(language.letters, toU32(tr.word));
             auto it = rankOf.find(w);
-            if (it == rankOf.end() || !meansTheme(*dictionary, wordnet, tr.word, theme, strict))
+            if (it == rankOf.end() || !fitsPart(tr, w, theme.verb, own) ||
+                !meansTheme(*dictionary, wordnet, tr.word, theme, strict))
                 continue;
             candidates.push_back({w, it->second, tr.noun,
                                   !theme.labels.empty() && sharesLabel(tr.labels, theme.labels)});
