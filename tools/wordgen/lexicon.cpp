@@ -204,13 +204,12 @@ Inflections Inflections::parse(
                 if (key == "flags") out.verbFlags_.insert(v);
                 if (key == "plain flags") out.plainFlags_.insert(v);
                 if (key == "keep") out.keep_.insert(normalize(toU32(v)));
-                if (key == "bare") out.bareNeedsList_ = v == "listed";
-                if (key == "base") {
-                    const std::size_t star = v.find('*');
-                    if (star == std::string::npos) continue;
-                    out.baseEndings_.emplace_back(normalize(toU32(v.substr(0, star))),
-                                                  normalize(toU32(v.substr(star + 1))));
-                }
+                if (key == "bare" && v == "listed") out.bareNeedsList_ = true;
+                const std::size_t star = v.find('*');
+                if (star == std::string::npos || (key != "base" && key != "bare")) continue;
+                (key == "base" ? out.baseEndings_ : out.bareEndings_)
+                    .emplace_back(normalize(toU32(v.substr(0, star))),
+                                  normalize(toU32(v.substr(star + 1))));
             }
             continue;
         }
@@ -288,15 +287,18 @@ bool Inflections::isPlain(const std::vector<std::string>& flags) const {
 bool Inflections::isFlaggedForm(const std::u32string& word, const std::vector<std::string>& flags,
                                 bool listed) const {
     if (keep_.count(word)) return false;
-    if (flags.empty()) return bareNeedsList_ && !listed;
+    auto endsAs = [&](const std::vector<std::pair<std::u32string, std::u32string>>& endings) {
+        return std::any_of(endings.begin(), endings.end(), [&](const auto& ending) {
+            return word.size() > ending.first.size() + ending.second.size() &&
+                   word.starts_with(ending.first) && word.ends_with(ending.second);
+        });
+    };
+    if (flags.empty()) return (bareNeedsList_ && !listed) || endsAs(bareEndings_);
     if (verbFlags_.empty() ||
         !std::all_of(flags.begin(), flags.end(),
                      [&](const std::string& f) { return verbFlags_.count(f) != 0; }))
         return false;
-    return std::none_of(baseEndings_.begin(), baseEndings_.end(), [&](const auto& ending) {
-        return word.size() > ending.first.size() + ending.second.size() &&
-               word.starts_with(ending.first) && word.ends_with(ending.second);
-    });
+    return !endsAs(baseEndings_);
 }
 
 Blocklist loadBlocklist(const Language& language, const WordInputs& inputs,

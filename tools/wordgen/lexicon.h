@@ -82,7 +82,8 @@ private:
 // - "keep:" words no rule makes a verb form (a word of another part that the dictionary gave
 //   the verb's flags, or that a rule's base only happens to fit);
 // - "bare: listed": a stem without flags is a base form only when the language's full word
-//   list holds it too (Spanish lists irregular forms so: "suelen").
+//   list holds it too (Spanish lists irregular forms so: "suelen"); "bare: *remo": a stem
+//   without flags that ends so is a verb form (Italian: "daremo").
 class Inflections {
 public:
     // Lines in the language's alphabet by `normalize`; "#" starts a comment.
@@ -98,7 +99,9 @@ public:
     // list holds the word.
     bool isFlaggedForm(const std::u32string& word, const std::vector<std::string>& flags,
                        bool listed) const;
-    bool hasFlagRules() const { return !verbFlags_.empty() || bareNeedsList_; }
+    bool hasFlagRules() const {
+        return !verbFlags_.empty() || bareNeedsList_ || !bareEndings_.empty();
+    }
 
 private:
     struct Rule {
@@ -116,6 +119,7 @@ private:
     std::set<std::string> verbFlags_;
     std::set<std::string> plainFlags_;
     std::vector<std::pair<std::u32string, std::u32string>> baseEndings_;  // prefix, suffix
+    std::vector<std::pair<std::u32string, std::u32string>> bareEndings_;
     std::set<std::u32string> keep_;
     bool bareNeedsList_ = false;
 };
