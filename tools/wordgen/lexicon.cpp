@@ -91,6 +91,7 @@ Lexicon::Lexicon(const Language& language, const std::vector<RawEntry>& entries,
     struct Marks {
         bool common = false;
         bool noun = false;
+        bool function = false;
     };
     std::map<std::u32string, Marks> merged;
     for (const RawEntry& e : entries) {
@@ -102,13 +103,15 @@ Lexicon::Lexicon(const Language& language, const std::vector<RawEntry>& entries,
         bool common = e.common && !e.verbForm;
         if (common && !language.nounFlags.empty() && isUpper(entry.front()) && !nounFlag)
             common = false;
-        // German writes its nouns with a capital; elsewhere the noun flags mark them.
+        // German writes its nouns (and names, which no translation of a noun is) with a
+        // capital; elsewhere the noun flags mark them.
         const bool noun = e.part == WordPart::Noun ||
-                          (language.capitalisedNouns ? isUpper(entry.front()) && nounFlag
+                          (language.capitalisedNouns ? isUpper(entry.front())
                                                      : nounFlag && e.part == WordPart::Unknown);
         Marks& marks = merged[std::move(word)];
         marks.common = marks.common || common;
         marks.noun = marks.noun || noun;
+        marks.function = marks.function || e.part == WordPart::Function;
     }
     words_.reserve(merged.size());
     base_.reserve(merged.size());
@@ -116,7 +119,8 @@ Lexicon::Lexicon(const Language& language, const std::vector<RawEntry>& entries,
     for (auto& [word, marks] : merged) {
         words_.push_back(word);
         base_.push_back(marks.common ? 1 : 0);
-        noun_.push_back(marks.noun ? 1 : 0);
+        // "pendant" is a French noun too, but never the one a Search theme means.
+        noun_.push_back(marks.noun && !marks.function ? 1 : 0);
         knowsNouns_ = knowsNouns_ || marks.noun;
     }
     answer_ = base_;
@@ -271,8 +275,7 @@ bool Inflections::matches(const Rule& r, const std::u32string& word, const Lexic
     return isBase(r.basePrefix + stem.substr(0, at) + r.baseMiddle + after + r.baseSuffix);
 }
 
-bool Inflections::isVerbForm(const std::u32string& word, const Lexicon& lexicon,
-                             bool plain) const {
+bool Inflections::isVerbForm(const std::u32string& word, const Lexicon& lexicon, bool plain) const {
     if (forms_.blocks(word)) return true;
     if (keep_.count(word)) return false;
     return std::any_of(rules_.begin(), rules_.end(),
@@ -294,9 +297,9 @@ bool Inflections::isFlaggedForm(const std::u32string& word, const std::vector<st
         });
     };
     if (flags.empty()) return (bareNeedsList_ && !listed) || endsAs(bareEndings_);
-    if (verbFlags_.empty() ||
-        !std::all_of(flags.begin(), flags.end(),
-                     [&](const std::string& f) { return verbFlags_.count(f) != 0; }))
+    if (verbFlags_.empty() || !std::all_of(flags.begin(), flags.end(), [&](const std::string& f) {
+            return verbFlags_.count(f) != 0;
+        }))
         return false;
     return !endsAs(baseEndings_);
 }
@@ -339,6 +342,36 @@ Blocklist loadBlocklist(const Language& language, const WordInputs& inputs,
                           [&](std::u32string_view e) { return blockedSpelling(language, e); });
 }
 
+void dropVerbForms(Lexicon& lexicon, const Language& language, const Inflections& forms,
+                   std::span<const RawEntry> stems, FlagMode flagMode,
+                   const std::set<std::u32string>& listed) {
+    // Per word of the spelling dictionary: whether every stem that spells it is a verb form by
+    // its flags, and whether every one carries only the plain flags.
+    std::map<std::u32string, std::pair<bool, bool>> flagged;
+    for (const RawEntry& stem : stems) {
+        const std::u32string word = normalizeWord(language, toU32(stem.text));
+        if (word.empty()) continue;
+        const std::vector<std::string> flags = splitFlags(stem.flags, flagMode);
+        const bool form =
+            forms.hasFlagRules() && forms.isFlaggedForm(word, flags, listed.count(word) != 0);
+        const bool plain = forms.isPlain(flags);
+        auto [it, inserted] = flagged.emplace(word, std::make_pair(form, plain));
+        if (!inserted) it->second = {it->second.first && form, it->second.second && plain};
+    }
+    // Decided on the dictionary as it is, before any form leaves the base forms.
+    std::set<std::u32string> verbForms;
+    for (std::size_t i = 0; i < lexicon.words().size(); ++i) {
+        const std::u32string& word = lexicon.words()[i];
+        if (!lexicon.isBaseForm(static_cast<int>(i))) continue;
+        auto marks = flagged.find(word);
+        const bool plain = marks != flagged.end() && marks->second.second;
+        if (forms.isVerbForm(word, lexicon, plain) ||
+            (marks != flagged.end() && marks->second.first))
+            verbForms.insert(word);
+    }
+    lexicon.keepBaseFormsIf([&](const std::u32string& w) { return !verbForms.count(w); });
+}
+
 std::optional<Lexicon> loadLexicon(const Language& language, const WordInputs& inputs,
                                    std::vector<std::string>* rawBlocklist) {
     std::vector<RawEntry> all;
@@ -364,35 +397,13 @@ std::optional<Lexicon> loadLexicon(const Language& language, const WordInputs& i
     if (std::optional<std::string> text = readWholeFile(formsFile)) {
         const Inflections forms = Inflections::parse(
             *text, [&](std::u32string_view e) { return normalizeLetters(language, e); });
-        // Per word of the spelling dictionary: whether every stem that spells it is a verb form
-        // by its flags, and whether every one carries only the vowel-change rules' flags.
         std::set<std::u32string> listed;
         for (std::size_t i = 0; i < all.size(); ++i)
             if (i < stemsFrom || i >= stemsTo)
                 listed.insert(normalizeWord(language, toU32(all[i].text)));
-        std::map<std::u32string, std::pair<bool, bool>> flagged;
-        for (std::size_t i = stemsFrom; i < stemsTo; ++i) {
-            const std::u32string word = normalizeWord(language, toU32(all[i].text));
-            if (word.empty()) continue;
-            const std::vector<std::string> flags = splitFlags(all[i].flags, flagMode);
-            const bool form =
-                forms.hasFlagRules() && forms.isFlaggedForm(word, flags, listed.count(word) != 0);
-            const bool plain = forms.isPlain(flags);
-            auto [it, inserted] = flagged.emplace(word, std::make_pair(form, plain));
-            if (!inserted) it->second = {it->second.first && form, it->second.second && plain};
-        }
-        // Decided on the dictionary as it is, before any form leaves the base forms.
-        std::set<std::u32string> verbForms;
-        for (std::size_t i = 0; i < lexicon.words().size(); ++i) {
-            const std::u32string& word = lexicon.words()[i];
-            if (!lexicon.isBaseForm(static_cast<int>(i))) continue;
-            auto marks = flagged.find(word);
-            const bool plain = marks != flagged.end() && marks->second.second;
-            if (forms.isVerbForm(word, lexicon, plain) ||
-                (marks != flagged.end() && marks->second.first))
-                verbForms.insert(word);
-        }
-        lexicon.keepBaseFormsIf([&](const std::u32string& w) { return !verbForms.count(w); });
+        dropVerbForms(lexicon, language, forms,
+                      std::span<const RawEntry>(all.data() + stemsFrom, stemsTo - stemsFrom),
+                      flagMode, listed);
     }
     return lexicon;
 }

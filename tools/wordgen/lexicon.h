@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,7 +43,8 @@ public:
     bool isCommon(int id) const { return answer_[static_cast<std::size_t>(id)] != 0; }
     bool isBaseForm(int id) const { return base_[static_cast<std::size_t>(id)] != 0; }
     // A common noun by the dictionary: its own description ("po:nom"), a German capital, or a
-    // flag only nouns carry. knowsNouns() says whether the dictionary tells nouns apart at all.
+    // flag only nouns carry; and no function word of the same spelling. knowsNouns() says
+    // whether the dictionary tells nouns apart at all.
     bool isNoun(int id) const { return noun_[static_cast<std::size_t>(id)] != 0; }
     bool knowsNouns() const { return knowsNouns_; }
     int find(std::u32string_view word) const;  // -1 when absent
@@ -129,6 +131,13 @@ private:
 // merged lines as written, for the validation's record.
 Blocklist loadBlocklist(const Language& language, const WordInputs& inputs,
                         std::vector<std::string>* raw = nullptr);
+
+// Makes the verb forms among the lexicon's base forms bonus words only: those the rules find, and
+// those every stem of the spelling dictionary `stems` (whose flags `flagMode` splits) spelling
+// them is one by its flags; `listed` holds the words of the language's full word list.
+void dropVerbForms(Lexicon& lexicon, const Language& language, const Inflections& forms,
+                   std::span<const RawEntry> stems, FlagMode flagMode,
+                   const std::set<std::u32string>& listed);
 
 // Reads every source of the language, its blocklist and its verb forms (which stay bonus words);
 // nullopt (logged) when a source is missing.

@@ -42,6 +42,13 @@ WordPart describedPart(std::string_view line) {
     if (part == "v" || part.starts_with("v1") || part.starts_with("v2") || part.starts_with("v3") ||
         part.starts_with("v0"))
         return WordPart::Verb;
+    // French "mg" (a grammatical word), "prep", "cjsub", "det...", "pro..."; Portuguese "prep",
+    // "con", "art" and the pronouns "p...".
+    static constexpr std::string_view kFunction[] = {"mg",   "prep", "cj",   "det",  "pro",
+                                                     "prn",  "con",  "cp",   "art",  "pind",
+                                                     "pdem", "prel", "ppes", "ppos", "pint"};
+    for (std::string_view f : kFunction)
+        if (part.starts_with(f)) return WordPart::Function;
     return WordPart::Other;
 }
 

@@ -22,8 +22,9 @@ struct WordInputs {
 WordInputs defaultInputs();
 
 // A word's part of speech as a dictionary's own description gives it ("po:nom" in French,
-// "CAT=nc" in Portuguese); most dictionaries give none.
-enum class WordPart { Unknown, Noun, Verb, Other };
+// "CAT=nc" in Portuguese); most dictionaries give none. Function: a preposition, conjunction,
+// pronoun or article.
+enum class WordPart { Unknown, Noun, Verb, Function, Other };
 
 struct RawEntry {
     std::string text;  // UTF-8, as the source spells it

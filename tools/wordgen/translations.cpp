@@ -57,8 +57,9 @@ WordPart markedPart(std::string_view mark) {
     mark = mark.substr(0, mark.find(','));
     if (mark == "masc" || mark == "fem" || mark == "neut" || mark == "s") return WordPart::Noun;
     if (mark == "v" || mark == "vt" || mark == "vi") return WordPart::Verb;
-    if (mark == "prep" || mark == "conj" || mark == "adj" || mark == "adv" || mark == "pron" ||
-        mark == "art" || mark == "int" || mark == "num" || mark == "adjt")
+    if (mark == "prep" || mark == "conj" || mark == "pron" || mark == "art")
+        return WordPart::Function;
+    if (mark == "adj" || mark == "adv" || mark == "int" || mark == "num" || mark == "adjt")
         return WordPart::Other;
     return WordPart::Unknown;
 }
@@ -92,8 +93,17 @@ std::vector<Translation> parseFreeDictEntry(const std::string& entry) {
             line = line.substr(dot + 2);
         std::size_t from = 0;
         while (from <= line.size()) {
-            std::size_t comma = line.find(", ", from);
-            if (comma == std::string::npos) comma = line.size();
+            // A comma inside a grammar mark ("<v, trans>") separates no translations.
+            std::size_t comma = from;
+            int depth = 0;
+            for (; comma < line.size(); ++comma) {
+                const char c = line[comma];
+                depth += c == '<' || c == '[' || c == '('   ? 1
+                         : c == '>' || c == ']' || c == ')' ? -1
+                                                            : 0;
+                if (depth <= 0 && c == ',' && comma + 1 < line.size() && line[comma + 1] == ' ')
+                    break;
+            }
             std::string piece = line.substr(from, comma - from);
             from = comma + 2;
             Translation t;

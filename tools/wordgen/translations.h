@@ -16,7 +16,8 @@ struct Translation {
     bool noun = false;   // marked with a gender
     std::string labels;  // subject labels ("zool. agr."), space-separated
     // The part the entry gives: a gender or "<s>" on the English headword a noun, "<v, trans>"
-    // or "<vt>" a verb, "<prep>", "<conj>", "<adj>" and the like another; unmarked Unknown.
+    // or "<vt>" a verb, "<prep>", "<conj>" a function word, "<adj>" and the like another;
+    // unmarked Unknown.
     WordPart part = WordPart::Unknown;
 };
 
