@@ -187,14 +187,14 @@ TEST(WordgenSources, PartsOfSpeechComeFromTheDictionariesMarks) {
     const Case cases[] = {
         {"es", "brazo/Sba", true},  // the plural flag
         {"es", "armar/REDÀ", false},
-        {"es", "mientras", false},
+        {"es", "durante", false},
         {"fr", "bras/L'D'Q' po:nom is:mas is:inv", true},
         {"fr", "armer/a0p+() po:v1_it_q__a", false},
         {"fr", "pendant/S.() po:nom is:mas\npendant po:mg po:prep", false},
         {"pt", "braço/p\t[CAT=nc,G=m,N=s]", true},
         {"pt", "armar/XYPLRScMDn\t[CAT=v,T=inf,TR=_]", false},
         {"de", "Blume/N", true},  // a capital
-        {"de", "entgegen", false},
+        {"de", "indem", false},
     };
     for (const Case& c : cases) {
         const Language& language = *findLanguage(c.code);
