@@ -135,6 +135,16 @@ TEST(WordgenInflections, EachLanguagesRulesFindTheFormsItsDictionaryListsAsStems
         {"it", {"salgo"}, U"SALGO", true},
         {"it", {"samurai"}, U"SAMURAI", false},
         {"it", {"dare/ALKhlI"}, U"DARE", false},
+        // Czech: a first person or a past carries B or O beside the negation N.
+        {"cs", {"projdu/BN"}, U"PROJDU", true},
+        {"cs", {"přišel/ON"}, U"PŘIŠEL", true},
+        {"cs", {"dostat/BN"}, U"DOSTAT", false},  // the infinitive's ending
+        {"cs", {"jeden/N"}, U"JEDEN", false},     // the negation alone
+        {"cs", {"rád/ON"}, U"RÁD", false},        // kept
+        // Polish: a stem without flags with the ending of an imperative or a participle.
+        {"pl", {"zostań"}, U"ZOSTAŃ", true},
+        {"pl", {"mówiąc"}, U"MÓWIĄC", true},
+        {"pl", {"mój"}, U"MÓJ", false},  // kept
     };
     const WordInputs inputs = defaultInputs();
     for (const Case& c : cases) {

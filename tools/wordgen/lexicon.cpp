@@ -206,6 +206,7 @@ Inflections Inflections::parse(
             const std::vector<std::string> values = words(line.substr(colon + 1));
             for (const std::string& v : values) {
                 if (key == "flags") out.verbFlags_.insert(v);
+                if (key == "need") out.neededFlags_.insert(v);
                 if (key == "plain flags") out.plainFlags_.insert(v);
                 if (key == "keep") out.keep_.insert(normalize(toU32(v)));
                 if (key == "bare" && v == "listed") out.bareNeedsList_ = true;
@@ -300,6 +301,10 @@ bool Inflections::isFlaggedForm(const std::u32string& word, const std::vector<st
     if (verbFlags_.empty() || !std::all_of(flags.begin(), flags.end(), [&](const std::string& f) {
             return verbFlags_.count(f) != 0;
         }))
+        return false;
+    if (!neededFlags_.empty() &&
+        std::none_of(flags.begin(), flags.end(),
+                     [&](const std::string& f) { return neededFlags_.count(f) != 0; }))
         return false;
     return !endsAs(baseEndings_);
 }

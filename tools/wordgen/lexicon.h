@@ -80,7 +80,8 @@ private:
 //   line apply only to words whose stems carry no flag but these (a noun's own flags spare
 //   "land" of "linda");
 // - "flags:" the stem flags of verb forms: a stem whose flags are all among them is a verb form
-//   ("пей/B"), unless the word ends as a "base:" pattern says ("*ть");
+//   ("пей/B") and one of them is among the "need:" flags where that line is given, unless the
+//   word ends as a "base:" pattern says ("*ть");
 // - "keep:" words no rule makes a verb form (a word of another part that the dictionary gave
 //   the verb's flags, or that a rule's base only happens to fit);
 // - "bare: listed": a stem without flags is a base form only when the language's full word
@@ -119,6 +120,7 @@ private:
     Blocklist forms_;
     std::vector<Rule> rules_;
     std::set<std::string> verbFlags_;
+    std::set<std::string> neededFlags_;
     std::set<std::string> plainFlags_;
     std::vector<std::pair<std::u32string, std::u32string>> baseEndings_;  // prefix, suffix
     std::vector<std::pair<std::u32string, std::u32string>> bareEndings_;
