@@ -3,6 +3,7 @@
 // merged blocklist, the sources' parsers, and the validation's word rules.
 
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,141 @@ TEST(WordgenInflections, FormsAndEndingRulesKeepVerbFormsOutOfTheBaseForms) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(forms.isVerbForm(c.word, lexicon), c.verbForm) << toUtf8(c.word);
+}
+
+// Verb forms the spelling dictionaries list as stems of their own, judged by each language's own
+// rules in the data folder, over a few of the dictionary's own lines: "stem/FLAGS", or a word of
+// the language's full word list after a "=".
+TEST(WordgenInflections, EachLanguagesRulesFindTheFormsItsDictionaryListsAsStems) {
+    struct Case {
+        const char* code;
+        std::vector<const char*> lines;
+        const char32_t* word;
+        bool verbForm;
+    };
+    const Case cases[] = {
+        // Dutch: a strong past or participle carries only the prefix and verb-ending flags.
+        {"nl", {"sliep/PmPsVq", "slapen/ViPlPmPpPs"}, U"SLIEP", true},
+        {"nl", {"sliep/PmPsVq", "slapen/ViPlPmPpPs"}, U"SLAPEN", false},
+        {"nl", {"gered/Ve"}, U"GERED", true},
+        {"nl", {"mond/CcCaYbZbVp"}, U"MOND", false},  // a noun's flags
+        {"nl", {"maar/V3Vp"}, U"MAAR", false},        // kept: the conjunction
+        // Swedish: a changed vowel where the dictionary gives no noun flags.
+        {"se", {"antog/A", "anta/Am"}, U"ANTOG", true},
+        {"se", {"sprang/AY", "springa/ADjmNP"}, U"SPRANG", true},
+        {"se", {"land/ABJvY", "linda/ADjmNP"}, U"LAND", false},
+        {"se", {"gren/AY", "grina/ADjmNP"}, U"GREN", false},  // kept
+        // Norwegian: the participle of a verb in -å.
+        {"no", {"begått/V", "begå/JKLSWY"}, U"BEGÅTT", true},
+        {"no", {"gått/V"}, U"GÅTT", true},  // listed
+        // Spanish: a stem without flags that the full word list lacks.
+        {"es", {"suelen", "soler", "=soler"}, U"SUELEN", true},
+        {"es", {"debe", "=debe", "deber/RED"}, U"DEBE", false},
+        {"es", {"brazo/Sba"}, U"BRAZO", false},
+        // Russian: only verb flags, no infinitive ending.
+        {"ru", {"пей/B", "пить/LV"}, U"ПЕЙ", true},
+        {"ru", {"пей/B", "пить/LV"}, U"ПИТЬ", false},
+        {"ru", {"пришла/L"}, U"ПРИШЛА", true},
+        {"ru", {"три/B"}, U"ТРИ", false},  // kept: the number
+        // German: the strong forms' flags; an infinitive, a noun or a kept adverb stays.
+        {"de", {"liest/V"}, U"LIEST", true},
+        {"de", {"anfing/ZE"}, U"ANFING", true},
+        {"de", {"dürfen/IY"}, U"DÜRFEN", false},
+        {"de", {"Trank/STm", "trank/Z"}, U"TRANK", false},
+        {"de", {"gern/E"}, U"GERN", false},
+        // Italian: a stem without flags with the ending of a future or a first person.
+        {"it", {"daremo"}, U"DAREMO", true},
+        {"it", {"salgo"}, U"SALGO", true},
+        {"it", {"samurai"}, U"SAMURAI", false},
+        {"it", {"dare/ALKhlI"}, U"DARE", false},
+        // Czech: a first person or a past carries B or O beside the negation N.
+        {"cs", {"projdu/BN"}, U"PROJDU", true},
+        {"cs", {"přišel/ON"}, U"PŘIŠEL", true},
+        {"cs", {"dostat/BN"}, U"DOSTAT", false},  // the infinitive's ending
+        {"cs", {"jeden/N"}, U"JEDEN", false},     // the negation alone
+        {"cs", {"rád/ON"}, U"RÁD", false},        // kept
+        // Polish: a stem without flags with the ending of an imperative or a participle.
+        {"pl", {"zostań"}, U"ZOSTAŃ", true},
+        {"pl", {"mówiąc"}, U"MÓWIĄC", true},
+        {"pl", {"mój"}, U"MÓJ", false},  // kept
+    };
+    const WordInputs inputs = defaultInputs();
+    for (const Case& c : cases) {
+        const Language& language = *findLanguage(c.code);
+        std::vector<RawEntry> stems, all;
+        std::set<std::u32string> listed;
+        for (std::string line : c.lines) {
+            if (line.front() == '=') {
+                listed.insert(normalizeWord(language, toU32(line.substr(1))));
+                all.push_back({line.substr(1), false, {}});
+                continue;
+            }
+            const std::size_t slash = line.find('/');
+            stems.push_back({line.substr(0, slash), true,
+                             slash == std::string::npos ? "" : line.substr(slash + 1)});
+            all.push_back(stems.back());
+        }
+        Lexicon lexicon(language, all, Blocklist{});
+        const std::optional<std::string> text =
+            readWholeFile((inputs.data / "inflections" / (std::string(c.code) + ".txt")).string());
+        ASSERT_TRUE(text) << c.code;
+        const Inflections forms = Inflections::parse(
+            *text, [&](std::u32string_view e) { return normalizeLetters(language, e); });
+        dropVerbForms(lexicon, language, forms, stems,
+                      language.code == "nl" ? FlagMode::Long : FlagMode::Single, listed);
+        const int id = lexicon.find(c.word);
+        ASSERT_GE(id, 0) << c.code << " " << toUtf8(c.word);
+        EXPECT_EQ(!lexicon.isBaseForm(id), c.verbForm) << c.code << " " << toUtf8(c.word);
+    }
+}
+
+TEST(WordgenSources, FlagsSplitAsTheDictionaryWritesThem) {
+    EXPECT_EQ(parseFlagMode("SET UTF-8\nFLAG long\n"), FlagMode::Long);
+    EXPECT_EQ(parseFlagMode("FLAG num\n"), FlagMode::Numeric);
+    EXPECT_EQ(parseFlagMode("FLAG UTF-8\n"), FlagMode::Utf8);
+    EXPECT_EQ(parseFlagMode("SET UTF-8\n"), FlagMode::Single);
+    EXPECT_EQ(splitFlags("PmPsVq", FlagMode::Long), (std::vector<std::string>{"Pm", "Ps", "Vq"}));
+    EXPECT_EQ(splitFlags("12,7", FlagMode::Numeric), (std::vector<std::string>{"12", "7"}));
+    EXPECT_EQ(splitFlags("RÀñ", FlagMode::Utf8), (std::vector<std::string>{"R", "À", "ñ"}));
+    EXPECT_EQ(splitFlags("LV", FlagMode::Single), (std::vector<std::string>{"L", "V"}));
+}
+
+// A Search theme of nouns takes only nouns: the dictionaries' marks of the part of speech.
+TEST(WordgenSources, PartsOfSpeechComeFromTheDictionariesMarks) {
+    struct Case {
+        const char* code;
+        const char* line;  // a .dic line
+        bool noun;
+    };
+    const Case cases[] = {
+        {"es", "brazo/Sba", true},  // the plural flag
+        {"es", "armar/REDÀ", false},
+        {"es", "durante", false},
+        {"fr", "bras/L'D'Q' po:nom is:mas is:inv", true},
+        {"fr", "armer/a0p+() po:v1_it_q__a", false},
+        {"fr", "pendant/S.() po:nom is:mas\npendant po:mg po:prep", false},
+        {"pt", "braço/p\t[CAT=nc,G=m,N=s]", true},
+        {"pt", "armar/XYPLRScMDn\t[CAT=v,T=inf,TR=_]", false},
+        {"de", "Blume/N", true},  // a capital
+        {"de", "indem", false},
+    };
+    for (const Case& c : cases) {
+        const Language& language = *findLanguage(c.code);
+        const Lexicon lexicon(language, parseHunspell(std::string("2\n") + c.line), Blocklist{});
+        ASSERT_EQ(lexicon.words().size(), 1u) << c.line;
+        EXPECT_EQ(lexicon.isNoun(0), c.noun) << c.line;
+    }
+    // FreeDict's marks: a gender or "<s>" on the English headword, a verb's or a conjunction's.
+    const std::vector<Translation> deu =
+        parseFreeDictEntry("while /wˈaɪl/\nWeile <fem>, indem <conj>, weilen <v, intr>\n");
+    ASSERT_EQ(deu.size(), 3u);  // the mark's comma splits no translation
+    EXPECT_EQ(deu[0].part, WordPart::Noun);
+    EXPECT_EQ(deu[1].part, WordPart::Function);
+    EXPECT_EQ(deu[2].part, WordPart::Verb);
+    const std::vector<Translation> por = parseFreeDictEntry("abacus /æbəkəs/ <s>\nábaco\n");
+    ASSERT_EQ(por.size(), 1u);
+    EXPECT_EQ(por[0].part, WordPart::Noun);
+    EXPECT_EQ(parseFreeDictEntry("arm /ɑːm/\n1. armar\n2. brazo\n")[0].part, WordPart::Unknown);
 }
 
 TEST(WordgenFill, TheDictionaryFillsOnlyWhatTheWheelsNeedVouchedWordsFirst) {

@@ -260,8 +260,9 @@ bool generateSearchPacks(const SearchLanguage& language, const GenerateOptions& 
     const std::vector<RankedWord>* ranked = &english.ranked;
     std::optional<std::vector<RankedWord>> own;
     std::optional<FreeDict> dictionary;
+    std::optional<Lexicon> lexicon;
     if (!language.letters.freedict.empty()) {
-        std::optional<Lexicon> lexicon = loadLexicon(language.letters, options.inputs);
+        lexicon = loadLexicon(language.letters, options.inputs);
         if (!lexicon) return false;
         own = rankedWords(language.letters, options, english.wordnet, *lexicon);
         const std::string files = freedictFiles(language.letters.freedict);
@@ -271,7 +272,7 @@ bool generateSearchPacks(const SearchLanguage& language, const GenerateOptions& 
     }
     const std::vector<std::vector<std::u32string>> themes =
         searchThemeWords(language, *ranked, english.lexicon, english.ranked, english.wordnet,
-                         dictionary ? &*dictionary : nullptr);
+                         dictionary ? &*dictionary : nullptr, lexicon ? &*lexicon : nullptr);
     std::vector<std::string> problems;
     std::vector<SearchPack> packs = generateSearch(language, themes, options.seed, problems);
     bool ok = out.writeFile(rankingRecordFile(options.records, searchRankingName(language)),

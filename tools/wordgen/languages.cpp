@@ -44,7 +44,7 @@ const std::vector<Language>& table() {
                      Script::Latin, U"", true, false, "", 3, 7,
                      stemsAndForms(hunspell("/usr/share/hunspell/it_IT.dic", "hunspell-it"), "/usr/share/dict/italian", "witalian"), "Capitolo {n}", "Parte {n}", "italian", "it", "eng-ita"});
         t.push_back({4, "es", "Spain", "Spain\\es_wordlevels", "Spain\\es_chapters", 935, 46, 1085,
-                     Script::Latin, U"Ñ", true, false, "", 3, 7,
+                     Script::Latin, U"Ñ", true, false, "S", 3, 7,
                      stemsAndForms(hunspell("/usr/share/hunspell/es_ES.dic", "hunspell-es"), "/usr/share/dict/spanish", "wspanish"), "Capítulo {n}", "Parte {n}", "spanish", "es", "eng-spa"});
         t.push_back({5, "nl", "Holland", "Holland\\nl_wordlevels", "Holland\\nl_chapters", 995, 48, 485,
                      Script::Latin, U"", false, false, "", 3, 7,

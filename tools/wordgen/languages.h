@@ -45,8 +45,9 @@ struct Language {
     std::u32string_view extraLetters;  // letters of the alphabet beyond A-Z (Latin scripts)
     bool stripAccents;                 // other accented letters lose their accent
     bool capitalisedNouns;             // German: a capital first letter is not a proper noun
-    // Hunspell flags only common nouns carry (plural and compound forms): a capitalised stem
-    // without any of them is a name, which is no answer. "" = no such rule.
+    // Hunspell flags only common nouns carry (plural and compound forms; Spanish: the plural,
+    // which adjectives share): a capitalised stem without any of them is a name, which is no
+    // answer, and a stem with one may be a noun. "" = no such rule.
     std::string_view nounFlags;
     int minWordLength;  // answers and bonus words
     int maxWheel;       // the longest wheel the level curve asks for

@@ -50,11 +50,12 @@ struct SearchPack {
 
 // Each theme's words in the language's Search alphabet, each once: the English ranked words whose
 // most common sense lies in the theme, or, translated, the English base forms of the theme by
-// their best-ranked single-word translation that the language's ranking holds.
+// their best-ranked single-word translation that the language's ranking holds, of the theme's
+// part of speech by the dictionary's marks and the language's own lexicon `own`.
 std::vector<std::vector<std::u32string>> searchThemeWords(
     const SearchLanguage& language, const std::vector<RankedWord>& ranked, const Lexicon& english,
     const std::vector<RankedWord>& englishRanked, const WordNet& wordnet,
-    const FreeDict* dictionary);
+    const FreeDict* dictionary, const Lexicon* own = nullptr);
 
 // The packs, one per theme, from each theme's words (in the Search alphabet). A theme with
 // fewer words than a puzzle takes is a problem.

@@ -28,10 +28,15 @@ bool sharesLabel(const std::string& labels, std::string_view wanted) {
 // commonest sense has the theme's part of speech are at least as many as the others, and at
 // least half of them have their commonest sense in the theme. A word like "banque" for "bank"
 // (whose first sense is the river bank) then stays out when the dictionary also gives it for
-// other, unthemed words. Not `strict`, the part of speech alone decides.
+// other, unthemed words. In the Sensed pass, the English words it translates need only lie in
+// the theme at least as often as in another theme ("Koffer" for "trunk" is the suitcase more
+// often than the tree's trunk); a translation the dictionary labels a special sense ("Blume
+// [cook.]" for "bouquet") counts for neither. In the Loose pass, the part of speech alone decides.
+enum class Pass { Strict, Sensed, Loose };
+
 bool meansTheme(const FreeDict& dictionary, const WordNet& wordnet, const std::string& word,
-                const WordTheme& theme, bool strict) {
-    int samePart = 0, otherPart = 0, themed = 0;
+                const WordTheme& theme, Pass pass) {
+    int samePart = 0, otherPart = 0, themed = 0, loose = 0, elsewhere = 0;
     for (const std::string& english : dictionary.headwordsOf(word)) {
         const int part = wordnet.commonestPart(english);
         if (part < 0) continue;
@@ -41,8 +46,38 @@ bool meansTheme(const FreeDict& dictionary, const WordNet& wordnet, const std::s
         }
         ++samePart;
         themed += inTheme(wordnet, english, theme) ? 1 : 0;
+        if (pass != Pass::Sensed) continue;
+        const std::vector<Translation> given = dictionary.translations(english);
+        if (std::none_of(given.begin(), given.end(),
+                         [&](const Translation& t) { return t.word == word && t.labels.empty(); }))
+            continue;
+        if (inTheme(wordnet, english, theme, false)) {
+            ++loose;
+            continue;
+        }
+        for (const WordTheme& other : wordThemes())
+            if (&other != &theme && inTheme(wordnet, english, other, false)) {
+                ++elsewhere;
+                break;
+            }
     }
-    return samePart >= otherPart && (!strict || 2 * themed >= samePart);
+    if (samePart < otherPart) return false;
+    if (pass == Pass::Strict) return 2 * themed >= samePart;
+    return pass == Pass::Loose || loose >= elsewhere;
+}
+
+// Whether the translation has the theme's part of speech: a noun theme's words are nouns, a verb
+// theme's verbs. The dictionary's own mark decides first ("armar" marked a verb is no "arm" of
+// the body); then the language's spelling dictionary where it tells nouns apart ("indem",
+// "entgegen" are no German nouns, "armar" no Spanish one).
+bool fitsPart(const Translation& translation, const std::u32string& word, bool verbTheme,
+              const Lexicon* own) {
+    const WordPart wanted = verbTheme ? WordPart::Verb : WordPart::Noun;
+    if (translation.part != WordPart::Unknown && translation.part != wanted) return false;
+    if (own == nullptr || !own->knowsNouns()) return true;
+    // A verb theme's word is no noun either ("pato" for "duck", "volta" for "turn").
+    const int id = own->find(word);
+    return verbTheme ? id < 0 || !own->isNoun(id) : id >= 0 && own->isNoun(id);
 }
 
 }  // namespace
@@ -50,7 +85,7 @@ bool meansTheme(const FreeDict& dictionary, const WordNet& wordnet, const std::s
 std::vector<std::vector<std::u32string>> searchThemeWords(
     const SearchLanguage& language, const std::vector<RankedWord>& ranked, const Lexicon& english,
     const std::vector<RankedWord>& englishRanked, const WordNet& wordnet,
-    const FreeDict* dictionary) {
+    const FreeDict* dictionary, const Lexicon* own) {
     std::map<std::u32string, int> rankOf;
     for (const RankedWord& r : ranked)
         if (r.rank != kFilledRank) rankOf.emplace(r.word, r.rank);
@@ -66,7 +101,7 @@ std::vector<std::vector<std::u32string>> searchThemeWords(
                 sources.push_back(english.words()[i]);
     const std::span<const WordTheme> themes = wordThemes();
     // The word a source gives the theme, "" = none.
-    auto themed = [&](const std::string& lemma, const WordTheme& theme, bool strict) {
+    auto themed = [&](const std::string& lemma, const WordTheme& theme, Pass pass) {
         if (dictionary == nullptr) {
             std::u32string word = normalizeWord(language.letters, toU32(lemma));
             return rankOf.count(word) ? word : std::u32string();
@@ -83,7 +118,8 @@ std::vector<std::vector<std::u32string>> searchThemeWords(
         for (const Translation& tr : dictionary->translations(lemma)) {
             const std::u32string w = normalizeWord(language.letters, toU32(tr.word));
             auto it = rankOf.find(w);
-            if (it == rankOf.end() || !meansTheme(*dictionary, wordnet, tr.word, theme, strict))
+            if (it == rankOf.end() || !fitsPart(tr, w, theme.verb, own) ||
+                !meansTheme(*dictionary, wordnet, tr.word, theme, pass))
                 continue;
             candidates.push_back({w, it->second, tr.noun,
                                   !theme.labels.empty() && sharesLabel(tr.labels, theme.labels)});
@@ -102,14 +138,17 @@ std::vector<std::vector<std::u32string>> searchThemeWords(
     std::vector<std::vector<std::u32string>> out(themes.size());
     for (std::size_t t = 0; t < themes.size(); ++t) {
         std::set<std::u32string> seen;
-        // The strict sense first; a small theme then takes words of the theme's part of speech.
-        for (bool strict : {true, false}) {
-            if (!strict && out[t].size() >= 2 * kSearchWordsPerPuzzle) break;
+        // The strict sense first; a small theme then takes words of the theme's part of speech
+        // that mean the theme at least as often as another, and one still short of a pack the
+        // rest of that part of speech.
+        for (Pass pass : {Pass::Strict, Pass::Sensed, Pass::Loose}) {
+            const std::size_t enough =
+                pass == Pass::Loose ? kThemeWordsNeeded : 2 * kSearchWordsPerPuzzle;
             for (const std::u32string& source : sources) {
-                if (!strict && out[t].size() >= 2 * kSearchWordsPerPuzzle) break;
+                if (pass != Pass::Strict && out[t].size() >= enough) break;
                 const std::string lemma = toUtf8(toLower(source));
-                if (!inTheme(wordnet, lemma, themes[t], strict)) continue;
-                const std::u32string word = themed(lemma, themes[t], strict);
+                if (!inTheme(wordnet, lemma, themes[t], pass == Pass::Strict)) continue;
+                const std::u32string word = themed(lemma, themes[t], pass);
                 if (!word.empty() && seen.insert(word).second) out[t].push_back(word);
             }
         }

@@ -26,7 +26,67 @@ void forEachLine(const std::string& text, Fn fn) {
     }
 }
 
+// The part of speech in a stem line's description, by the two conventions our dictionaries use.
+WordPart describedPart(std::string_view line) {
+    std::size_t at = line.find("po:");
+    std::size_t skip = 3;
+    if (at == std::string_view::npos) {
+        at = line.find("CAT=");
+        skip = 4;
+    }
+    if (at == std::string_view::npos) return WordPart::Unknown;
+    std::string_view part = line.substr(at + skip);
+    part = part.substr(0, part.find_first_of(" ,]\t"));
+    // "nom" and "nc" are common nouns ("np", a proper noun, is none for the games).
+    if (part == "nom" || part == "nc") return WordPart::Noun;
+    if (part == "v" || part.starts_with("v1") || part.starts_with("v2") || part.starts_with("v3") ||
+        part.starts_with("v0"))
+        return WordPart::Verb;
+    // French "mg" (a grammatical word), "prep", "cjsub", "det...", "pro..."; Portuguese "prep",
+    // "con", "art" and the pronouns "p...".
+    static constexpr std::string_view kFunction[] = {"mg",   "prep", "cj",   "det",  "pro",
+                                                     "prn",  "con",  "cp",   "art",  "pind",
+                                                     "pdem", "prel", "ppes", "ppos", "pint"};
+    for (std::string_view f : kFunction)
+        if (part.starts_with(f)) return WordPart::Function;
+    return WordPart::Other;
+}
+
 }  // namespace
+
+FlagMode parseFlagMode(const std::string& affText) {
+    FlagMode mode = FlagMode::Single;
+    forEachLine(affText, [&](std::string_view line) {
+        if (!line.starts_with("FLAG ")) return;
+        std::string_view value = line.substr(5);
+        while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+        value = value.substr(0, value.find_first_of(" \t"));
+        if (value == "long") mode = FlagMode::Long;
+        if (value == "num") mode = FlagMode::Numeric;
+        if (value == "UTF-8") mode = FlagMode::Utf8;
+    });
+    return mode;
+}
+
+std::vector<std::string> splitFlags(std::string_view flags, FlagMode mode) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < flags.size()) {
+        std::size_t n = 1;
+        if (mode == FlagMode::Long) n = 2;
+        if (mode == FlagMode::Utf8) {
+            const auto lead = static_cast<unsigned char>(flags[i]);
+            n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        }
+        if (mode == FlagMode::Numeric) {
+            n = flags.find(',', i);
+            n = (n == std::string_view::npos ? flags.size() : n) - i;
+        }
+        if (n > 0) out.emplace_back(flags.substr(i, n));
+        i += n + (mode == FlagMode::Numeric ? 1 : 0);
+    }
+    return out;
+}
 
 std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -137,6 +197,7 @@ std::vector<RawEntry> parseHunspell(const std::string& utf8) {
         }
         if (stem.empty()) return;
         RawEntry entry{std::string(stem), true, std::string(flags)};
+        entry.part = describedPart(line);
         if (std::size_t at = line.find("[$"); at != std::string_view::npos) {
             const std::size_t close = line.find('$', at + 2);
             if (close != std::string_view::npos && line.substr(close).starts_with("$CAT=v"))

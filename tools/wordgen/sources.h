@@ -21,6 +21,11 @@ struct WordInputs {
 };
 WordInputs defaultInputs();
 
+// A word's part of speech as a dictionary's own description gives it ("po:nom" in French,
+// "CAT=nc" in Portuguese); most dictionaries give none. Function: a preposition, conjunction,
+// pronoun or article.
+enum class WordPart { Unknown, Noun, Verb, Function, Other };
+
 struct RawEntry {
     std::string text;  // UTF-8, as the source spells it
     bool common = false;
@@ -28,7 +33,14 @@ struct RawEntry {
     // The dictionary's own description says it is a form of another verb (Portuguese:
     // "cubra [$cobrir$CAT=v,...]").
     bool verbForm = false;
+    WordPart part = WordPart::Unknown;
 };
+
+// How a hunspell dictionary writes its flags (the .aff's FLAG line): one character each (bytes,
+// or code points with "UTF-8"), two characters each ("long") or numbers and commas ("num").
+enum class FlagMode { Single, Utf8, Long, Numeric };
+FlagMode parseFlagMode(const std::string& affText);
+std::vector<std::string> splitFlags(std::string_view flags, FlagMode mode);
 
 // Nullopt when the file is missing or unreadable (the reason goes to the log).
 std::optional<std::vector<RawEntry>> readSource(const Source& source);

@@ -52,11 +52,32 @@ std::string trimmed(std::string_view text) {
     return std::string(text);
 }
 
+// The part of speech of a grammar mark ("masc", "v, trans", "s", "prep").
+WordPart markedPart(std::string_view mark) {
+    mark = mark.substr(0, mark.find(','));
+    if (mark == "masc" || mark == "fem" || mark == "neut" || mark == "s") return WordPart::Noun;
+    if (mark == "v" || mark == "vt" || mark == "vi") return WordPart::Verb;
+    if (mark == "prep" || mark == "conj" || mark == "pron" || mark == "art")
+        return WordPart::Function;
+    if (mark == "adj" || mark == "adv" || mark == "int" || mark == "num" || mark == "adjt")
+        return WordPart::Other;
+    return WordPart::Unknown;
+}
+
 }  // namespace
 
 std::vector<Translation> parseFreeDictEntry(const std::string& entry) {
     std::vector<Translation> out;
     std::size_t start = entry.find('\n');
+    // "abacus /ˈæbəkəs/ <s>": a mark on the English headword is the part of the whole entry.
+    WordPart entryPart = WordPart::Unknown;
+    {
+        const std::string_view head = std::string_view(entry).substr(0, start);
+        const std::size_t open = head.rfind('<');
+        const std::size_t close = head.rfind('>');
+        if (open != std::string_view::npos && close != std::string_view::npos && close > open)
+            entryPart = markedPart(head.substr(open + 1, close - open - 1));
+    }
     while (start != std::string::npos && start < entry.size()) {
         std::size_t end = entry.find('\n', start + 1);
         if (end == std::string::npos) end = entry.size();
@@ -72,11 +93,21 @@ std::vector<Translation> parseFreeDictEntry(const std::string& entry) {
             line = line.substr(dot + 2);
         std::size_t from = 0;
         while (from <= line.size()) {
-            std::size_t comma = line.find(", ", from);
-            if (comma == std::string::npos) comma = line.size();
+            // A comma inside a grammar mark ("<v, trans>") separates no translations.
+            std::size_t comma = from;
+            int depth = 0;
+            for (; comma < line.size(); ++comma) {
+                const char c = line[comma];
+                depth += c == '<' || c == '[' || c == '('   ? 1
+                         : c == '>' || c == ']' || c == ')' ? -1
+                                                            : 0;
+                if (depth <= 0 && c == ',' && comma + 1 < line.size() && line[comma + 1] == ' ')
+                    break;
+            }
             std::string piece = line.substr(from, comma - from);
             from = comma + 2;
             Translation t;
+            t.part = entryPart;
             std::string word;
             // "[domestic] Hauspferd <neut> [zool.]": qualifiers and labels in brackets, the
             // grammar in angle brackets.
@@ -89,6 +120,8 @@ std::vector<Translation> parseFreeDictEntry(const std::string& entry) {
                     const std::string inside = piece.substr(i + 1, shut - i - 1);
                     if (open == '<' && (inside == "masc" || inside == "fem" || inside == "neut"))
                         t.noun = true;
+                    if (open == '<' && markedPart(inside) != WordPart::Unknown)
+                        t.part = markedPart(inside);
                     if (open == '[') t.labels += (t.labels.empty() ? "" : " ") + inside;
                     i = shut + 1;
                     continue;

@@ -7,12 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "wordgen/sources.h"
+
 namespace wordgen {
 
 struct Translation {
     std::string word;    // as the dictionary spells it
     bool noun = false;   // marked with a gender
     std::string labels;  // subject labels ("zool. agr."), space-separated
+    // The part the entry gives: a gender or "<s>" on the English headword a noun, "<v, trans>"
+    // or "<vt>" a verb, "<prep>", "<conj>" a function word, "<adj>" and the like another;
+    // unmarked Unknown.
+    WordPart part = WordPart::Unknown;
 };
 
 class FreeDict {

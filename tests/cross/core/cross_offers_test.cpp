@@ -269,7 +269,10 @@ TEST(CrossOffers, TheWheelsPrizesPayCoinsAHintOrAHintSale) {
     s.h.step(1.5);
     int now = 0;
     for (const PuzzleItem& w : s.level().PuzzleItems) now += w.HintCount();
-    EXPECT_EQ(now, hinted + 2);
+    // Both land in the first word, one on the letter the second word crosses, which counts in
+    // both words.
+    EXPECT_EQ(s.level().PuzzleItems[0].HintCount(), 2);
+    EXPECT_EQ(now, hinted + 3);
     EXPECT_EQ(s.data().GetCoins(), afterPaidHint) << "the won hint is free";
 
     const int full = Model::vx_GameStrady::Instance()->GetUser().hint_price;
