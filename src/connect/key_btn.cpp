@@ -11,6 +11,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "frame/sound/sound_clips.h"
 #include "frame/state/share_class.h"
+#include "frame/widgets/wheel_trace.h"
 #include "services/ad.h"
 
 namespace {
@@ -121,29 +122,15 @@ engine::Routine keyBtn::glow() {
 void keyBtn::select() {
     if (connect::maskShown() || ShareClass::Epanlf) return;
     connect::playSound(frame::kLetterSound);
-    if (keys.size() >= 2 && keys[keys.size() - 2].get() == this) {
-        if (keyBtn* last = keys.back().get()) {
-            last->object().setLocalScale({1, 1, 1});
-            last->gaibianzt(0);
-        }
-        keys.pop_back();
-        refreshWordAndTrace();
-        return;
-    }
-    if (std::any_of(keys.begin(), keys.end(),
-                    [this](const engine::Handle<keyBtn>& k) { return k.get() == this; }))
-        return;
-    if (keys.empty())
+    const auto show = [](keyBtn& key, bool selected) { key.gaibianzt(selected ? 1 : 0); };
+    const auto started = [] {
         if (tishi* toast = tishi::single.get()) toast->oncomplete();
-    keys.emplace_back(this);
-    gaibianzt(1);
-    refreshWordAndTrace();
+    };
+    if (frame::traceReach(keys, *this, show, started)) refreshWordAndTrace();
 }
 
 void keyBtn::clear() {
-    for (const auto& handle : keys)
-        if (keyBtn* key = handle.get()) key->gaibianzt(0);
-    keys.clear();
+    frame::traceClear(keys, [](keyBtn& key, bool) { key.gaibianzt(0); });
     if (lines* trace = line.get()) trace->clear();
 }
 

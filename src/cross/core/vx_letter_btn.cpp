@@ -13,6 +13,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "frame/dialogs/vx_dialog_manager.h"
 #include "frame/state/share_class.h"
+#include "frame/widgets/wheel_trace.h"
 #include "services/ad.h"
 
 namespace {
@@ -138,28 +139,14 @@ void vx_LetterBtn::onMouseEnter() {
 void vx_LetterBtn::UpdateLetterState() {
     if (quillMoor::UI::dialog::vx_DialogManager::dialogIsShow || vx_ShareClass::Epanlf) return;
     if (vx_SoundManager* sound = vx_SoundManager::Instance.get()) sound->playsound(1);
-    auto follow = [] {
-        if (vx_GameController* controller = gam.get())
-            if (vx_xsText* display = controller->xText.get()) display->UpdateText();
-        if (vx_lines* trace = line.get()) trace->change();
-    };
-    const std::size_t n = keys.size();
-    if (n > 1 && keys[n - 2].get() == this) {
-        if (vx_LetterBtn* last = keys.back().get()) {
-            last->object().setLocalScale({1, 1, 1});
-            last->ChangeState(0);
-        }
-        keys.pop_back();
-        follow();
-        return;
-    }
-    if (std::any_of(keys.begin(), keys.end(), [this](const auto& k) { return k.get() == this; }))
-        return;
-    if (n == 0)
+    const auto show = [](vx_LetterBtn& key, bool selected) { key.ChangeState(selected ? 1 : 0); };
+    const auto started = [] {
         if (vx_tishi* toast = vx_tishi::single.get()) toast->oncomplete();
-    keys.emplace_back(this);
-    ChangeState(1);
-    follow();
+    };
+    if (!frame::traceReach(keys, *this, show, started)) return;
+    if (vx_GameController* controller = gam.get())
+        if (vx_xsText* display = controller->xText.get()) display->UpdateText();
+    if (vx_lines* trace = line.get()) trace->change();
 }
 
 void vx_LetterBtn::ChangeState(int state) {
@@ -191,8 +178,6 @@ engine::Routine vx_LetterBtn::glow() {
 }
 
 void vx_LetterBtn::clear() {
-    for (const auto& k : keys)
-        if (vx_LetterBtn* b = k.get()) b->ChangeState(0);
-    keys.clear();
+    frame::traceClear(keys, [](vx_LetterBtn& key, bool) { key.ChangeState(0); });
     if (vx_lines* trace = line.get()) trace->clear();
 }
