@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "connect/connect_util.h"
 #include "connect/key_btn.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
+#include "frame/widgets/trace_segments.h"
 
 namespace {
 
@@ -95,19 +97,6 @@ void Xline::setPoint(engine::Vec2 v) {
     havep = true;
 }
 
-sline* lines::takeSegment() {
-    while (!bsl.empty()) {
-        sline* idle = bsl.front().get();
-        bsl.erase(bsl.begin());
-        if (idle) return idle;
-    }
-    engine::Object* made = world().instantiate(slineTemplate, &object());
-    if (!made) return nullptr;
-    made->setLocalScale({1, 1, 1});
-    made->setAsFirstSibling();
-    return made->getComponent<sline>();
-}
-
 void lines::change() {
     const auto& keys = keyBtn::keys;
     if (keys.empty()) return;
@@ -115,30 +104,24 @@ void lines::change() {
     if (!last || !last->Rect) return;
     const engine::Vec2 v = last->Rect->anchoredPosition();
     if (Xline* live = xline.get()) live->setPoint(v);
-    if (Nsl.size() >= keys.size()) {
-        if (sline* dropped = Nsl.back().get()) {
-            dropped->object().setActive(false);
-            bsl.push_back(Nsl.back());
-        }
-        Nsl.pop_back();
-        return;
-    }
-    if (keys.size() < 2) return;
-    const keyBtn* before = keys[keys.size() - 2].get();
-    if (!before || !before->Rect) return;
-    sline* segment = takeSegment();
-    if (!segment) return;
-    segment->setPosition(before->Rect->anchoredPosition(), v);
-    Nsl.emplace_back(segment);
+    const auto before = [&keys]() -> std::optional<engine::Vec2> {
+        const keyBtn* key = keys[keys.size() - 2].get();
+        if (!key || !key->Rect) return std::nullopt;
+        return key->Rect->anchoredPosition();
+    };
+    frame::followTrace(Nsl, bsl, keys.size(), v, before, [this] { return makeSegment(); });
+}
+
+sline* lines::makeSegment() {
+    engine::Object* made = world().instantiate(slineTemplate, &object());
+    if (!made) return nullptr;
+    made->setLocalScale({1, 1, 1});
+    made->setAsFirstSibling();
+    return made->getComponent<sline>();
 }
 
 void lines::clear() {
-    for (const auto& handle : Nsl)
-        if (sline* segment = handle.get()) {
-            segment->object().setActive(false);
-            bsl.push_back(handle);
-        }
-    Nsl.clear();
+    frame::idleTrace(Nsl, bsl);
     if (Xline* live = xline.get()) {
         live->object().setActive(false);
         live->havep = false;
