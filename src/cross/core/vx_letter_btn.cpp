@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_game_controller.h"
 #include "cross/core/vx_lines.h"
 #include "cross/core/vx_tishi.h"
@@ -16,13 +17,11 @@
 #include "frame/widgets/wheel_trace.h"
 #include "services/ad.h"
 
+using cross::core::tweens;
+
 namespace {
 
 constexpr float kFlight = 0.3f;
-
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
 
 bool ocean() {
     return ShareClass::theme == Theme::Ocean;

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <optional>
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_letter_btn.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
@@ -11,11 +12,9 @@
 #include "engine/ui/ui_tweens.h"
 #include "frame/widgets/trace_segments.h"
 
-namespace {
+using cross::core::tweens;
 
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
+namespace {
 
 void place(engine::RectTransform& rect, engine::Vec2 from, engine::Vec2 to) {
     rect.setAnchoredPosition(from);

@@ -1,5 +1,6 @@
 #include "cross/core/vx_xs_text.h"
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_letter_btn.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
@@ -8,13 +9,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "frame/state/share_class.h"
 
-namespace {
-
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
-
-}  // namespace
+using cross::core::tweens;
 
 void vx_xsText::start() {
     if (engine::Text* t = text.get())
