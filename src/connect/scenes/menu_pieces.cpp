@@ -3,6 +3,7 @@
 #include "connect/scenes/connect_scenes.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
+#include "frame/scenes/burst_particles.h"
 #include "frame/scenes/startup_art.h"
 #include "frame/sound/play_sound.h"
 #include "frame/sound/sound_clips.h"
@@ -29,25 +30,15 @@ engine::Object* coinCounter(engine::World& w, engine::Object* parent, const Conn
 
 engine::ParticleSystem* sparkles(engine::World& w, const std::string& name, engine::Object* parent,
                                  engine::Color colour, int count, float speed) {
-    engine::Object* o = box(w, name, parent, {0, 0}, {10, 10});
-    auto* particles = o->addComponent<engine::ParticleSystem>();
-    particles->setSprite(art::glow());
-    particles->setRaycastTarget(false);
+    auto* particles = frame::scenes::burstParticles(w, name, parent, art::glow(), colour);
     auto& s = particles->settings;
-    s.playOnAwake = false;
-    s.looping = false;
     s.duration = 0.2f;
-    s.rateOverTime = 0;
     s.bursts.push_back({0, count});
     s.startLifetime = {0.6f, 1.2f};
     s.startSpeed = {speed * 0.4f, speed};
     s.startSize = {14, 34};
-    s.startColor = colour;
-    s.startColorMax = engine::Color::white();
     s.maxParticles = count;
     s.shapeRadius = 40;
-    s.endSize = 0.2f;
-    s.endColor = engine::Color::white().withAlpha(0);
     return particles;
 }
 
