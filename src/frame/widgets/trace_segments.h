@@ -9,6 +9,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "frame/util/idle_list.h"
 
 namespace frame {
 
@@ -30,11 +31,7 @@ void followTrace(std::vector<engine::Handle<Segment>>& shown,
     if (count < 2) return;
     const std::optional<engine::Vec2> start = from();
     if (!start) return;
-    Segment* segment = nullptr;
-    while (!segment && !idle.empty()) {
-        segment = idle.front().get();
-        idle.erase(idle.begin());
-    }
+    Segment* segment = takeIdle(idle);
     if (!segment) segment = make();
     if (!segment) return;
     segment->setPosition(*start, to);
