@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "frame/scenes/bound_handler.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_art.h"
 #include "frame/sound/play_sound.h"
@@ -55,12 +56,7 @@ void clearTheButtons(Object* background) {
         engine::RectTransform::of(*moon).setAnchoredPosition({190, 765});
 }
 
-template <typename T, typename Fn>
-std::function<void()> on(engine::Handle<T> target, Fn fn) {
-    return [target, fn] {
-        if (T* t = target.get()) fn(*t);
-    };
-}
+using frame::scenes::bound;
 
 void buildCounters(engine::World& w, Object* header, const ConnectLook& look, Theme theme) {
     // Coins.
@@ -102,7 +98,7 @@ void buildCounters(engine::World& w, Object* header, const ConnectLook& look, Th
     progress->sujdText = text(w, "Text", panelObject, {0, 0}, {320, 70}, "", 36, look.title);
     progress->su = leaves;
     engine::Handle<jindu> bars(progress);
-    frame::scenes::makeButton(leaves, on(bars, [](jindu& j) { j.jindubtn(); }));
+    frame::scenes::makeButton(leaves, bound(bars, [](jindu& j) { j.jindubtn(); }));
 }
 
 void buildWheel(engine::World& w, Object* canvas, const ConnectLook& look, Theme theme,
@@ -153,7 +149,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     // --- header
     Object* header = edgeLine(w, "Header", canvas, 1);
     roundButton(w, "Pause", header, {-478, -90}, {100, 100}, look.button, "II", look.buttonText,
-                on(ui, [](ComponentInterface& c) { c.OnPauseBtnClick(); }));
+                bound(ui, [](ComponentInterface& c) { c.OnPauseBtnClick(); }));
     control->title = text(w, "Title", header, {0, -90}, {340, 100}, "", 60, look.title);
     buildCounters(w, header, look, theme);
     Object* saleObject = box(w, "Special", header, {430, -200}, {150, 90});
@@ -167,7 +163,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     sale->lizi = sparkles;
     engine::Handle<Special> saleHandle(sale);
     frame::scenes::makeButton(&salePicture->object(),
-                              on(saleHandle, [](Special& s) { s.OnSpecialBtnClcik(); }));
+                              bound(saleHandle, [](Special& s) { s.OnSpecialBtnClcik(); }));
     // Never shown: it says what the purchase history suggests about the player.
     control->purchaseTypeText =
         text(w, "PurchaseType", header, {0, -170}, {400, 40}, "", 24, look.subtitle);
@@ -207,10 +203,10 @@ void buildGameScene(engine::World& w, Theme theme) {
     // --- the wheel and the buttons beside it
     buildWheel(w, canvas, look, theme, *control, *pools);
     roundButton(w, "Shuffle", canvas, {-440, kWheelY - 270}, {130, 130}, look.button, "~",
-                look.buttonText, on(game, [](space_GameControl& c) { c.shuffle(); }));
+                look.buttonText, bound(game, [](space_GameControl& c) { c.shuffle(); }));
     engine::Button* hint =
         roundButton(w, "Hint", canvas, {440, kWheelY - 270}, {150, 130}, look.accent, "",
-                    look.accentText, on(game, [](space_GameControl& c) { c.hintbtn(); }));
+                    look.accentText, bound(game, [](space_GameControl& c) { c.hintbtn(); }));
     text(w, "Caption", &hint->object(), {0, 22}, {150, 60}, "HINT", 36, look.accentText);
     auto* price = hint->object().addComponent<setSpaceHintCoin>();
     price->t = text(w, "Price", &hint->object(), {0, -30}, {150, 50}, "", 34, look.accentText);
@@ -231,7 +227,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     text(w, "Caption", &bonus->object(), {0, 20}, {130, 50}, "BONUS", 30, look.buttonText);
     control->Ewordtran = &bonus->object();
     roundButton(w, "FreeCoins", canvas, {440, kWheelY + 260}, {130, 130}, look.accent, "FREE",
-                look.accentText, on(ui, [](ComponentInterface& c) { c.OnRewardBtnClick(); }));
+                look.accentText, bound(ui, [](ComponentInterface& c) { c.OnRewardBtnClick(); }));
 
     // --- the praise and the bonus panel
     Object* praise = box(w, "Praise", canvas, {0, 160}, {0, 0});
@@ -258,7 +254,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     panelObject->setActive(false);
     control->ep = panel;
     engine::Handle<Epanl> bonusPanel(panel);
-    bonus->onClick.addPersistentListener(on(bonusPanel, [](Epanl& p) { p.dianji(true); }));
+    bonus->onClick.addPersistentListener(bound(bonusPanel, [](Epanl& p) { p.dianji(true); }));
 
     // The free-coins panel that the free-coins buttons copy over the mask.
     Object* freePanel = w.instantiate(templatePath("Connect/Freepanl", theme), canvas);

@@ -13,17 +13,12 @@
 #include "engine/ui/particles.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "frame/scenes/bound_handler.h"
 #include "frame/state/theme.h"
 
 namespace connect::scenes {
 
-// A handler that calls `fn` on the component while it lives.
-template <typename T, typename Fn>
-std::function<void()> bound(engine::Handle<T> target, Fn fn) {
-    return [target, fn] {
-        if (T* t = target.get()) fn(*t);
-    };
-}
+using frame::scenes::bound;
 
 // The coin counter with its flying coin, at `position` under `parent`.
 engine::Object* coinCounter(engine::World& w, engine::Object* parent, const ConnectLook& look,
