@@ -11,6 +11,7 @@
 #include "connect/offers.h"
 #include "connect/scenes/connect_look.h"
 #include "connect/scenes/connect_scenes.h"
+#include "connect/scenes/menu_pieces.h"
 #include "connect/space_game_control.h"
 #include "connect/suye.h"
 #include "connect/tishi.h"
@@ -60,28 +61,14 @@ using frame::scenes::bound;
 
 void buildCounters(engine::World& w, Object* header, const ConnectLook& look, Theme theme) {
     // Coins.
-    Object* coins = box(w, "Coins", header, {330, -90}, {260, 96});
-    frame::scenes::image(coins, art::plate(48), look.wheel, true);
-    auto* counter = coins->addComponent<scjinbi>();
-    counter->jinbiyun = frame::scenes::image(box(w, "Glow", coins, {-100, 0}, {120, 120}),
-                                             art::glow(), look.coin.withAlpha(0));
-    frame::scenes::image(box(w, "Icon", coins, {-100, 0}, {70, 70}), art::disc(), look.coin);
-    counter->jinbitext = text(w, "Text", coins, {30, 0}, {180, 90}, "", 48, look.title);
-    Object* flying = w.instantiate(templatePath("Connect/Coin", theme), header);
-    flying->setActive(false);
-    counter->jibiArc = flying;
+    coinCounter(w, header, look, theme, {330, -90});
     roundButton(w, "Shop", header, {480, -90}, {96, 96}, look.accent, "+", look.accentText, [] {
         if (ComponentInterface* ui = ComponentInterface::Instance()) ui->OnShopBtnClick();
     });
 
     // Leaves and the tree.
-    Object* leaves = box(w, "Leaves", header, {-290, -90}, {200, 96});
-    frame::scenes::image(leaves, art::plate(48), look.wheel, true);
-    auto* tree = leaves->addComponent<suye>();
-    Object* leafIcon = box(w, "Icon", leaves, {-60, 0}, {64, 64});
-    frame::scenes::image(leafIcon, art::disc(), look.leaf);
-    tree->yeimage = leafIcon;
-    tree->suyenum = text(w, "Text", leaves, {30, 0}, {130, 90}, "", 44, look.title);
+    suye* tree = leafCounter(w, header, look, {-290, -90});
+    Object* leaves = &tree->object();
     Object* flyingLeaf = w.instantiate(templatePath("Connect/Leaf", theme), header);
     flyingLeaf->setActive(false);
     tree->yeArc = flyingLeaf;

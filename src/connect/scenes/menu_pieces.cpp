@@ -1,6 +1,7 @@
 #include "connect/scenes/menu_pieces.h"
 
 #include "connect/scenes/connect_scenes.h"
+#include "connect/suye.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
 #include "frame/scenes/burst_particles.h"
@@ -26,6 +27,18 @@ engine::Object* coinCounter(engine::World& w, engine::Object* parent, const Conn
     flying->setActive(false);
     counter->jibiArc = flying;
     return coins;
+}
+
+suye* leafCounter(engine::World& w, engine::Object* parent, const ConnectLook& look,
+                  engine::Vec2 position) {
+    engine::Object* leaves = box(w, "Leaves", parent, position, {200, 96});
+    frame::scenes::image(leaves, art::plate(48), look.wheel, true);
+    auto* tree = leaves->addComponent<suye>();
+    engine::Object* leafIcon = box(w, "Icon", leaves, {-60, 0}, {64, 64});
+    frame::scenes::image(leafIcon, art::disc(), look.leaf);
+    tree->yeimage = leafIcon;
+    tree->suyenum = text(w, "Text", leaves, {30, 0}, {130, 90}, "", 44, look.title);
+    return tree;
 }
 
 engine::ParticleSystem* sparkles(engine::World& w, const std::string& name, engine::Object* parent,
