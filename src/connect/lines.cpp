@@ -1,7 +1,6 @@
 #include "connect/lines.h"
 
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "connect/connect_util.h"
@@ -16,10 +15,6 @@
 
 namespace {
 
-float degreesOf(engine::Vec2 d) {
-    return std::atan2(d.y, d.x) * 180.f / std::numbers::pi_v<float>;
-}
-
 float length(engine::Vec2 d) {
     return std::sqrt(d.x * d.x + d.y * d.y);
 }
@@ -33,7 +28,7 @@ void sline::setPosition(engine::Vec2 s, engine::Vec2 f) {
     if (!rect) return;
     rect->setAnchoredPosition(s);
     rect->setSizeDelta({length(f - s), 200});
-    object().setLocalEulerZ(degreesOf(f - s));
+    object().setLocalEulerZ(frame::segmentDegrees(s, f));
     object().setActive(true);
     if (engine::Image* glow = yin.get()) {
         connect::tweens().kill(glow);
@@ -82,9 +77,9 @@ void Xline::update() {
     engine::Object* parent = object().parent();
     if (!r || !parent) return;
     const engine::Vec3 local = parent->inverseTransformPoint(follower->position());
-    const engine::Vec2 d = engine::Vec2{local.x, local.y} - r->anchoredPosition();
-    r->setSizeDelta({length(d), r->sizeDelta().y});
-    object().setLocalEulerZ(degreesOf(d));
+    const engine::Vec2 from = r->anchoredPosition(), to{local.x, local.y};
+    r->setSizeDelta({length(to - from), r->sizeDelta().y});
+    object().setLocalEulerZ(frame::segmentDegrees(from, to));
 }
 
 void Xline::setPoint(engine::Vec2 v) {

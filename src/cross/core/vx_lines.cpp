@@ -1,7 +1,5 @@
 #include "cross/core/vx_lines.h"
 
-#include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "cross/core/core_access.h"
@@ -19,14 +17,10 @@ namespace {
 void place(engine::RectTransform& rect, engine::Vec2 from, engine::Vec2 to) {
     rect.setAnchoredPosition(from);
     rect.setSizeDelta({(to - from).length(), rect.sizeDelta().y});
-    rect.object().setLocalEulerZ(segmentDegrees(from, to));
+    rect.object().setLocalEulerZ(frame::segmentDegrees(from, to));
 }
 
 }  // namespace
-
-float segmentDegrees(engine::Vec2 from, engine::Vec2 to) {
-    return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
-}
 
 void vx_sline::setPosition(engine::Vec2 from, engine::Vec2 to) {
     if (engine::RectTransform* rect = mRec.get()) place(*rect, from, to);

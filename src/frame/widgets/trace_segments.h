@@ -4,6 +4,8 @@
 // segment taken off waits in the idle list and is used again before a new one is made. What a
 // segment looks like, and the live segment to the finger, stay with the game.
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -12,6 +14,11 @@
 #include "frame/util/idle_list.h"
 
 namespace frame {
+
+// The angle of a segment from `from` to `to`, in degrees.
+inline float segmentDegrees(engine::Vec2 from, engine::Vec2 to) {
+    return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
+}
 
 // The trace now holds `count` keys (at least one), the last at `to`. One key fewer than before
 // takes the last segment off; one more adds a segment from `from()` (where the key before the
