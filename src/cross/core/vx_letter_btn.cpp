@@ -14,6 +14,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "frame/dialogs/vx_dialog_manager.h"
 #include "frame/state/share_class.h"
+#include "frame/widgets/wheel_slots.h"
 #include "frame/widgets/wheel_trace.h"
 #include "services/ad.h"
 
@@ -25,12 +26,6 @@ constexpr float kFlight = 0.3f;
 
 bool ocean() {
     return ShareClass::theme == Theme::Ocean;
-}
-
-engine::Vec2 bezier(engine::Vec2 a, engine::Vec2 c, engine::Vec2 b, float u) {
-    const engine::Vec2 ac = a + (c - a) * u;
-    const engine::Vec2 cb = c + (b - c) * u;
-    return ac + (cb - ac) * u;
 }
 
 }  // namespace
@@ -69,23 +64,23 @@ engine::Routine vx_LetterBtn::fly(engine::Vec2 q) {
     engine::tweenLocalRotate(tweens(), object(), -360, kFlight, engine::RotateMode::FastBeyond360);
     engine::tweenScale(tweens(), object(), engine::Vec3{0.75f, 0.75f, 1}, kFlight);
     const engine::Vec2 p = rect->anchoredPosition();
-    const engine::Vec2 c{p.y + 0.5f * p.x, 0.5f * p.y - p.x};
+    const engine::Vec2 c = frame::flightControl(p);
     float t = 0;
     while (t < kFlight) {
         co_await engine::nextFrame();
         t = std::min(kFlight, t + world().time().deltaTime);
-        rect->setAnchoredPosition(bezier(p, c, {0, 0}, t / kFlight));
+        rect->setAnchoredPosition(frame::flightPoint(p, c, {0, 0}, t / kFlight));
     }
     rect->setAnchoredPosition({0, 0});
     co_await engine::seconds(0.1f);
     engine::tweenLocalRotate(tweens(), object(), 0, kFlight, engine::RotateMode::FastBeyond360);
     engine::tweenScale(tweens(), object(), engine::Vec3{1, 1, 1}, kFlight);
-    const engine::Vec2 c2{q.y + 0.5f * q.x, 0.5f * q.y - q.x};
+    const engine::Vec2 c2 = frame::flightControl(q);
     t = 0;
     while (t < kFlight) {
         co_await engine::nextFrame();
         t = std::min(kFlight, t + world().time().deltaTime);
-        rect->setAnchoredPosition(bezier({0, 0}, c2, q, t / kFlight));
+        rect->setAnchoredPosition(frame::flightPoint({0, 0}, c2, q, t / kFlight));
     }
     rect->setAnchoredPosition(q);
 }

@@ -16,4 +16,14 @@ std::vector<engine::Vec2> wheelSlots(int count, float radius) {
     return places;
 }
 
+engine::Vec2 flightControl(engine::Vec2 outer) {
+    return {outer.y + 0.5f * outer.x, 0.5f * outer.y - outer.x};
+}
+
+engine::Vec2 flightPoint(engine::Vec2 from, engine::Vec2 control, engine::Vec2 to, float u) {
+    const engine::Vec2 a = from + (control - from) * u;
+    const engine::Vec2 b = control + (to - control) * u;
+    return a + (b - a) * u;
+}
+
 }  // namespace frame
