@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "frame/sound/sound_clips.h"
 #include "frame/state/share_class.h"
+#include "frame/util/idle_list.h"
 #include "frame/util/text_split.h"
 
 namespace {
@@ -70,11 +71,7 @@ int Epanl::containtype(const std::string& word) {
 }
 
 void Epanl::addT(const std::string& word) {
-    Etextps* row = nullptr;
-    while (!row && !yubei.empty()) {
-        row = yubei.front().get();
-        yubei.erase(yubei.begin());
-    }
+    Etextps* row = frame::takeIdle(yubei);
     if (row) {
         row->object().setActive(true);
     } else if (engine::Object* made = world().instantiate(Etextp, valuePanl.get())) {

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "frame/language/l10n_sprite.h"
 #include "frame/state/share_class.h"
+#include "frame/util/idle_list.h"
 
 void guli::onEnable() {
     for (int i = 0; i < 6; ++i)
@@ -26,11 +27,7 @@ void guli::guliAction() {
     ++n;
     lastShown = number;
 
-    guliimage* picture = nullptr;
-    while (!picture && !beiy.empty()) {
-        picture = beiy.front().get();
-        beiy.erase(beiy.begin());
-    }
+    guliimage* picture = frame::takeIdle(beiy);
     if (!picture) {
         engine::Object* made = world().instantiate(gpro, praert.get());
         if (!made) return;

@@ -11,6 +11,8 @@
 #include "engine/ui/ui_tweens.h"
 #include "frame/sound/sound_clips.h"
 #include "frame/state/share_class.h"
+#include "frame/widgets/wheel_slots.h"
+#include "frame/widgets/wheel_trace.h"
 #include "services/ad.h"
 
 namespace {
@@ -22,13 +24,6 @@ void refreshWordAndTrace() {
     if (space_GameControl* game = keyBtn::gam.get())
         if (xsText* display = game->xText.get()) display->gengxingtext();
     if (lines* trace = keyBtn::line.get()) trace->change();
-}
-
-// The quadratic curve of a key's flight, through the control point the wheel uses.
-engine::Vec2 curve(engine::Vec2 from, engine::Vec2 control, engine::Vec2 to, float u) {
-    const engine::Vec2 a = from + (control - from) * u;
-    const engine::Vec2 b = control + (to - control) * u;
-    return a + (b - a) * u;
 }
 
 float outQuad(float u) {
@@ -62,11 +57,11 @@ void keyBtn::rectposition(engine::Vec2 v) {
 engine::Routine keyBtn::travel(engine::Vec2 p, engine::Vec2 q) {
     engine::RectTransform& rect = *Rect.get();
     const engine::Vec2 centre{0, 0};
-    const engine::Vec2 out{p.y + 0.5f * p.x, 0.5f * p.y - p.x};
+    const engine::Vec2 out = frame::flightControl(p);
     for (float t = 0;;) {
         t = std::min(t + world().time().deltaTime, kFlight);
         const float u = t / kFlight;
-        rect.setAnchoredPosition(curve(p, out, centre, u));
+        rect.setAnchoredPosition(frame::flightPoint(p, out, centre, u));
         object().setLocalEulerZ(-360 * outQuad(u));
         const float s = 1 - 0.25f * outQuad(u);
         object().setLocalScale({s, s, 1});
@@ -74,11 +69,11 @@ engine::Routine keyBtn::travel(engine::Vec2 p, engine::Vec2 q) {
         co_await engine::nextFrame();
     }
     co_await engine::seconds(kPause);
-    const engine::Vec2 back{q.y + 0.5f * q.x, 0.5f * q.y - q.x};
+    const engine::Vec2 back = frame::flightControl(q);
     for (float t = 0;;) {
         t = std::min(t + world().time().deltaTime, kFlight);
         const float u = t / kFlight;
-        rect.setAnchoredPosition(curve(centre, back, q, u));
+        rect.setAnchoredPosition(frame::flightPoint(centre, back, q, u));
         object().setLocalEulerZ(-360 * (1 - outQuad(u)));
         const float s = 0.75f + 0.25f * outQuad(u);
         object().setLocalScale({s, s, 1});
@@ -121,29 +116,15 @@ engine::Routine keyBtn::glow() {
 void keyBtn::select() {
     if (connect::maskShown() || ShareClass::Epanlf) return;
     connect::playSound(frame::kLetterSound);
-    if (keys.size() >= 2 && keys[keys.size() - 2].get() == this) {
-        if (keyBtn* last = keys.back().get()) {
-            last->object().setLocalScale({1, 1, 1});
-            last->gaibianzt(0);
-        }
-        keys.pop_back();
-        refreshWordAndTrace();
-        return;
-    }
-    if (std::any_of(keys.begin(), keys.end(),
-                    [this](const engine::Handle<keyBtn>& k) { return k.get() == this; }))
-        return;
-    if (keys.empty())
+    const auto show = [](keyBtn& key, bool selected) { key.gaibianzt(selected ? 1 : 0); };
+    const auto started = [] {
         if (tishi* toast = tishi::single.get()) toast->oncomplete();
-    keys.emplace_back(this);
-    gaibianzt(1);
-    refreshWordAndTrace();
+    };
+    if (frame::traceReach(keys, *this, show, started)) refreshWordAndTrace();
 }
 
 void keyBtn::clear() {
-    for (const auto& handle : keys)
-        if (keyBtn* key = handle.get()) key->gaibianzt(0);
-    keys.clear();
+    frame::traceClear(keys, [](keyBtn& key, bool) { key.gaibianzt(0); });
     if (lines* trace = line.get()) trace->clear();
 }
 

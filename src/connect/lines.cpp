@@ -1,7 +1,7 @@
 #include "connect/lines.h"
 
 #include <cmath>
-#include <numbers>
+#include <optional>
 
 #include "connect/connect_util.h"
 #include "connect/key_btn.h"
@@ -11,12 +11,9 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
+#include "frame/widgets/trace_segments.h"
 
 namespace {
-
-float degreesOf(engine::Vec2 d) {
-    return std::atan2(d.y, d.x) * 180.f / std::numbers::pi_v<float>;
-}
 
 float length(engine::Vec2 d) {
     return std::sqrt(d.x * d.x + d.y * d.y);
@@ -31,7 +28,7 @@ void sline::setPosition(engine::Vec2 s, engine::Vec2 f) {
     if (!rect) return;
     rect->setAnchoredPosition(s);
     rect->setSizeDelta({length(f - s), 200});
-    object().setLocalEulerZ(degreesOf(f - s));
+    object().setLocalEulerZ(frame::segmentDegrees(s, f));
     object().setActive(true);
     if (engine::Image* glow = yin.get()) {
         connect::tweens().kill(glow);
@@ -80,9 +77,9 @@ void Xline::update() {
     engine::Object* parent = object().parent();
     if (!r || !parent) return;
     const engine::Vec3 local = parent->inverseTransformPoint(follower->position());
-    const engine::Vec2 d = engine::Vec2{local.x, local.y} - r->anchoredPosition();
-    r->setSizeDelta({length(d), r->sizeDelta().y});
-    object().setLocalEulerZ(degreesOf(d));
+    const engine::Vec2 from = r->anchoredPosition(), to{local.x, local.y};
+    r->setSizeDelta({length(to - from), r->sizeDelta().y});
+    object().setLocalEulerZ(frame::segmentDegrees(from, to));
 }
 
 void Xline::setPoint(engine::Vec2 v) {
@@ -95,19 +92,6 @@ void Xline::setPoint(engine::Vec2 v) {
     havep = true;
 }
 
-sline* lines::takeSegment() {
-    while (!bsl.empty()) {
-        sline* idle = bsl.front().get();
-        bsl.erase(bsl.begin());
-        if (idle) return idle;
-    }
-    engine::Object* made = world().instantiate(slineTemplate, &object());
-    if (!made) return nullptr;
-    made->setLocalScale({1, 1, 1});
-    made->setAsFirstSibling();
-    return made->getComponent<sline>();
-}
-
 void lines::change() {
     const auto& keys = keyBtn::keys;
     if (keys.empty()) return;
@@ -115,30 +99,24 @@ void lines::change() {
     if (!last || !last->Rect) return;
     const engine::Vec2 v = last->Rect->anchoredPosition();
     if (Xline* live = xline.get()) live->setPoint(v);
-    if (Nsl.size() >= keys.size()) {
-        if (sline* dropped = Nsl.back().get()) {
-            dropped->object().setActive(false);
-            bsl.push_back(Nsl.back());
-        }
-        Nsl.pop_back();
-        return;
-    }
-    if (keys.size() < 2) return;
-    const keyBtn* before = keys[keys.size() - 2].get();
-    if (!before || !before->Rect) return;
-    sline* segment = takeSegment();
-    if (!segment) return;
-    segment->setPosition(before->Rect->anchoredPosition(), v);
-    Nsl.emplace_back(segment);
+    const auto before = [&keys]() -> std::optional<engine::Vec2> {
+        const keyBtn* key = keys[keys.size() - 2].get();
+        if (!key || !key->Rect) return std::nullopt;
+        return key->Rect->anchoredPosition();
+    };
+    frame::followTrace(Nsl, bsl, keys.size(), v, before, [this] { return makeSegment(); });
+}
+
+sline* lines::makeSegment() {
+    engine::Object* made = world().instantiate(slineTemplate, &object());
+    if (!made) return nullptr;
+    made->setLocalScale({1, 1, 1});
+    made->setAsFirstSibling();
+    return made->getComponent<sline>();
 }
 
 void lines::clear() {
-    for (const auto& handle : Nsl)
-        if (sline* segment = handle.get()) {
-            segment->object().setActive(false);
-            bsl.push_back(handle);
-        }
-    Nsl.clear();
+    frame::idleTrace(Nsl, bsl);
     if (Xline* live = xline.get()) {
         live->object().setActive(false);
         live->havep = false;

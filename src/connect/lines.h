@@ -59,5 +59,6 @@ public:
     void clear();
 
 private:
-    sline* takeSegment();
+    // A new fixed segment from the template, drawn below the other children.
+    sline* makeSegment();
 };

@@ -1,6 +1,7 @@
 #include "connect/slot.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "connect/connect_util.h"
 #include "connect/space_shangc.h"
@@ -188,43 +189,36 @@ void dailyjibi::td() {
 }
 
 engine::Routine dailyjibi::idle() {
-    engine::Tweens& tweens = connect::tweens();
-    for (;;) {
-        const int r = engine::Engine::currentRandom().range(150, 180);
-        if (r % 2 != 0) {
-            co_await engine::seconds(0.1f);
-            continue;
-        }
-        const float s = 0.02f * static_cast<float>(r / 10);
-        engine::tweenLocalRotate(tweens, object(), -400 * s, 2 * s,
-                                 engine::RotateMode::WorldAxisAdd)
-            .setEase(engine::Ease::Linear);
-        engine::tweenLocalMoveY(tweens, object(), static_cast<float>(r), s)
-            .setEase(engine::Ease::Linear);
-        co_await engine::seconds(s);
-        engine::tweenLocalMoveY(tweens, object(), 80, s).setEase(engine::Ease::Linear);
-        co_await engine::seconds(s);
-    }
+    return hops({.highest = 180,
+                 .per = 10,
+                 .spin = 400,
+                 .rest = 1,
+                 .lasts = std::numeric_limits<float>::infinity()});
 }
 
 engine::Routine dailyjibi::jump() {
+    return hops({.highest = 230, .per = 20, .spin = 2000, .rest = 2, .lasts = 4});
+}
+
+engine::Routine dailyjibi::hops(Hops h) {
     engine::Tweens& tweens = connect::tweens();
-    for (float c = 0; c < 4;) {
-        const int r = engine::Engine::currentRandom().range(150, 230);
+    for (float c = 0; c < h.lasts;) {
+        // An odd draw is a short pause instead of a hop.
+        const int r = engine::Engine::currentRandom().range(150, h.highest);
         if (r % 2 != 0) {
             c += 0.1f;
             co_await engine::seconds(0.1f);
             continue;
         }
-        const float s = 0.02f * static_cast<float>(r / 20);
-        engine::tweenLocalRotate(tweens, object(), -2000 * s, 2 * s,
+        const float s = 0.02f * static_cast<float>(r / h.per);
+        engine::tweenLocalRotate(tweens, object(), -h.spin * s, 2 * s,
                                  engine::RotateMode::WorldAxisAdd)
             .setEase(engine::Ease::Linear);
         engine::tweenLocalMoveY(tweens, object(), static_cast<float>(r), s)
             .setEase(engine::Ease::Linear);
         co_await engine::seconds(s);
         engine::tweenLocalMoveY(tweens, object(), 80, s).setEase(engine::Ease::Linear);
-        co_await engine::seconds(2 * s);
-        c += 2 * s;
+        co_await engine::seconds(h.rest * s);
+        c += h.rest * s;
     }
 }

@@ -72,6 +72,18 @@ protected:
     void onDestroy() override;
 
 private:
+    // A run of hops. Each draws a height below `highest`, rises for 0.02 s per `per` units of
+    // it, turns `spin` degrees per second of rise, falls back and rests `rest` rises. The run ends
+    // after `lasts` seconds.
+    struct Hops {
+        int highest = 0;
+        int per = 1;
+        float spin = 0;
+        float rest = 1;
+        float lasts = 0;
+    };
+
     engine::Routine idle();
     engine::Routine jump();
+    engine::Routine hops(Hops h);
 };

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/ui_tweens.h"
+#include "frame/util/idle_list.h"
 
 void Valuebtn::setSize(float s) {
     if (scal.x == 0 && scal.y == 0) scal = {s / 120, s / 120, 1};
@@ -70,13 +71,9 @@ engine::Routine Valuebtn::starGlow() {
 }
 
 Valuebtn* valueKeyarry::Getvbtn() {
-    while (!Valuelist.empty()) {
-        Valuebtn* idle = Valuelist.front().get();
-        Valuelist.erase(Valuelist.begin());
-        if (idle) {
-            idle->object().setActive(true);
-            return idle;
-        }
+    if (Valuebtn* idle = frame::takeIdle(Valuelist)) {
+        idle->object().setActive(true);
+        return idle;
     }
     engine::Object* made = world().instantiate(valueTemplate, valuePanl.get());
     if (!made) return nullptr;
@@ -85,11 +82,7 @@ Valuebtn* valueKeyarry::Getvbtn() {
 }
 
 keyBtn* valueKeyarry::Getkbtn() {
-    while (!keylist.empty()) {
-        keyBtn* idle = keylist.front().get();
-        keylist.erase(keylist.begin());
-        if (idle) return idle;
-    }
+    if (keyBtn* idle = frame::takeIdle(keylist)) return idle;
     engine::Object* made = world().instantiate(keyTemplate, keyPanl.get());
     if (!made) return nullptr;
     made->setLocalScale({1, 1, 1});

@@ -8,6 +8,7 @@
 #include "engine/io/text.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/ui_tweens.h"
+#include "frame/util/idle_list.h"
 
 namespace {
 
@@ -52,13 +53,9 @@ void xsText::hideNow() {
 }
 
 engine::Text* xsText::takeLetter() {
-    while (!beiy.empty()) {
-        engine::Text* idle = beiy.front().get();
-        beiy.erase(beiy.begin());
-        if (idle) {
-            idle->object().setActive(true);
-            return idle;
-        }
+    if (engine::Text* idle = frame::takeIdle(beiy)) {
+        idle->object().setActive(true);
+        return idle;
     }
     engine::Object* made = world().instantiate(textpre, &object());
     return made ? made->getComponent<engine::Text>() : nullptr;

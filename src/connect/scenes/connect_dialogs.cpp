@@ -7,6 +7,7 @@
 #include "connect/scenes/connect_scenes.h"
 #include "connect/space_shangc.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/scenes/bound_handler.h"
 #include "frame/scenes/startup_art.h"
 #include "services/spesale.h"
 
@@ -23,12 +24,7 @@ engine::Text* captionOf(engine::Button* button) {
     return caption ? caption->getComponent<engine::Text>() : nullptr;
 }
 
-template <typename T, typename Fn>
-std::function<void()> on(engine::Handle<T> dialog, Fn fn) {
-    return [dialog, fn] {
-        if (T* d = dialog.get()) fn(*d);
-    };
-}
+using frame::scenes::bound;
 
 Object* buildShop(engine::World& w, Object* parent, Theme theme) {
     const ConnectLook& look = connectLook(theme);
@@ -60,7 +56,7 @@ Object* buildShop(engine::World& w, Object* parent, Theme theme) {
     text(w, "Coins", special, {-200, 50}, {400, 100}, "1000", 72, look.accentText);
     shop->timeText = text(w, "Time", special, {-200, -60}, {400, 80}, "", 44, look.accentText);
     roundButton(w, "Buy", special, {250, 0}, {280, 120}, look.button, "$1.99", look.buttonText,
-                on(self, [](space_shangc& s) { s.buyAction(0); }));
+                bound(self, [](space_shangc& s) { s.buyAction(0); }));
     shop->special = special;
     const char* prices[] = {"$0.99", "$2.99", "$4.99", "$9.99", "$19.99", "$49.99"};
     std::array<engine::Handle<engine::Text>*, 6> badges{nullptr,         &shop->TextPopular,
@@ -76,11 +72,11 @@ Object* buildShop(engine::World& w, Object* parent, Theme theme) {
         badge->setRichText(true);
         if (auto* slot = badges[static_cast<std::size_t>(n - 1)]) *slot = badge;
         roundButton(w, "Buy", row, {280, 0}, {260, 104}, look.button, prices[n - 1],
-                    look.buttonText, on(self, [n](space_shangc& s) { s.buyAction(n); }));
+                    look.buttonText, bound(self, [n](space_shangc& s) { s.buyAction(n); }));
     }
     Object* close =
         &roundButton(w, "Close", body, {0, 0}, {110, 110}, look.button, "X", look.buttonText,
-                     on(self, [](space_shangc& s) { s.OnCloseBtnClick(); }))
+                     bound(self, [](space_shangc& s) { s.OnCloseBtnClick(); }))
              ->object();
     engine::RectTransform::of(*close).setAnchors({1, 1}, {1, 1});
     engine::RectTransform::of(*close).setAnchoredPosition({-60, -60});
@@ -98,10 +94,10 @@ Object* buildFreeCoins(engine::World& w, Object* parent, Theme theme) {
     dialog->ebcSubTitle = text(w, "Subtitle", body, {0, 80}, {760, 160}, "", 44, look.dialogText);
     engine::Button* watch =
         roundButton(w, "Watch", body, {0, -110}, {460, 140}, look.accent, "WATCH", look.accentText,
-                    on(self, [](EncourageBtnControl& d) { d.WatchEncourageVedio(); }));
+                    bound(self, [](EncourageBtnControl& d) { d.WatchEncourageVedio(); }));
     dialog->WatchText = captionOf(watch);
     roundButton(w, "Close", body, {0, -260}, {300, 100}, look.button, "LATER", look.buttonText,
-                on(self, [](EncourageBtnControl& d) { d.closeEncouragePl(); }));
+                bound(self, [](EncourageBtnControl& d) { d.closeEncouragePl(); }));
     dialog->freeCoinsPl = root;
     return root;
 }
@@ -119,12 +115,12 @@ Object* buildSale(engine::World& w, Object* parent, Theme theme) {
     text(w, "Coins", body, {0, 80}, {600, 140}, "1000", 110, look.star);
     dialog->more = text(w, "More", body, {0, -30}, {600, 70}, "", 44, look.dialogText);
     engine::Button* get = roundButton(w, "Buy", body, {0, -180}, {460, 140}, look.accent, "GET NOW",
-                                      look.accentText, on(self, [](Spesale& d) { d.buy(); }));
+                                      look.accentText, bound(self, [](Spesale& d) { d.buy(); }));
     dialog->GETText = captionOf(get);
     dialog->ADobj =
         &text(w, "NoAds", body, {0, -290}, {600, 60}, "+ NO ADS", 38, look.dialogText)->object();
     roundButton(w, "Close", body, {0, -380}, {300, 90}, look.button, "CLOSE", look.buttonText,
-                on(self, [](Spesale& d) { d.OnCloseBtnClick(); }));
+                bound(self, [](Spesale& d) { d.OnCloseBtnClick(); }));
     return root;
 }
 
@@ -139,11 +135,11 @@ Object* buildRemoveAd(engine::World& w, Object* parent, Theme theme) {
     dialog->rarsubTitle = text(w, "Subtitle", body, {0, 60}, {760, 180}, "", 44, look.dialogText);
     engine::Button* later =
         roundButton(w, "Later", body, {-200, -190}, {320, 120}, look.button, "Later",
-                    look.buttonText, on(self, [](removeADReview& d) { d.guanbtn(); }));
+                    look.buttonText, bound(self, [](removeADReview& d) { d.guanbtn(); }));
     dialog->LatterText = captionOf(later);
     engine::Button* go =
         roundButton(w, "Go", body, {200, -190}, {320, 120}, look.accent, "Go", look.accentText,
-                    on(self, [](removeADReview& d) { d.goRemoveAd(); }));
+                    bound(self, [](removeADReview& d) { d.goRemoveAd(); }));
     dialog->go = captionOf(go);
     return root;
 }
@@ -161,7 +157,7 @@ Object* buildHintGuide(engine::World& w, Object* parent, Theme theme) {
     guide->ydSubTitleText = text(w, "Text", body, {0, -50}, {740, 140},
                                  "Use the hint to find extra clues !", 44, look.dialogText);
     Object* close = &roundButton(w, "Close", body, {0, 0}, {90, 90}, look.button, "X",
-                                 look.buttonText, on(self, [](hintyd& d) { d.backbtn(); }))
+                                 look.buttonText, bound(self, [](hintyd& d) { d.backbtn(); }))
                          ->object();
     engine::RectTransform::of(*close).setAnchors({1, 1}, {1, 1});
     engine::RectTransform::of(*close).setAnchoredPosition({-50, -50});

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "frame/fx/arc_move.h"
+#include "frame/scenes/burst_particles.h"
 #include "frame/scenes/startup_art.h"
 #include "services/space_freepanl.h"
 
@@ -26,24 +27,14 @@ using frame::scenes::image;
 namespace art = frame::scenes::art;
 
 engine::ParticleSystem* burst(engine::World& w, Object* parent, engine::Color colour) {
-    Object* o = box(w, "Burst", parent, {0, 0}, {10, 10});
-    auto* particles = o->addComponent<engine::ParticleSystem>();
-    particles->setSprite(art::glow());
-    particles->setRaycastTarget(false);
+    auto* particles = frame::scenes::burstParticles(w, "Burst", parent, art::glow(), colour);
     auto& s = particles->settings;
-    s.playOnAwake = false;
-    s.looping = false;
     s.duration = 0.1f;
-    s.rateOverTime = 0;
     s.startLifetime = {0.3f, 0.6f};
     s.startSpeed = {120, 320};
     s.startSize = {10, 24};
-    s.startColor = colour;
-    s.startColorMax = engine::Color::white();
     s.maxParticles = 24;
     s.shapeRadius = 20;
-    s.endSize = 0.2f;
-    s.endColor = engine::Color::white().withAlpha(0);
     return particles;
 }
 

@@ -11,6 +11,7 @@
 #include "connect/offers.h"
 #include "connect/scenes/connect_look.h"
 #include "connect/scenes/connect_scenes.h"
+#include "connect/scenes/menu_pieces.h"
 #include "connect/space_game_control.h"
 #include "connect/suye.h"
 #include "connect/tishi.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "frame/scenes/bound_handler.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_art.h"
 #include "frame/sound/play_sound.h"
@@ -55,37 +57,18 @@ void clearTheButtons(Object* background) {
         engine::RectTransform::of(*moon).setAnchoredPosition({190, 765});
 }
 
-template <typename T, typename Fn>
-std::function<void()> on(engine::Handle<T> target, Fn fn) {
-    return [target, fn] {
-        if (T* t = target.get()) fn(*t);
-    };
-}
+using frame::scenes::bound;
 
 void buildCounters(engine::World& w, Object* header, const ConnectLook& look, Theme theme) {
     // Coins.
-    Object* coins = box(w, "Coins", header, {330, -90}, {260, 96});
-    frame::scenes::image(coins, art::plate(48), look.wheel, true);
-    auto* counter = coins->addComponent<scjinbi>();
-    counter->jinbiyun = frame::scenes::image(box(w, "Glow", coins, {-100, 0}, {120, 120}),
-                                             art::glow(), look.coin.withAlpha(0));
-    frame::scenes::image(box(w, "Icon", coins, {-100, 0}, {70, 70}), art::disc(), look.coin);
-    counter->jinbitext = text(w, "Text", coins, {30, 0}, {180, 90}, "", 48, look.title);
-    Object* flying = w.instantiate(templatePath("Connect/Coin", theme), header);
-    flying->setActive(false);
-    counter->jibiArc = flying;
+    coinCounter(w, header, look, theme, {330, -90});
     roundButton(w, "Shop", header, {480, -90}, {96, 96}, look.accent, "+", look.accentText, [] {
         if (ComponentInterface* ui = ComponentInterface::Instance()) ui->OnShopBtnClick();
     });
 
     // Leaves and the tree.
-    Object* leaves = box(w, "Leaves", header, {-290, -90}, {200, 96});
-    frame::scenes::image(leaves, art::plate(48), look.wheel, true);
-    auto* tree = leaves->addComponent<suye>();
-    Object* leafIcon = box(w, "Icon", leaves, {-60, 0}, {64, 64});
-    frame::scenes::image(leafIcon, art::disc(), look.leaf);
-    tree->yeimage = leafIcon;
-    tree->suyenum = text(w, "Text", leaves, {30, 0}, {130, 90}, "", 44, look.title);
+    suye* tree = leafCounter(w, header, look, {-290, -90});
+    Object* leaves = &tree->object();
     Object* flyingLeaf = w.instantiate(templatePath("Connect/Leaf", theme), header);
     flyingLeaf->setActive(false);
     tree->yeArc = flyingLeaf;
@@ -102,7 +85,7 @@ void buildCounters(engine::World& w, Object* header, const ConnectLook& look, Th
     progress->sujdText = text(w, "Text", panelObject, {0, 0}, {320, 70}, "", 36, look.title);
     progress->su = leaves;
     engine::Handle<jindu> bars(progress);
-    frame::scenes::makeButton(leaves, on(bars, [](jindu& j) { j.jindubtn(); }));
+    frame::scenes::makeButton(leaves, bound(bars, [](jindu& j) { j.jindubtn(); }));
 }
 
 void buildWheel(engine::World& w, Object* canvas, const ConnectLook& look, Theme theme,
@@ -153,7 +136,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     // --- header
     Object* header = edgeLine(w, "Header", canvas, 1);
     roundButton(w, "Pause", header, {-478, -90}, {100, 100}, look.button, "II", look.buttonText,
-                on(ui, [](ComponentInterface& c) { c.OnPauseBtnClick(); }));
+                bound(ui, [](ComponentInterface& c) { c.OnPauseBtnClick(); }));
     control->title = text(w, "Title", header, {0, -90}, {340, 100}, "", 60, look.title);
     buildCounters(w, header, look, theme);
     Object* saleObject = box(w, "Special", header, {430, -200}, {150, 90});
@@ -167,7 +150,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     sale->lizi = sparkles;
     engine::Handle<Special> saleHandle(sale);
     frame::scenes::makeButton(&salePicture->object(),
-                              on(saleHandle, [](Special& s) { s.OnSpecialBtnClcik(); }));
+                              bound(saleHandle, [](Special& s) { s.OnSpecialBtnClcik(); }));
     // Never shown: it says what the purchase history suggests about the player.
     control->purchaseTypeText =
         text(w, "PurchaseType", header, {0, -170}, {400, 40}, "", 24, look.subtitle);
@@ -207,10 +190,10 @@ void buildGameScene(engine::World& w, Theme theme) {
     // --- the wheel and the buttons beside it
     buildWheel(w, canvas, look, theme, *control, *pools);
     roundButton(w, "Shuffle", canvas, {-440, kWheelY - 270}, {130, 130}, look.button, "~",
-                look.buttonText, on(game, [](space_GameControl& c) { c.shuffle(); }));
+                look.buttonText, bound(game, [](space_GameControl& c) { c.shuffle(); }));
     engine::Button* hint =
         roundButton(w, "Hint", canvas, {440, kWheelY - 270}, {150, 130}, look.accent, "",
-                    look.accentText, on(game, [](space_GameControl& c) { c.hintbtn(); }));
+                    look.accentText, bound(game, [](space_GameControl& c) { c.hintbtn(); }));
     text(w, "Caption", &hint->object(), {0, 22}, {150, 60}, "HINT", 36, look.accentText);
     auto* price = hint->object().addComponent<setSpaceHintCoin>();
     price->t = text(w, "Price", &hint->object(), {0, -30}, {150, 50}, "", 34, look.accentText);
@@ -231,7 +214,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     text(w, "Caption", &bonus->object(), {0, 20}, {130, 50}, "BONUS", 30, look.buttonText);
     control->Ewordtran = &bonus->object();
     roundButton(w, "FreeCoins", canvas, {440, kWheelY + 260}, {130, 130}, look.accent, "FREE",
-                look.accentText, on(ui, [](ComponentInterface& c) { c.OnRewardBtnClick(); }));
+                look.accentText, bound(ui, [](ComponentInterface& c) { c.OnRewardBtnClick(); }));
 
     // --- the praise and the bonus panel
     Object* praise = box(w, "Praise", canvas, {0, 160}, {0, 0});
@@ -258,7 +241,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     panelObject->setActive(false);
     control->ep = panel;
     engine::Handle<Epanl> bonusPanel(panel);
-    bonus->onClick.addPersistentListener(on(bonusPanel, [](Epanl& p) { p.dianji(true); }));
+    bonus->onClick.addPersistentListener(bound(bonusPanel, [](Epanl& p) { p.dianji(true); }));
 
     // The free-coins panel that the free-coins buttons copy over the mask.
     Object* freePanel = w.instantiate(templatePath("Connect/Freepanl", theme), canvas);

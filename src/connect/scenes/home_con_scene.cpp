@@ -26,13 +26,7 @@ void buildHomeScene(engine::World& w, Theme theme) {
 
     // The leaf total is counted before the controller takes the tree's picture.
     Object* header = frame::scenes::edgeLine(w, "Header", canvas, 1);
-    Object* leaves = box(w, "Leaves", header, {-250, -90}, {200, 96});
-    frame::scenes::image(leaves, art::plate(48), look.wheel, true);
-    auto* tree = leaves->addComponent<suye>();
-    Object* leafIcon = box(w, "Icon", leaves, {-60, 0}, {64, 64});
-    frame::scenes::image(leafIcon, art::disc(), look.leaf);
-    tree->yeimage = leafIcon;
-    tree->suyenum = text(w, "Text", leaves, {30, 0}, {130, 90}, "", 44, look.title);
+    suye* tree = leafCounter(w, header, look, {-250, -90});
 
     Object* controlObject = w.createObject("Startcontrol");
     auto* control = controlObject->addComponent<space_Startcontrol>();

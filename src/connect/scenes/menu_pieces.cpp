@@ -1,8 +1,10 @@
 #include "connect/scenes/menu_pieces.h"
 
 #include "connect/scenes/connect_scenes.h"
+#include "connect/suye.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
+#include "frame/scenes/burst_particles.h"
 #include "frame/scenes/startup_art.h"
 #include "frame/sound/play_sound.h"
 #include "frame/sound/sound_clips.h"
@@ -27,27 +29,29 @@ engine::Object* coinCounter(engine::World& w, engine::Object* parent, const Conn
     return coins;
 }
 
+suye* leafCounter(engine::World& w, engine::Object* parent, const ConnectLook& look,
+                  engine::Vec2 position) {
+    engine::Object* leaves = box(w, "Leaves", parent, position, {200, 96});
+    frame::scenes::image(leaves, art::plate(48), look.wheel, true);
+    auto* tree = leaves->addComponent<suye>();
+    engine::Object* leafIcon = box(w, "Icon", leaves, {-60, 0}, {64, 64});
+    frame::scenes::image(leafIcon, art::disc(), look.leaf);
+    tree->yeimage = leafIcon;
+    tree->suyenum = text(w, "Text", leaves, {30, 0}, {130, 90}, "", 44, look.title);
+    return tree;
+}
+
 engine::ParticleSystem* sparkles(engine::World& w, const std::string& name, engine::Object* parent,
                                  engine::Color colour, int count, float speed) {
-    engine::Object* o = box(w, name, parent, {0, 0}, {10, 10});
-    auto* particles = o->addComponent<engine::ParticleSystem>();
-    particles->setSprite(art::glow());
-    particles->setRaycastTarget(false);
+    auto* particles = frame::scenes::burstParticles(w, name, parent, art::glow(), colour);
     auto& s = particles->settings;
-    s.playOnAwake = false;
-    s.looping = false;
     s.duration = 0.2f;
-    s.rateOverTime = 0;
     s.bursts.push_back({0, count});
     s.startLifetime = {0.6f, 1.2f};
     s.startSpeed = {speed * 0.4f, speed};
     s.startSize = {14, 34};
-    s.startColor = colour;
-    s.startColorMax = engine::Color::white();
     s.maxParticles = count;
     s.shapeRadius = 40;
-    s.endSize = 0.2f;
-    s.endColor = engine::Color::white().withAlpha(0);
     return particles;
 }
 

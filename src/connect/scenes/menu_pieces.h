@@ -1,7 +1,7 @@
 #pragma once
 // Builders the Connect home, chapter and level screens and the level-complete dialog share: a
-// coin counter, a celebration burst, a handler bound to a component through its handle, the
-// screen's canvas and background, and its scroll list.
+// coin counter, a leaf counter, a celebration burst, a handler bound to a component through its
+// handle, the screen's canvas and background, and its scroll list.
 
 #include <functional>
 #include <string>
@@ -13,21 +13,21 @@
 #include "engine/ui/particles.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "frame/scenes/bound_handler.h"
 #include "frame/state/theme.h"
+
+class suye;
 
 namespace connect::scenes {
 
-// A handler that calls `fn` on the component while it lives.
-template <typename T, typename Fn>
-std::function<void()> bound(engine::Handle<T> target, Fn fn) {
-    return [target, fn] {
-        if (T* t = target.get()) fn(*t);
-    };
-}
+using frame::scenes::bound;
 
 // The coin counter with its flying coin, at `position` under `parent`.
 engine::Object* coinCounter(engine::World& w, engine::Object* parent, const ConnectLook& look,
                             Theme theme, engine::Vec2 position);
+// The leaf counter, at `position` under `parent`: its tree counts the leaves.
+suye* leafCounter(engine::World& w, engine::Object* parent, const ConnectLook& look,
+                  engine::Vec2 position);
 // A burst of sparkles that plays only when asked.
 engine::ParticleSystem* sparkles(engine::World& w, const std::string& name, engine::Object* parent,
                                  engine::Color colour, int count, float speed);

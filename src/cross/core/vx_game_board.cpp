@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cross/core/core_access.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -9,13 +10,7 @@
 #include "engine/tween/object_tweens.h"
 #include "engine/tween/tweens.h"
 
-namespace {
-
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
-
-}  // namespace
+using cross::core::tweens;
 
 float vx_GameBoard::GetCellSize(float rootSize, int count) {
     const float n = static_cast<float>(count);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_tishi.h"
 #include "cross/model/read_puzzle_cro.h"
 #include "cross/model/text/vx_language_service.h"
@@ -35,21 +36,13 @@
 
 using quillMoor::UI::dialog::vx_DialogManager;
 
+using cross::core::data;
+using cross::core::reader;
+using cross::core::tweens;
+
 namespace {
 
 using LanguageDelegate = Delegate<vx_LanguageDialog*, const LanguageChangeEventArgs&>;
-
-Model::vx_GameDataManager& data() {
-    return *Model::vx_GameDataManager::Instance();
-}
-
-ReadPuzzle_Cro& reader() {
-    return *ReadPuzzle_Cro::Instance();
-}
-
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
 
 }  // namespace
 

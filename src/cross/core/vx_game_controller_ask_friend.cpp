@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_game_controller.h"
 #include "cross/model/text/vx_language_service.h"
 #include "cross/model/vx_share_class.h"
@@ -18,11 +19,9 @@
 #include "frame/state/share_class.h"
 #include "frame/util/vx_common_util.h"
 
-namespace {
+using cross::core::text;
 
-std::string text(const char* key, const char* fallback) {
-    return Language::vx_LanguageService::Instance().GetStringByKey(key, fallback);
-}
+namespace {
 
 // Every cell of the level's words, in word-list order; a crossing is sent once per word.
 void sendCells(LevelItem& level, engine::AskFriendImageBuilder& builder) {

@@ -2,6 +2,7 @@
 // coins when its letters are uncovered, the fly bonus's one-time tutorial, and the free-coins
 // video button's refresh.
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_game_controller.h"
 #include "cross/model/read_puzzle_cro.h"
 #include "cross/model/vx_game_data_manager.h"
@@ -12,11 +13,9 @@
 #include "frame/dialogs/vx_dialog_manager.h"
 #include "services/vx_coin_recorder.h"
 
-namespace {
+using cross::core::data;
 
-Model::vx_GameDataManager& data() {
-    return *Model::vx_GameDataManager::Instance();
-}
+namespace {
 
 void pay(int coins, engine::Object* from) {
     if (coins <= 0) return;

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <map>
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_game_controller.h"
 #include "cross/model/text/vx_language_service.h"
 #include "cross/model/vx_game_data_manager.h"
@@ -20,17 +21,12 @@
 #include "frame/sound/sound_clips.h"
 #include "services/vx_coin_recorder.h"
 
+using cross::core::data;
+using cross::core::strategy;
+
 namespace {
 
 constexpr int kFallbackHintPrice = 120;
-
-Model::vx_GameDataManager& data() {
-    return *Model::vx_GameDataManager::Instance();
-}
-
-Model::vx_GameStrady& strategy() {
-    return *Model::vx_GameStrady::Instance();
-}
 
 void clickSound() {
     if (vx_SoundManager* player = vx_SoundManager::Instance.get())

@@ -2,6 +2,7 @@
 // sequence on the board, words completed by revealed letters, the marking of the last open word,
 // the win handling, the level-complete dialog and the step to the next level.
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_game_controller.h"
 #include "cross/model/read_puzzle_cro.h"
 #include "cross/model/vx_bonus_word_model.h"
@@ -19,21 +20,13 @@
 #include "services/ad.h"
 #include "services/vx_coin_recorder.h"
 
+using cross::core::data;
+using cross::core::reader;
+using cross::core::tweens;
+
 namespace {
 
 constexpr int kFoundSound = 4;
-
-Model::vx_GameDataManager& data() {
-    return *Model::vx_GameDataManager::Instance();
-}
-
-ReadPuzzle_Cro& reader() {
-    return *ReadPuzzle_Cro::Instance();
-}
-
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
 
 void sound(int clip) {
     if (vx_SoundManager* player = vx_SoundManager::Instance.get()) player->playsound(clip);

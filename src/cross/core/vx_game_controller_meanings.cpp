@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_game_controller.h"
 #include "cross/model/text/vx_language_service.h"
 #include "cross/model/vx_game_data_manager.h"
@@ -20,11 +21,9 @@
 
 using quillMoor::UI::dialog::vx_DialogManager;
 
-namespace {
+using cross::core::strategy;
 
-Model::vx_GameStrady& strategy() {
-    return *Model::vx_GameStrady::Instance();
-}
+namespace {
 
 std::string askText() {
     return Language::vx_LanguageService::Instance().GetStringByKey(

@@ -1,6 +1,7 @@
 // [SECTION] the offers of the Cross level screen: the level skip through the purchase dialog,
 // the sale offer at a level start with a low balance, and the prizes of the shop's reward wheel.
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_game_controller.h"
 #include "cross/model/read_puzzle_cro.h"
 #include "cross/model/text/vx_language_service.h"
@@ -16,21 +17,9 @@
 
 using quillMoor::UI::dialog::vx_DialogManager;
 
-namespace {
-
-Model::vx_GameDataManager& data() {
-    return *Model::vx_GameDataManager::Instance();
-}
-
-Model::vx_GameStrady& strategy() {
-    return *Model::vx_GameStrady::Instance();
-}
-
-std::string text(const char* key, const char* fallback) {
-    return Language::vx_LanguageService::Instance().GetStringByKey(key, fallback);
-}
-
-}  // namespace
+using cross::core::data;
+using cross::core::strategy;
+using cross::core::text;
 
 // --- the level skip
 

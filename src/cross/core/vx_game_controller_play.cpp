@@ -2,6 +2,7 @@
 // judgement of the built word against the level's words and bonus words, the shakes, the
 // shuffle, the bonus-words button and the test control.
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_game_controller.h"
 #include "cross/core/vx_tishi.h"
 #include "cross/model/vx_game_data_manager.h"
@@ -11,11 +12,9 @@
 #include "engine/tween/object_tweens.h"
 #include "frame/sound/sound_clips.h"
 
-namespace {
+using cross::core::tweens;
 
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
+namespace {
 
 void toast(int index) {
     if (vx_tishi* t = vx_tishi::single.get()) t->setText(index);

@@ -1,5 +1,6 @@
 #include "cross/core/vx_game_grid_item.h"
 
+#include "cross/core/core_access.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/engine.h"
@@ -10,11 +11,9 @@
 #include "engine/ui/ui_tweens.h"
 #include "frame/state/share_class.h"
 
-namespace {
+using cross::core::tweens;
 
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
+namespace {
 
 void sizeChild(engine::Object* root, const char* name, float edge) {
     if (!root) return;

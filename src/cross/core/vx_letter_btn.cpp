@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_game_controller.h"
 #include "cross/core/vx_lines.h"
 #include "cross/core/vx_tishi.h"
@@ -13,24 +14,18 @@
 #include "engine/ui/ui_tweens.h"
 #include "frame/dialogs/vx_dialog_manager.h"
 #include "frame/state/share_class.h"
+#include "frame/widgets/wheel_slots.h"
+#include "frame/widgets/wheel_trace.h"
 #include "services/ad.h"
+
+using cross::core::tweens;
 
 namespace {
 
 constexpr float kFlight = 0.3f;
 
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
-
 bool ocean() {
     return ShareClass::theme == Theme::Ocean;
-}
-
-engine::Vec2 bezier(engine::Vec2 a, engine::Vec2 c, engine::Vec2 b, float u) {
-    const engine::Vec2 ac = a + (c - a) * u;
-    const engine::Vec2 cb = c + (b - c) * u;
-    return ac + (cb - ac) * u;
 }
 
 }  // namespace
@@ -69,23 +64,23 @@ engine::Routine vx_LetterBtn::fly(engine::Vec2 q) {
     engine::tweenLocalRotate(tweens(), object(), -360, kFlight, engine::RotateMode::FastBeyond360);
     engine::tweenScale(tweens(), object(), engine::Vec3{0.75f, 0.75f, 1}, kFlight);
     const engine::Vec2 p = rect->anchoredPosition();
-    const engine::Vec2 c{p.y + 0.5f * p.x, 0.5f * p.y - p.x};
+    const engine::Vec2 c = frame::flightControl(p);
     float t = 0;
     while (t < kFlight) {
         co_await engine::nextFrame();
         t = std::min(kFlight, t + world().time().deltaTime);
-        rect->setAnchoredPosition(bezier(p, c, {0, 0}, t / kFlight));
+        rect->setAnchoredPosition(frame::flightPoint(p, c, {0, 0}, t / kFlight));
     }
     rect->setAnchoredPosition({0, 0});
     co_await engine::seconds(0.1f);
     engine::tweenLocalRotate(tweens(), object(), 0, kFlight, engine::RotateMode::FastBeyond360);
     engine::tweenScale(tweens(), object(), engine::Vec3{1, 1, 1}, kFlight);
-    const engine::Vec2 c2{q.y + 0.5f * q.x, 0.5f * q.y - q.x};
+    const engine::Vec2 c2 = frame::flightControl(q);
     t = 0;
     while (t < kFlight) {
         co_await engine::nextFrame();
         t = std::min(kFlight, t + world().time().deltaTime);
-        rect->setAnchoredPosition(bezier({0, 0}, c2, q, t / kFlight));
+        rect->setAnchoredPosition(frame::flightPoint({0, 0}, c2, q, t / kFlight));
     }
     rect->setAnchoredPosition(q);
 }
@@ -138,28 +133,14 @@ void vx_LetterBtn::onMouseEnter() {
 void vx_LetterBtn::UpdateLetterState() {
     if (quillMoor::UI::dialog::vx_DialogManager::dialogIsShow || vx_ShareClass::Epanlf) return;
     if (vx_SoundManager* sound = vx_SoundManager::Instance.get()) sound->playsound(1);
-    auto follow = [] {
-        if (vx_GameController* controller = gam.get())
-            if (vx_xsText* display = controller->xText.get()) display->UpdateText();
-        if (vx_lines* trace = line.get()) trace->change();
-    };
-    const std::size_t n = keys.size();
-    if (n > 1 && keys[n - 2].get() == this) {
-        if (vx_LetterBtn* last = keys.back().get()) {
-            last->object().setLocalScale({1, 1, 1});
-            last->ChangeState(0);
-        }
-        keys.pop_back();
-        follow();
-        return;
-    }
-    if (std::any_of(keys.begin(), keys.end(), [this](const auto& k) { return k.get() == this; }))
-        return;
-    if (n == 0)
+    const auto show = [](vx_LetterBtn& key, bool selected) { key.ChangeState(selected ? 1 : 0); };
+    const auto started = [] {
         if (vx_tishi* toast = vx_tishi::single.get()) toast->oncomplete();
-    keys.emplace_back(this);
-    ChangeState(1);
-    follow();
+    };
+    if (!frame::traceReach(keys, *this, show, started)) return;
+    if (vx_GameController* controller = gam.get())
+        if (vx_xsText* display = controller->xText.get()) display->UpdateText();
+    if (vx_lines* trace = line.get()) trace->change();
 }
 
 void vx_LetterBtn::ChangeState(int state) {
@@ -191,8 +172,6 @@ engine::Routine vx_LetterBtn::glow() {
 }
 
 void vx_LetterBtn::clear() {
-    for (const auto& k : keys)
-        if (vx_LetterBtn* b = k.get()) b->ChangeState(0);
-    keys.clear();
+    frame::traceClear(keys, [](vx_LetterBtn& key, bool) { key.ChangeState(0); });
     if (vx_lines* trace = line.get()) trace->clear();
 }

@@ -1,31 +1,26 @@
 #include "cross/core/vx_lines.h"
 
-#include <cmath>
-#include <numbers>
+#include <optional>
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_letter_btn.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
+#include "frame/widgets/trace_segments.h"
+
+using cross::core::tweens;
 
 namespace {
-
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
 
 void place(engine::RectTransform& rect, engine::Vec2 from, engine::Vec2 to) {
     rect.setAnchoredPosition(from);
     rect.setSizeDelta({(to - from).length(), rect.sizeDelta().y});
-    rect.object().setLocalEulerZ(segmentDegrees(from, to));
+    rect.object().setLocalEulerZ(frame::segmentDegrees(from, to));
 }
 
 }  // namespace
-
-float segmentDegrees(engine::Vec2 from, engine::Vec2 to) {
-    return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
-}
 
 void vx_sline::setPosition(engine::Vec2 from, engine::Vec2 to) {
     if (engine::RectTransform* rect = mRec.get()) place(*rect, from, to);
@@ -93,37 +88,18 @@ void vx_lines::change() {
         return button && button->Rect ? button->Rect->anchoredPosition() : engine::Vec2{0, 0};
     };
     if (vx_Xline* live = xline.get()) live->setPoint(anchored(n - 1));
-    if (n - 1 < _linesConnected.size()) {
-        if (::vx_sline* last = _linesConnected.back().get()) last->object().setActive(false);
-        _backupLinesForConnecting.push_back(_linesConnected.back());
-        _linesConnected.pop_back();
-        return;
-    }
-    if (n <= 1) return;
-    ::vx_sline* segment = nullptr;
-    while (!segment && !_backupLinesForConnecting.empty()) {
-        segment = _backupLinesForConnecting.front().get();
-        _backupLinesForConnecting.erase(_backupLinesForConnecting.begin());
-    }
-    if (!segment) {
+    const auto before = [&anchored, n] { return std::optional<engine::Vec2>(anchored(n - 2)); };
+    const auto make = [this]() -> ::vx_sline* {
         engine::Object* copy = world().instantiate(vx_sline, &object());
-        if (!copy) return;
+        if (!copy) return nullptr;
         copy->setSiblingIndex(1);
-        segment = copy->getComponent<::vx_sline>();
-        if (!segment) return;
-    }
-    segment->setPosition(anchored(n - 2), anchored(n - 1));
-    _linesConnected.emplace_back(segment);
+        return copy->getComponent<::vx_sline>();
+    };
+    frame::followTrace(_linesConnected, _backupLinesForConnecting, n, anchored(n - 1), before,
+                       make);
 }
 
 void vx_lines::clear() {
-    for (const auto& s : _linesConnected)
-        if (::vx_sline* segment = s.get()) {
-            segment->object().setActive(false);
-            _backupLinesForConnecting.push_back(s);
-        }
-    _linesConnected.clear();
-    if (vx_Xline* live = xline.get()) {
-        live->object().setActive(false);
-    }
+    frame::idleTrace(_linesConnected, _backupLinesForConnecting);
+    if (vx_Xline* live = xline.get()) live->object().setActive(false);
 }

@@ -64,6 +64,3 @@ private:
     std::vector<engine::Handle<::vx_sline>> _backupLinesForConnecting;
     std::vector<engine::Handle<::vx_sline>> _linesConnected;
 };
-
-// The angle of a segment from `from` to `to`, in degrees.
-float segmentDegrees(engine::Vec2 from, engine::Vec2 to);

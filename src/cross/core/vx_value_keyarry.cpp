@@ -1,13 +1,10 @@
 #include "cross/core/vx_value_keyarry.h"
 
 #include "engine/core/world.h"
+#include "frame/util/idle_list.h"
 
 vx_LetterBtn* vx_valueKeyarry::Getkbtn() {
-    while (!keylist.empty()) {
-        engine::Handle<vx_LetterBtn> first = keylist.front();
-        keylist.erase(keylist.begin());
-        if (vx_LetterBtn* button = first.get()) return button;
-    }
+    if (vx_LetterBtn* button = frame::takeIdle(keylist)) return button;
     engine::Object* copy = world().instantiate(Keybtn, keyPanl.get());
     if (!copy) return nullptr;
     copy->setLocalScale({1, 1, 0});

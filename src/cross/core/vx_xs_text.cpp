@@ -1,5 +1,6 @@
 #include "cross/core/vx_xs_text.h"
 
+#include "cross/core/core_access.h"
 #include "cross/core/vx_letter_btn.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
@@ -7,14 +8,9 @@
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "frame/state/share_class.h"
+#include "frame/util/idle_list.h"
 
-namespace {
-
-engine::Tweens& tweens() {
-    return engine::Engine::current()->tweens();
-}
-
-}  // namespace
+using cross::core::tweens;
 
 void vx_xsText::start() {
     if (engine::Text* t = text.get())
@@ -72,11 +68,7 @@ void vx_xsText::cuowu() {
 }
 
 engine::Text* vx_xsText::takeLetter() {
-    engine::Text* letter = nullptr;
-    while (!letter && !_backUpTexts.empty()) {
-        letter = _backUpTexts.front().get();
-        _backUpTexts.erase(_backUpTexts.begin());
-    }
+    engine::Text* letter = frame::takeIdle(_backUpTexts);
     if (!letter) {
         engine::Object* copy = world().instantiate(textpre, Game.get());
         letter = copy ? copy->getComponent<engine::Text>() : nullptr;
@@ -165,11 +157,7 @@ void vx_xsText::ShowLettersFlyToBonusWords() {
 }
 
 engine::Routine vx_xsText::bonusStar(int index) {
-    engine::Image* star = nullptr;
-    while (!star && !backupBonusStars.empty()) {
-        star = backupBonusStars.front().get();
-        backupBonusStars.erase(backupBonusStars.begin());
-    }
+    engine::Image* star = frame::takeIdle(backupBonusStars);
     if (star) {
         star->object().setActive(true);
     } else {

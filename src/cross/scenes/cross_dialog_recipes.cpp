@@ -15,6 +15,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/fx/arc_move.h"
+#include "frame/scenes/bound_handler.h"
 #include "frame/scenes/startup_art.h"
 
 namespace cross::scenes {
@@ -62,13 +63,7 @@ Object* button(engine::World& w, const char* name, Object* parent, Vec2 at, Vec2
     return o;
 }
 
-template <typename T>
-std::function<void()> call(T* component, void (T::*method)()) {
-    engine::Handle<T> h(component);
-    return [h, method] {
-        if (T* c = h.get()) (c->*method)();
-    };
-}
+using frame::scenes::bound;
 
 Object* buildPurchaseDialog(engine::World& w, Object* parent, Theme theme) {
     const CrossLook& look = crossLook(theme);
@@ -89,9 +84,9 @@ Object* buildPurchaseDialog(engine::World& w, Object* parent, Theme theme) {
         label(uiObject(w, "Price", body, {70, -80}, {160, 70}), "", 50, look.panelInk,
               engine::TextAnchor::MiddleLeft, engine::FontStyle::Bold);
     button(w, "No", body, {-190, -230}, {300, 110}, look, "No",
-           call(dialog, &vx_PurchaseDialog::OnNoClick));
+           bound(dialog, &vx_PurchaseDialog::OnNoClick));
     button(w, "OK", body, {190, -230}, {300, 110}, look, "OK",
-           call(dialog, &vx_PurchaseDialog::OnOkClick));
+           bound(dialog, &vx_PurchaseDialog::OnOkClick));
     return root;
 }
 
@@ -121,7 +116,7 @@ Object* buildDictionary(engine::World& w, Object* parent, Theme theme) {
     dialog->list = list;
     dialog->rowTemplate = dictionaryRowTemplatePath(theme);
     button(w, "Close", body, {0, -360}, {320, 110}, look, "OK",
-           call(dialog, &vx_WordDictionaryDialog::Close));
+           bound(dialog, &vx_WordDictionaryDialog::Close));
     return root;
 }
 
@@ -139,7 +134,7 @@ Object* buildDefinition(engine::World& w, Object* parent, Theme theme) {
     meanings->setBestFit(true, 22);
     dialog->meaningText = meanings;
     button(w, "Close", body, {0, -360}, {320, 110}, look, "OK",
-           call(dialog, &vx_WordDefinationDialog::Close));
+           bound(dialog, &vx_WordDefinationDialog::Close));
     root->setActive(false);
     return root;
 }
@@ -154,7 +149,7 @@ Object* buildDefinitionTutorial(engine::World& w, Object* parent, Theme theme) {
     plateImage(w, note, look.panel, look.panelEdge, 4, 44);
     bodyText(w, "Text", note, {0, 0}, {760, 190},
              "Tap a word of the board to see what it means. Tap to go on.", 42, look);
-    makeButton(root, call(dialog, &vx_WordDefinationTutorialDialog::Close));
+    makeButton(root, bound(dialog, &vx_WordDefinationTutorialDialog::Close));
     return root;
 }
 
@@ -170,7 +165,7 @@ Object* buildFlyBonusTutorial(engine::World& w, Object* parent, Theme theme) {
     plateImage(w, note, look.panel, look.panelEdge, 4, 44);
     bodyText(w, "Text", note, {0, 0}, {760, 190},
              "Uncover the letter under the coin to win it. Tap to go on.", 42, look);
-    makeButton(root, call(dialog, &vx_FlyBonusTutorialDialog::Close));
+    makeButton(root, bound(dialog, &vx_FlyBonusTutorialDialog::Close));
     return root;
 }
 
@@ -185,9 +180,9 @@ Object* buildSale(engine::World& w, Object* parent, Theme theme) {
     bodyText(w, "Message", body, {0, 50}, {740, 200}, "Coins at a special price, for now only.", 42,
              look);
     button(w, "Close", body, {-190, -220}, {300, 110}, look, "No",
-           call(dialog, &vx_SaleDialog::Close));
+           bound(dialog, &vx_SaleDialog::Close));
     button(w, "Buy", body, {190, -220}, {300, 110}, look, "Buy",
-           call(dialog, &vx_SaleDialog::OnBuyClick));
+           bound(dialog, &vx_SaleDialog::OnBuyClick));
     return root;
 }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "frame/scenes/burst_particles.h"
 #include "frame/scenes/startup_art.h"
 
 namespace cross::scenes {
@@ -40,25 +41,15 @@ engine::Image* picture(Object* o, engine::SpritePtr sprite, Color colour, bool s
 }
 
 engine::ParticleSystem* burst(engine::World& w, Object* parent, Color colour, float radius) {
-    Object* o = uiObject(w, "Burst", parent, {0, 0}, {10, 10});
-    auto* particles = o->addComponent<engine::ParticleSystem>();
-    particles->setSprite(art::glow());
-    particles->setRaycastTarget(false);
+    auto* particles = frame::scenes::burstParticles(w, "Burst", parent, art::glow(), colour);
     auto& s = particles->settings;
-    s.playOnAwake = false;
-    s.looping = false;
     s.duration = 0.1f;
-    s.rateOverTime = 0;
     s.bursts.push_back({0, 18});
     s.startLifetime = {0.3f, 0.6f};
     s.startSpeed = {120, 320};
     s.startSize = {12, 26};
-    s.startColor = colour;
-    s.startColorMax = Color::white();
     s.maxParticles = 30;
     s.shapeRadius = radius;
-    s.endSize = 0.2f;
-    s.endColor = Color::white().withAlpha(0);
     return particles;
 }
 

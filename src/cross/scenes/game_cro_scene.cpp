@@ -21,6 +21,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "frame/scenes/bound_handler.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_art.h"
 #include "frame/sound/sound_clips.h"
@@ -51,12 +52,7 @@ constexpr float kWheelY = -450;
 constexpr float kWheelRadius = 240;
 constexpr float kSideButtonX = 455;
 
-template <typename Fn>
-std::function<void()> on(engine::Handle<vx_GameController> control, Fn fn) {
-    return [control, fn] {
-        if (vx_GameController* c = control.get()) fn(*c);
-    };
-}
+using frame::scenes::bound;
 
 Object* roundButton(engine::World& w, const std::string& name, Object* parent, Vec2 at,
                     const CrossLook& look, const std::string& caption, std::function<void()> fn) {
@@ -98,7 +94,7 @@ void buildHeader(engine::World& w, Object* canvas, vx_GameController& control,
                  const CrossLook& look) {
     engine::Handle<vx_GameController> h(&control);
     Object* top = uiObject(w, "Header", canvas, {0, -90}, {0, 150}, {0, 1}, {1, 1});
-    roundButton(w, "Pause", top, {-455 + 540, 0}, look, "II", on(h, [](vx_GameController& c) {
+    roundButton(w, "Pause", top, {-455 + 540, 0}, look, "II", bound(h, [](vx_GameController& c) {
                     if (vx_PauseAnds* p = c.pause.get()) p->Opentn();
                 }));
     engine::RectTransform::of(*top->find("Pause")).setAnchors({0, 0.5f}, {0, 0.5f});
@@ -198,9 +194,10 @@ void buildWheel(engine::World& w, Object* canvas, Object* controlObject, vx_Game
 
     engine::Handle<vx_GameController> h(&control);
     roundButton(w, "Shuffle", canvas, {-kSideButtonX, kWheelY + 170}, look, "MIX",
-                on(h, [](vx_GameController& c) { c.shuffle(); }));
-    Object* bonus = roundButton(w, "BonusWords", canvas, {-kSideButtonX, kWheelY - 170}, look,
-                                "BONUS", on(h, [](vx_GameController& c) { c.OnEWordBtnClick(); }));
+                bound(h, [](vx_GameController& c) { c.shuffle(); }));
+    Object* bonus =
+        roundButton(w, "BonusWords", canvas, {-kSideButtonX, kWheelY - 170}, look, "BONUS",
+                    bound(h, [](vx_GameController& c) { c.OnEWordBtnClick(); }));
     Object* badge = uiObject(w, "Count", bonus, {42, 42}, {52, 52});
     frame::scenes::image(badge, art::disc(), look.star);
     label(fill(w, "Text", badge), "", 30, look.panel, engine::TextAnchor::MiddleCenter,
@@ -209,7 +206,7 @@ void buildWheel(engine::World& w, Object* canvas, Object* controlObject, vx_Game
     Object* tests = uiObject(w, "TestObjs", canvas, {kSideButtonX, kWheelY - 170}, {120, 120});
     tests->addComponent<TestObjs>();
     roundButton(w, "Solve", tests, {0, 0}, look, "TEST",
-                on(h, [](vx_GameController& c) { c.OnTestBtnClick(); }));
+                bound(h, [](vx_GameController& c) { c.OnTestBtnClick(); }));
     control.TestObjs = tests;
 }
 
@@ -231,7 +228,7 @@ void buildHelps(engine::World& w, Object* canvas, vx_GameController& control, co
     engine::Text* price = nullptr;
     Object* hint =
         helpButton(w, "Hint", canvas, {kSideButtonX, kWheelY + 170}, look, "HINT", "Price",
-                   on(h, [](vx_GameController& c) { c.OnHintBtnClick(); }), &price);
+                   bound(h, [](vx_GameController& c) { c.OnHintBtnClick(); }), &price);
     auto* hintButton = hint->addComponent<vx_GameHintBtn>();
     hintButton->PriceText = price;
     hintButton->HintSaleImage = hintSaleBadgeTemplatePath(theme);
@@ -243,7 +240,7 @@ void buildHelps(engine::World& w, Object* canvas, vx_GameController& control, co
     Object* superParent = fill(w, "SuperHintHolder", canvas);
     Object* super = helpButton(
         w, "SuperHint", superParent, {kSideButtonX, kWheelY + 340}, look, "PICK", "Price",
-        on(h, [](vx_GameController& c) { c.OnSelectHintButtonClick(); }), &price);
+        bound(h, [](vx_GameController& c) { c.OnSelectHintButtonClick(); }), &price);
     auto* superButton = super->addComponent<vx_SuperHintBtn>();
     superButton->priceText = price;
     superButton->priceTips = price->object().parent();
@@ -252,7 +249,7 @@ void buildHelps(engine::World& w, Object* canvas, vx_GameController& control, co
 
     Object* fillButton =
         helpButton(w, "FillLetter", canvas, {kSideButtonX, kWheelY}, look, "", "Price",
-                   on(h, [](vx_GameController& c) { c.OnFillLetterBtnClick(); }), &price);
+                   bound(h, [](vx_GameController& c) { c.OnFillLetterBtnClick(); }), &price);
     auto* fillTag = fillButton->addComponent<vx_FillLetterButton>();
     fillTag->priceText = price;
     fillTag->priceTips = price->object().parent();
@@ -262,13 +259,13 @@ void buildHelps(engine::World& w, Object* canvas, vx_GameController& control, co
 
     Object* count = helpButton(
         w, "LetterCount", canvas, {-kSideButtonX, kWheelY + 340}, look, "123", "LeftCountPrice",
-        on(h, [](vx_GameController& c) { c.OnLetterCountBtnClick(); }), &price);
+        bound(h, [](vx_GameController& c) { c.OnLetterCountBtnClick(); }), &price);
     count->setActive(false);
     control.LetterCountBtn = count;
 
     Object* dictionary =
         roundButton(w, "Dictionary", canvas, {-kSideButtonX, kWheelY + 510}, look, "ABC",
-                    on(h, [](vx_GameController& c) { c.OnDictionaryBtnClick(); }));
+                    bound(h, [](vx_GameController& c) { c.OnDictionaryBtnClick(); }));
     dictionary->setActive(false);
     control.DictionaryBtn = dictionary->getComponent<engine::Button>();
 }
@@ -294,7 +291,7 @@ void buildHintPicker(engine::World& w, Object* canvas, vx_GameController& contro
         });
     dialog->confirmButton =
         textButton(w, "Confirm", picker, {200, kWheelY}, {320, 110}, look, "OK",
-                   on(h, [](vx_GameController& c) { c.OnSelectHintDialogOkClick(); }));
+                   bound(h, [](vx_GameController& c) { c.OnSelectHintDialogOkClick(); }));
     if (vx_GameBoard* board = control.gameBoard.get()) {
         dialog->gameBoard = &board->object();
         dialog->gameBoardParent = board->object().parent();
@@ -325,7 +322,7 @@ void buildPanels(engine::World& w, Object* canvas, vx_GameController& control,
         if (vx_PauseAnds* d = p.get()) d->Home();
     });
     textButton(w, "AskFriend", pauseObject, {0, -240}, {480, 120}, look, "Ask a friend",
-               on(h, [](vx_GameController& c) { c.OnAskFriendBtnClcik(); }));
+               bound(h, [](vx_GameController& c) { c.OnAskFriendBtnClcik(); }));
     control.pause = pause;
 
     Object* bonusPanel = panel(w, "BonusWordsPanel", dialogs, {760, 760}, look);

@@ -224,27 +224,23 @@ void Image::populateMesh(Mesh& out) {
     if (fillAmount_ < 0.001f) return;
     float x0 = r.xMin(), y0 = r.yMin(), x1 = r.xMax(), y1 = r.yMax();
     float u0 = uv0.x, v0 = uv0.y, u1 = uv1.x, v1 = uv1.y;
-    if (fillMethod_ == FillMethod::Horizontal) {
-        float fx = (x1 - x0) * fillAmount_, fu = (u1 - u0) * fillAmount_;
+    // A linear fill keeps its share of one axis, on screen and in the texture, from the origin's
+    // end (origin 1 is the far end).
+    auto cut = [this](float& p0, float& p1, float& t0, float& t1) {
+        const float fp = (p1 - p0) * fillAmount_, ft = (t1 - t0) * fillAmount_;
         if (fillOrigin_ == 1) {
-            x0 = x1 - fx;
-            u0 = u1 - fu;
+            p0 = p1 - fp;
+            t0 = t1 - ft;
         } else {
-            x1 = x0 + fx;
-            u1 = u0 + fu;
+            p1 = p0 + fp;
+            t1 = t0 + ft;
         }
-        addQuad(out, box(x0, y0, x1, y1), box(u0, v0, u1, v1), c);
-        return;
-    }
-    if (fillMethod_ == FillMethod::Vertical) {
-        float fy = (y1 - y0) * fillAmount_, fv = (v1 - v0) * fillAmount_;
-        if (fillOrigin_ == 1) {
-            y0 = y1 - fy;
-            v0 = v1 - fv;
-        } else {
-            y1 = y0 + fy;
-            v1 = v0 + fv;
-        }
+    };
+    if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) {
+        if (fillMethod_ == FillMethod::Horizontal)
+            cut(x0, x1, u0, u1);
+        else
+            cut(y0, y1, v0, v1);
         addQuad(out, box(x0, y0, x1, y1), box(u0, v0, u1, v1), c);
         return;
     }

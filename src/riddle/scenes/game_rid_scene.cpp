@@ -6,6 +6,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "frame/scenes/bound_handler.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_art.h"
 #include "frame/sound/play_sound.h"
@@ -35,12 +36,7 @@ constexpr float kFooterLift = kBannerStrip - 20;
 
 using frame::scenes::edgeLine;
 
-template <typename Fn>
-std::function<void()> on(engine::Handle<GameControl> control, Fn fn) {
-    return [control, fn] {
-        if (GameControl* c = control.get()) fn(*c);
-    };
-}
+using frame::scenes::bound;
 
 void buildTestPanel(engine::World& w, Object* header, const RiddleLook& look) {
     Object* panelObject = uiObject(w, "JumpLevel_Rid", header, {330, -310}, {380, 150});
@@ -87,14 +83,14 @@ void buildGameScene(engine::World& w, Theme theme) {
     control->UIC = ui;
     Object* header = edgeLine(w, "Header", ui, 1);
     button(w, "Back", header, {-455, -80}, {120, 110}, look.button, "<", 64, look.buttonText,
-           on(h, [](GameControl& c) { c.Back(); }));
+           bound(h, [](GameControl& c) { c.Back(); }));
     button(w, "Help", header, {-320, -80}, {110, 110}, look.button, "?", 64, look.buttonText,
-           on(h, [](GameControl& c) { c.ydbtn(); }));
+           bound(h, [](GameControl& c) { c.ydbtn(); }));
     control->titleObj = label(w, "Title", header, {0, -70}, {500, 100}, "", 70, look.title);
     control->GuanTitleobj = label(w, "Level", header, {0, -150}, {400, 60}, "", 44, look.subtitle);
     engine::Button* shop =
         button(w, "Shop", header, {430, -80}, {170, 110}, look.hintButton, "SHOP", 42,
-               look.buttonText, on(h, [](GameControl& c) { c.OnShopBtnClick(true); }));
+               look.buttonText, bound(h, [](GameControl& c) { c.OnShopBtnClick(true); }));
     shop->object().setActive(false);
     control->schengbtn = &shop->object();
     // Where the shop button is; it hides itself when no offer runs, and the shop shows instead.
@@ -136,7 +132,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     engine::Image* resetImage = picture(w, "Reset", footer, {-360, 120}, {140, 155}, resetNormal);
     resetImage->setRaycastTarget(true);
     resetImage->object().addComponent<engine::Button>()->onClick.addPersistentListener(
-        on(h, [](GameControl& c) { c.Reatset(); }));
+        bound(h, [](GameControl& c) { c.Reatset(); }));
     picture(w, "Icon", &resetImage->object(), {0, 7}, {86, 86}, turnBackSprite(), look.buttonText);
     label(w, "ResetCaption", footer, {-200, 126}, {150, 60}, "RESET", 40, look.title, true,
           engine::TextAnchor::MiddleLeft);
@@ -154,7 +150,7 @@ void buildGameScene(engine::World& w, Theme theme) {
 
     engine::Button* hint = button(w, "Hint", footer, {230, 110}, {440, 130}, look.hintButton,
                                   theme == Theme::Ocean ? "HINT" : "", 56, look.buttonText,
-                                  on(h, [](GameControl& c) { c.Hint(); }));
+                                  bound(h, [](GameControl& c) { c.Hint(); }));
     control->hintbtn = &hint->object();
     engine::Text* balance = nullptr;
     if (theme == Theme::Ocean) {

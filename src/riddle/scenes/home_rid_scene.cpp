@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/scenes/bound_handler.h"
 #include "frame/scenes/startup_art.h"
 #include "riddle/scenes/riddle_menu_art.h"
 #include "riddle/scenes/riddle_menu_pieces.h"
@@ -15,12 +16,7 @@ namespace riddle::scenes {
 
 namespace {
 
-template <typename Fn>
-std::function<void()> on(engine::Handle<StartControl> control, Fn fn) {
-    return [control, fn] {
-        if (StartControl* c = control.get()) fn(*c);
-    };
-}
+using frame::scenes::bound;
 
 }  // namespace
 
@@ -30,13 +26,14 @@ void buildHomeScene(engine::World& w, Theme theme) {
     auto* control = w.createObject("StartControl")->addComponent<StartControl>();
     engine::Handle<StartControl> h(control);
 
-    MenuHeader top = menuHeader(w, canvas, look, "", on(h, [](StartControl& c) { c.backbtn(); }));
+    MenuHeader top =
+        menuHeader(w, canvas, look, "", bound(h, [](StartControl& c) { c.backbtn(); }));
     engine::Button* settings =
         button(w, "Setting", top.header, {-320, -80}, {110, 110}, look.button, "", 0,
-               look.buttonText, on(h, [](StartControl& c) { c.OnSettingBtnClick(); }));
+               look.buttonText, bound(h, [](StartControl& c) { c.OnSettingBtnClick(); }));
     picture(w, "Icon", &settings->object(), {0, 5}, {76, 76}, gearSprite(), look.buttonText);
     button(w, "Shop", top.header, {430, -80}, {170, 110}, look.hintButton, "SHOP", 42,
-           look.buttonText, on(h, [](StartControl& c) { c.OnShopBtnClick(); }));
+           look.buttonText, bound(h, [](StartControl& c) { c.OnShopBtnClick(); }));
     label(w, "Name", top.header, {0, -280}, {900, 180}, "RIDDLE", 150, look.title);
 
     engine::Object* middle = uiObject(w, "Middle", canvas, {0, 60}, {1080, 900});
@@ -50,7 +47,7 @@ void buildHomeScene(engine::World& w, Theme theme) {
 
     engine::Object* footer = frame::scenes::edgeLine(w, "Footer", canvas, 0);
     button(w, "Play", footer, {0, kBannerStrip + 150}, {600, 170}, look.hintButton, "PLAY", 80,
-           look.buttonText, on(h, [](StartControl& c) { c.selectLevel(); }));
+           look.buttonText, bound(h, [](StartControl& c) { c.selectLevel(); }));
 
     control->zhengPanl = menuMask(w, canvas, theme);
 }

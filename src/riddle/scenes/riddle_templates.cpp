@@ -9,6 +9,7 @@
 #include "engine/ui/particles.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "frame/scenes/burst_particles.h"
 #include "frame/sound/play_sound.h"
 #include "frame/sound/sound_clips.h"
 #include "frame/widgets/circle.h"
@@ -62,25 +63,15 @@ Object* buildBlock(engine::World& w, Object* parent, Theme theme) {
     letter->addComponent<LetterFit>()->share = 0.58f;
     block->vtext = text;
 
-    Object* burst = uiObject(w, "Burst", root, {0, 0}, {10, 10});
-    auto* particles = burst->addComponent<engine::ParticleSystem>();
-    particles->setSprite(discSprite(0.6f));
-    particles->setRaycastTarget(false);
+    auto* particles = frame::scenes::burstParticles(w, "Burst", root, discSprite(0.6f), look.burst);
     auto& s = particles->settings;
-    s.playOnAwake = false;
-    s.looping = false;
     s.duration = 0.1f;
-    s.rateOverTime = 0;
     s.startLifetime = {0.35f, 0.7f};
     s.startSpeed = {160, 420};
     s.startSize = {14, 30};
-    s.startColor = look.burst;
-    s.startColorMax = engine::Color::white();
     s.gravity = {0, -500};
     s.maxParticles = 40;
     s.shapeRadius = 30;
-    s.endSize = 0.2f;
-    s.endColor = engine::Color::white().withAlpha(0);
     block->liziobj = particles;
     return root;
 }

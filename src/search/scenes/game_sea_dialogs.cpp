@@ -7,6 +7,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "frame/scenes/bound_handler.h"
 #include "frame/scenes/startup_art.h"
 #include "search/hint_panel.h"
 #include "search/scenes/game_sea_look.h"
@@ -25,12 +26,7 @@ using engine::Vec2;
 namespace fs = frame::scenes;
 namespace ss = services::scenes;
 
-template <typename D, typename Fn>
-std::function<void()> on(engine::Handle<D> dialog, Fn fn) {
-    return [dialog, fn] {
-        if (D* d = dialog.get()) fn(*d);
-    };
-}
+using frame::scenes::bound;
 
 Object* buildFinish(engine::World& w, Object* parent, Theme theme) {
     const ss::PanelLook& look = gameSeaLook(theme).panel;
@@ -49,9 +45,9 @@ Object* buildFinish(engine::World& w, Object* parent, Theme theme) {
     ss::text(w, "TimeCaption", body, {0, -20}, {500, 60}, "TIME", 40, look.quietText);
     win->time = ss::text(w, "Time", body, {0, -90}, {500, 100}, "00:00", 80, look.title);
     ss::textButton(w, "Home", body, {-200, -300}, {320, 130}, look.button, "HOME", 54,
-                   look.buttonText, on(self, [](UIWin& d) { d.onBtnClick(true); }));
+                   look.buttonText, bound(self, [](UIWin& d) { d.onBtnClick(true); }));
     ss::textButton(w, "Next", body, {200, -300}, {320, 130}, look.accent, "NEXT", 54,
-                   look.accentText, on(self, [](UIWin& d) { d.onBtnClick(false); }));
+                   look.accentText, bound(self, [](UIWin& d) { d.onBtnClick(false); }));
     return root;
 }
 
@@ -62,9 +58,9 @@ Object* buildPause(engine::World& w, Object* parent, Theme theme) {
     engine::Handle<UIPause> self(pause);
     Object* body = ss::dialogBody(w, root, look, {800, 660}, "PAUSED");
     ss::textButton(w, "Continue", body, {0, 20}, {460, 130}, look.accent, "CONTINUE", 54,
-                   look.accentText, on(self, [](UIPause& d) { d.OnContinueBtnClick(); }));
+                   look.accentText, bound(self, [](UIPause& d) { d.OnContinueBtnClick(); }));
     ss::textButton(w, "Home", body, {0, -160}, {460, 120}, look.button, "HOME", 50, look.buttonText,
-                   on(self, [](UIPause& d) { d.OnHomeBtnClick(); }));
+                   bound(self, [](UIPause& d) { d.OnHomeBtnClick(); }));
     return root;
 }
 
@@ -86,7 +82,7 @@ Object* buildHintPanel(engine::World& w, Object* parent, Theme theme) {
     column->setSpacing(6);
     hint->Content = content;
     hint->itemTemplate = hintItemPath(theme);
-    ss::closeButton(w, body, look, on(self, [](HintPanel& d) { d.OnCloseBtnClick(); }));
+    ss::closeButton(w, body, look, bound(self, [](HintPanel& d) { d.OnCloseBtnClick(); }));
     return root;
 }
 
@@ -110,9 +106,9 @@ Object* buildSetting(engine::World& w, Object* parent, Theme theme) {
     engine::Handle<UISettingDialog> self(setting);
     Object* body = ss::dialogBody(w, root, look, {900, 1160}, "SETTINGS");
 
-    engine::Button* sound =
-        ss::textButton(w, "Sound", body, {0, 300}, {600, 130}, look.button, "SOUND", 54,
-                       look.buttonText, on(self, [](UISettingDialog& d) { d.OnSoundBtnClick(); }));
+    engine::Button* sound = ss::textButton(
+        w, "Sound", body, {0, 300}, {600, 130}, look.button, "SOUND", 54, look.buttonText,
+        bound(self, [](UISettingDialog& d) { d.OnSoundBtnClick(); }));
     Object* mark = fs::uiObject(w, "SoundOn", &sound->object(), {230, 0}, {80, 80});
     fs::image(mark, fs::art::checkMark(), look.accent);
     setting->SoundImage = mark;
@@ -142,7 +138,7 @@ Object* buildSetting(engine::World& w, Object* parent, Theme theme) {
                                     {kItem * (static_cast<float>(i) + 0.5f), 0}, {kItem - 10, 140},
                                     {0, 0.5f}, {0, 0.5f});
         fs::plateImage(w, cell, look.row, look.panelEdge, 2, 30);
-        fs::makeButton(cell, on(self, [language = item.language](UISettingDialog& d) {
+        fs::makeButton(cell, bound(self, [language = item.language](UISettingDialog& d) {
                            d.OnLanguageBtnClick(language);
                        }));
         ss::text(w, "Name", cell, {0, -30}, {kItem - 16, 60}, item.name, 28, look.text);
@@ -153,10 +149,11 @@ Object* buildSetting(engine::World& w, Object* parent, Theme theme) {
     }
 
     ss::textButton(w, "Rate", body, {-170, -170}, {300, 120}, look.button, "RATE", 48,
-                   look.buttonText, on(self, [](UISettingDialog& d) { d.OnRateBtnClick(); }));
+                   look.buttonText, bound(self, [](UISettingDialog& d) { d.OnRateBtnClick(); }));
     ss::textButton(w, "FeedBack", body, {170, -170}, {300, 120}, look.button, "FEEDBACK", 42,
-                   look.buttonText, on(self, [](UISettingDialog& d) { d.OnFeedBackBtnClick(); }));
-    ss::closeButton(w, body, look, on(self, [](UISettingDialog& d) { d.OnCloseBtnClick(); }));
+                   look.buttonText,
+                   bound(self, [](UISettingDialog& d) { d.OnFeedBackBtnClick(); }));
+    ss::closeButton(w, body, look, bound(self, [](UISettingDialog& d) { d.OnCloseBtnClick(); }));
     return root;
 }
 

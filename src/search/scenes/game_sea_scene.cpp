@@ -11,6 +11,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "frame/scenes/bound_handler.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_art.h"
 #include "frame/sound/play_sound.h"
@@ -38,12 +39,7 @@ constexpr Vec2 kTargetWords{1000, 300};
 // The banner advert's strip along the bottom edge, which the word list keeps clear of.
 constexpr float kBannerStrip = 150;
 
-template <typename Fn>
-std::function<void()> on(engine::Handle<UIGame> game, Fn fn) {
-    return [game, fn] {
-        if (UIGame* g = game.get()) fn(*g);
-    };
-}
+using frame::scenes::bound;
 
 engine::Button* roundButton(engine::World& w, const std::string& name, Object* parent, Vec2 at,
                             Vec2 size, engine::Color colour, const std::string& text, int fontSize,
@@ -72,9 +68,9 @@ void buildTestControls(engine::World& w, Object* header, engine::Handle<UIGame> 
                        const GameSeaLook& look) {
     Object* test = fs::uiObject(w, "TestObjs", header, {0, -90}, {440, 100});
     roundButton(w, "AutoAnswer", test, {-110, 0}, {200, 90}, look.shopButton, "ANSWER", 34,
-                look.buttonText, on(game, [](UIGame& g) { g.autoAnswer(); }));
+                look.buttonText, bound(game, [](UIGame& g) { g.autoAnswer(); }));
     roundButton(w, "AutoWin", test, {110, 0}, {200, 90}, look.shopButton, "WIN", 34,
-                look.buttonText, on(game, [](UIGame& g) { g.autoWin(); }));
+                look.buttonText, bound(game, [](UIGame& g) { g.autoWin(); }));
 }
 
 }  // namespace
@@ -101,10 +97,10 @@ void buildGameScene(engine::World& w, Theme theme) {
     // --- top: pause, hint with the balance, then the clock, found count and best time
     Object* header = fs::edgeLine(w, "gameHeader", view, 1);
     roundButton(w, "Pause", header, {-440, -90}, {150, 110}, look.pauseButton, "II", 56,
-                look.buttonText, on(h, [](UIGame& g) { g.OnPauseBtnClick(); }));
+                look.buttonText, bound(h, [](UIGame& g) { g.OnPauseBtnClick(); }));
     engine::Button* hint =
         roundButton(w, "Hint", header, {380, -90}, {270, 110}, look.hintButton, "HINT", 46,
-                    look.buttonText, on(h, [](UIGame& g) { g.OnHintBtnClick(); }));
+                    look.buttonText, bound(h, [](UIGame& g) { g.OnHintBtnClick(); }));
     engine::RectTransform::of(*hint->object().find("Label")).setOffsetMax({-90, 0});
     Object* badge = fs::uiObject(w, "Badge", &hint->object(), {85, 0}, {90, 90});
     fs::image(badge, fs::art::disc(), look.buttonText.withAlpha(0.3f));
@@ -187,7 +183,7 @@ void buildGameScene(engine::World& w, Theme theme) {
     grid->setConstraintCount(3);
     grid->setChildAlignment(engine::TextAnchor::UpperCenter);
     roundButton(w, "Shop", bottom, {0, kBannerStrip + 10}, {260, 84}, look.shopButton, "SHOP", 40,
-                look.buttonText, on(h, [](UIGame& g) { g.OnShopBtnClick(); }));
+                look.buttonText, bound(h, [](UIGame& g) { g.OnShopBtnClick(); }));
 
     game->zhepanl = w.instantiate(fs::maskPanelPath(theme), view);
 }

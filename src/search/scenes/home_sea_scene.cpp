@@ -7,6 +7,7 @@
 #include "engine/ui/drawn_sprite.h"
 #include "engine/ui/raster.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/scenes/bound_handler.h"
 #include "frame/scenes/dialog_pieces.h"
 #include "frame/scenes/startup_art.h"
 #include "frame/sound/play_sound.h"
@@ -40,12 +41,7 @@ engine::SpritePtr ringSprite() {
     });
 }
 
-template <typename Fn>
-std::function<void()> on(engine::Handle<UIMain> home, Fn fn) {
-    return [home, fn] {
-        if (UIMain* h = home.get()) fn(*h);
-    };
-}
+using frame::scenes::bound;
 
 void buildRing(engine::World& w, Object* canvas, UIMain& home, Theme theme) {
     const StartupStyle& style = startupStyle(theme);
@@ -132,11 +128,11 @@ void buildHomeScene(engine::World& w, Theme theme) {
 
     Object* header = edgeLine(w, "Header", canvas, 1);
     makeButton(roundButton(w, "Back", header, {-440, -120}, "<", theme),
-               on(h, [](UIMain& m) { m.backbtn(); }));
+               bound(h, [](UIMain& m) { m.backbtn(); }));
     makeButton(roundButton(w, "Setting", header, {270, -120}, "...", theme),
-               on(h, [](UIMain& m) { m.OnSettingBtnClick(); }));
+               bound(h, [](UIMain& m) { m.OnSettingBtnClick(); }));
     makeButton(roundButton(w, "Shop", header, {440, -120}, "+", theme),
-               on(h, [](UIMain& m) { m.OnShopBtnClick(); }));
+               bound(h, [](UIMain& m) { m.OnShopBtnClick(); }));
     shadowedLabel(w, "Title", canvas, {0, 690}, {1000, 150}, "Word Search", 112, style.title,
                   style.titleShadow);
 
@@ -146,7 +142,7 @@ void buildHomeScene(engine::World& w, Theme theme) {
     Object* footer = edgeLine(w, "Footer", canvas, 0);
     Object* play = uiObject(w, "Play", footer, {0, 300}, {600, 180});
     plateImage(w, play, style.button, style.cardEdge, 0, 44);
-    makeButton(play, on(h, [](UIMain& m) { m.play(); }));
+    makeButton(play, bound(h, [](UIMain& m) { m.play(); }));
     label(fill(w, "Label", play), "PLAY", 84, style.buttonText, engine::TextAnchor::MiddleCenter,
           engine::FontStyle::Bold);
 
