@@ -1,9 +1,12 @@
 #include "engine/render/screen_image.h"
 
+#include <atomic>
+#include <string>
 #include <system_error>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -83,8 +86,11 @@ bool saveScreenPng(const ScreenImage& image, const std::filesystem::path& path) 
     if (!usable(image, "save")) return false;
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    // A name of its own per process and call, so two programs saving one picture at once each
+    // finish with a whole file instead of renaming the other's half-written one.
+    static std::atomic<unsigned> saves{0};
     std::filesystem::path temp = path;
-    temp += ".tmp";
+    temp += "." + std::to_string(::getpid()) + "." + std::to_string(saves++) + ".tmp";
     SDL_Surface* surface = wrap(image);
     bool ok = surface && IMG_SavePNG(surface, temp.c_str()) == 0;
     if (surface) SDL_FreeSurface(surface);
