@@ -16,6 +16,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "frame/scenes/startup_art.h"
 
 namespace frame::scenes {
 
@@ -134,15 +135,6 @@ Object* uiObject(engine::World& world, const char* name, Object* parent, Vec2 an
     rect.setAnchoredPosition(position);
     rect.setSizeDelta(size);
     return o;
-}
-
-engine::Image* image(Object* o, engine::SpritePtr sprite, Color colour, bool sliced) {
-    auto* img = o->addComponent<engine::Image>();
-    img->setSprite(std::move(sprite));
-    img->setColor(colour);
-    if (sliced) img->setType(engine::Image::Type::Sliced);
-    img->setRaycastTarget(false);
-    return img;
 }
 
 engine::Text* label(Object* o, const std::string& text, int size, Color colour) {
