@@ -158,6 +158,8 @@ Difference compare(const std::uint64_t* now, const SDL_Rect* nowBounds, std::siz
 // one, and every command drawn costs a little for itself, however small.
 constexpr long kCopyShare = 4;
 constexpr long kPerCommand = 256;
+// The frames an underlay made for changes that go on is counted to serve.
+constexpr long kLasting = 4;
 
 }  // namespace
 
@@ -219,6 +221,8 @@ StaticLayer::Plan StaticLayer::plan(const DrawList& list, Color background, int 
     sign(list, background);
     Plan plan;
     // A new background or size changes every signature, and so draws the frame whole.
+    const std::size_t changedBefore = changedAbove_;
+    changedAbove_ = 0;
     if (!valid_ || seed_ != previousSeed_) return plan;
     const std::size_t n = current_.size(), m = previous_.size();
     const SDL_Rect screen{0, 0, width_, height_};
@@ -238,7 +242,8 @@ StaticLayer::Plan StaticLayer::plan(const DrawList& list, Color background, int 
     const long dirty = dirtyCost(d.region, n);
     const long whole = area(screen) / kCopyShare + wholeCost_[n];
     if (whole < dirty) plan.whole = true;
-    planUnder(plan, d.head, d.tail, std::min(dirty, whole));
+    planUnder(plan, d.head, d.tail, changedBefore, std::min(dirty, whole));
+    changedAbove_ = d.head;
     return plan;
 }
 
@@ -254,7 +259,8 @@ long StaticLayer::dirtyCost(const DirtyRegion& within, std::size_t count) const 
     return cost;
 }
 
-void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail, long best) {
+void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
+                            std::size_t changedBefore, long best) {
     if (underUnsupported_) return;
     const std::size_t n = current_.size();
     const SDL_Rect screen{0, 0, width_, height_};
@@ -285,13 +291,14 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail, long
         if (from == 0) continue;
         // Copied into the layer, with everything from there on drawn whole over it.
         const long over = copy + wholeCost_[n] - wholeCost_[from];
-        // Bringing the underlay up to date below a change that covers the screen pays for itself
-        // over the frames after, while the change goes on (a mask fading): it may cost up to two
-        // screen copies more than the cheapest way now.
-        const long credit = from < n && covers(from) ? 2 * copy : 0;
-        if (over - credit >= best) continue;
+        if (over >= best) continue;
+        // An underlay brought up to date below changes that go on, frame after frame (a mask
+        // fading, a win's leaves flying in), serves the frames after as well: only a share of
+        // what bringing it up to date costs counts now. Those are the changes that begin with a
+        // command covering the screen, or where the last frame's began too.
+        const bool lasting = from <= head && (covers(from) || from <= changedBefore);
         auto consider = [&](long update, bool whole, bool fromLayer, const DirtyRegion& dirty) {
-            const long cost = over + update - (update > 0 ? credit : 0);
+            const long cost = over + (lasting ? update / kLasting : update);
             if (cost >= best) return;
             best = cost;
             chosen = {from, whole, fromLayer, dirty};
@@ -361,6 +368,7 @@ void StaticLayer::redrawNext(std::size_t command) {
 
 void StaticLayer::drop() {
     valid_ = false;
+    changedAbove_ = 0;
     underValid_ = false;
     previous_.clear();
     previousBounds_.clear();

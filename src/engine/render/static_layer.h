@@ -68,8 +68,10 @@ public:
 private:
     void sign(const DrawList& list, Color background);
     // Where a whole frame starts over the underlay, and what of the underlay to draw first, if
-    // that costs less than `best`; the changes lie from `head` to `tail` from the end.
-    void planUnder(Plan& plan, std::size_t head, std::size_t tail, long best);
+    // that costs less than `best`; the changes lie from `head` to `tail` from the end, and the
+    // last frame's from `changedBefore` on (0 when it had none).
+    void planUnder(Plan& plan, std::size_t head, std::size_t tail, std::size_t changedBefore,
+                   long best);
     // What drawing the first `count` commands again within the rectangle costs.
     long dirtyCost(const DirtyRegion& within, std::size_t count) const;
 
@@ -81,7 +83,8 @@ private:
     std::uint64_t seed_ = 0, previousSeed_ = 0;  // the background and the size
     std::vector<std::uint64_t> current_, previous_;
     std::vector<SDL_Rect> bounds_, previousBounds_;
-    std::vector<long> wholeCost_;  // what drawing the commands before each one whole costs
+    std::vector<long> wholeCost_;   // what drawing the commands before each one whole costs
+    std::size_t changedAbove_ = 0;  // the first command the last frame changed; 0 when none
     SDL_Texture* under_ = nullptr;
     bool underUnsupported_ = false;
     bool underValid_ = false;
