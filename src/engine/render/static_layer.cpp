@@ -220,9 +220,9 @@ StaticLayer::Plan StaticLayer::plan(const DrawList& list, Color background, int 
     }
     sign(list, background);
     Plan plan;
-    // A new background or size changes every signature, and so draws the frame whole.
     const std::size_t changedBefore = changedAbove_;
     changedAbove_ = 0;
+    // A new background or size changes every signature, and so draws the frame whole.
     if (!valid_ || seed_ != previousSeed_) return plan;
     const std::size_t n = current_.size(), m = previous_.size();
     const SDL_Rect screen{0, 0, width_, height_};

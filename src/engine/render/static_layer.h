@@ -4,8 +4,8 @@
 // dialog costs its own pixels, and backgrounds, gradients, panels and frames are drawn once and
 // copied in one opaque blit each frame until one of them changes. Each draw command is signed by
 // what it draws (vertices, texture, text, clip) and bounded on the screen; the commands that
-// differ from the last frame's, where they were and where they are, make the rectangle, and
-// every command that reaches into it is drawn again, clipped to it.
+// differ from the last frame's, where they were and where they are, make the region (a few
+// rectangles), and every command that reaches into one of them is drawn again, clipped to it.
 // When drawing the changes again costs about as much as the whole frame, as a dialog's
 // full-screen mask fading does, the commands below the changes (or below a change that covers most
 // of the screen) are kept in a second texture, the underlay: such a frame copies the underlay and
@@ -72,7 +72,7 @@ private:
     // last frame's from `changedBefore` on (0 when it had none).
     void planUnder(Plan& plan, std::size_t head, std::size_t tail, std::size_t changedBefore,
                    long best);
-    // What drawing the first `count` commands again within the rectangle costs.
+    // What drawing the first `count` commands again within the region costs.
     long dirtyCost(const DirtyRegion& within, std::size_t count) const;
 
     SDL_Renderer* renderer_;
