@@ -387,6 +387,60 @@ void BM_RiddleDialogsComingAndGoing(benchmark::State& state) {
 }
 BENCHMARK(BM_RiddleDialogsComingAndGoing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A dialog coming up over a screen that has changed since the last one went: a tap lights a block
+// of the 6 x 6 board and its release shakes it back (a one-letter word is wrong), then each of the
+// Riddle dialogs in turn opens, half a second after the release (the board settled again) or two
+// frames after it (still shaking), stays up for half a second and closes. "first_ms" is the
+// dialogs' first frames once each has been up before, "first_worst_ms" the worst of them and
+// "cold_first_ms" the worst of each dialog's very first showing (its pictures and words drawn for
+// the first time); "draw_ms" and "worst_draw_ms" are all frames. Arguments: the theme and when the
+// dialog opens (0 settled, 1 shaking).
+void BM_RiddleDialogAfterBoardChange(benchmark::State& state) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    if (!screen.openRiddleLevel(480)) return state.SkipWithError("the level screen did not open");
+    screen.step(1);
+    screen.resetDrawTime();
+    engine::Input& input = screen.engine().input();
+    const int opens = state.range(1) ? 5 : 33;
+    int frame = 0, firsts = 0;
+    double worst = 0, first = 0, firstWorst = 0, cold = 0;
+    for (auto _ : state) {
+        const int phase = frame % 100, cycle = frame / 100;
+        const engine::Vec2 block = screen.riddleBlock(cycle % 6, 1 + cycle / 6 % 4);
+        if (phase == 0) {
+            input.pointerMove(block);
+            input.pointerDown(block);
+        }
+        if (phase == 3) input.pointerUp(block);
+        if (phase == opens) DialogManager::Show(kRiddleDialogs[1 + cycle % 3]);
+        if (phase == opens + 30) DialogManager::CloseCurrent();
+        const double before = screen.drawSeconds();
+        screen.frame();
+        const double took = screen.drawSeconds() - before;
+        worst = std::max(worst, took);
+        if (phase == opens && cycle < 3) cold = std::max(cold, took);
+        if (phase == opens && cycle >= 3) {
+            first += took;
+            firstWorst = std::max(firstWorst, took);
+            ++firsts;
+        }
+        ++frame;
+    }
+    state.SetLabel(std::string(themeName(theme)) + (state.range(1) ? " shaking" : " settled"));
+    state.counters["draw_ms"] = screen.drawSeconds() * 1000 / static_cast<double>(frame);
+    state.counters["worst_draw_ms"] = worst * 1000;
+    state.counters["first_ms"] = firsts ? first * 1000 / firsts : 0;
+    state.counters["first_worst_ms"] = firstWorst * 1000;
+    state.counters["cold_first_ms"] = cold * 1000;
+}
+BENCHMARK(BM_RiddleDialogAfterBoardChange)
+    ->ArgNames({"theme", "opens"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(1200)
+    ->Unit(benchmark::kMillisecond);
+
 // The Search home, pack list and puzzle list with the English packs, after a second of each (the
 // home's ring has run round by then); arguments: the theme, the screen (0 the home, 1 the packs,
 // 2 the first pack's puzzles) and whether every frame is drawn whole.

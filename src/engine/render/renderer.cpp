@@ -181,16 +181,16 @@ void Renderer::draw() {
     SDL_Texture* under = plan.whole && plan.from > 0 ? layer_->underlay() : nullptr;
     if (under) {
         painter_->setTarget(under);
-        if (plan.underFromLayer) {
-            painter_->beginCovered();
-            painter_->copyOpaque(layer);
-        } else if (plan.underWhole) {
+        if (plan.underWhole) {
             painter_->begin(background_);
             drawCommands(0, plan.from, nullptr);
-        } else if (plan.underDirty.w > 0 && plan.underDirty.h > 0) {
+        } else {
             painter_->beginCovered();
-            painter_->clearRect(plan.underDirty, background_);
-            drawCommands(0, plan.from, &plan.underDirty);
+            if (plan.underFromLayer) painter_->copyOpaque(layer);
+            for (const SDL_Rect& r : plan.underDirty) {
+                painter_->clearRect(r, background_);
+                drawCommands(0, plan.from, &r);
+            }
         }
     }
     painter_->setTarget(layer);
@@ -201,10 +201,12 @@ void Renderer::draw() {
     } else if (plan.whole) {
         painter_->begin(background_);
         drawCommands(0, list_.commands.size(), nullptr);
-    } else if (plan.dirty.w > 0 && plan.dirty.h > 0) {
+    } else if (!plan.dirty.empty()) {
         painter_->beginCovered();
-        painter_->clearRect(plan.dirty, background_);
-        drawCommands(0, list_.commands.size(), &plan.dirty);
+        for (const SDL_Rect& r : plan.dirty) {
+            painter_->clearRect(r, background_);
+            drawCommands(0, list_.commands.size(), &r);
+        }
     }
     painter_->setTarget(nullptr);
     painter_->beginCovered();

@@ -87,25 +87,19 @@ SDL_Rect boundsOf(const DrawList& list, const DrawCommand& c, int height) {
     return {left, top, right - left, bottom - top};
 }
 
-void unite(SDL_Rect& into, const SDL_Rect& r) {
-    if (r.w <= 0 || r.h <= 0) return;
-    if (into.w <= 0 || into.h <= 0) {
-        into = r;
-        return;
-    }
-    SDL_UnionRect(&into, &r, &into);
-}
-
 long area(const SDL_Rect& r) {
     return r.w > 0 && r.h > 0 ? static_cast<long>(r.w) * r.h : 0;
 }
 
-// How two lists of commands differ: the commands that differ lie between the longest common run
-// from the top and the one from the bottom (commands put in or taken out shift the rest, which is
-// why both ends count), and the rectangle is where those were and where they are, on the screen.
+// How two lists of commands differ: what they have in common is found from both ends (commands
+// put in or taken out shift the rest, which is why both ends count) and, between, run by run: after
+// each run that differs, at the nearest place where the two go on alike again, whether the run was
+// changed in its place, put in or taken out. The region is where the commands outside what they
+// have in common were and are, on the screen. Commands in common, in the same order, draw the same
+// pixels over the same pixels, so every pixel outside the region comes out the same.
 struct Difference {
     std::size_t head = 0, tail = 0;
-    SDL_Rect rect{0, 0, 0, 0};
+    DirtyRegion region;
 };
 
 Difference compare(const std::uint64_t* now, const SDL_Rect* nowBounds, std::size_t n,
@@ -116,22 +110,56 @@ Difference compare(const std::uint64_t* now, const SDL_Rect* nowBounds, std::siz
     while (d.tail < n - d.head && d.tail < m - d.head &&
            now[n - 1 - d.tail] == before[m - 1 - d.tail])
         ++d.tail;
-    if (n == m) {
-        // Nothing put in or taken out: a command that signs the same in its place draws the same
-        // pixels, so only those that differ count. Two small changes far apart in draw order (a
-        // pulsing badge and a moving marker) then leave everything drawn between them alone.
-        for (std::size_t i = d.head; i < n - d.tail; ++i) {
-            if (now[i] == before[i]) continue;
-            unite(d.rect, nowBounds[i]);
-            unite(d.rect, beforeBounds[i]);
+    const std::size_t nowEnd = n - d.tail, beforeEnd = m - d.tail;
+    std::size_t i = d.head, j = d.head;
+    auto skipNow = [&](std::size_t to) {
+        for (; i < to; ++i) d.region.add(nowBounds[i]);
+    };
+    auto skipBefore = [&](std::size_t to) {
+        for (; j < to; ++j) d.region.add(beforeBounds[j]);
+    };
+    while (i < nowEnd && j < beforeEnd) {
+        if (now[i] == before[j]) {
+            ++i;
+            ++j;
+            continue;
         }
-    } else {
-        for (std::size_t i = d.head; i < n - d.tail; ++i) unite(d.rect, nowBounds[i]);
-        for (std::size_t i = d.head; i < m - d.tail; ++i) unite(d.rect, beforeBounds[i]);
+        // Each look a step further skips at least that many commands of one list: the walk stays
+        // linear in the lists' lengths.
+        for (std::size_t step = 1;; ++step) {
+            const bool nowOn = i + step < nowEnd, beforeOn = j + step < beforeEnd;
+            if (nowOn && beforeOn && now[i + step] == before[j + step]) {
+                skipNow(i + step);
+                skipBefore(j + step);
+                break;
+            }
+            if (nowOn && now[i + step] == before[j]) {
+                skipNow(i + step);
+                break;
+            }
+            if (beforeOn && now[i] == before[j + step]) {
+                skipBefore(j + step);
+                break;
+            }
+            if (!nowOn && !beforeOn) {
+                skipNow(nowEnd);
+                skipBefore(beforeEnd);
+                break;
+            }
+        }
     }
-    if (area(d.rect) > 0 && !SDL_IntersectRect(&d.rect, &screen, &d.rect)) d.rect = {};
+    skipNow(nowEnd);
+    skipBefore(beforeEnd);
+    d.region.clip(screen);
     return d;
 }
+
+// What drawing costs, in pixels of a blended command: an opaque copy or fill costs a fraction of
+// one, and every command drawn costs a little for itself, however small.
+constexpr long kCopyShare = 4;
+constexpr long kPerCommand = 256;
+// The frames an underlay made for changes that go on is counted to serve.
+constexpr long kLasting = 4;
 
 }  // namespace
 
@@ -192,58 +220,111 @@ StaticLayer::Plan StaticLayer::plan(const DrawList& list, Color background, int 
     }
     sign(list, background);
     Plan plan;
+    const std::size_t changedBefore = changedAbove_;
+    changedAbove_ = 0;
     // A new background or size changes every signature, and so draws the frame whole.
     if (!valid_ || seed_ != previousSeed_) return plan;
     const std::size_t n = current_.size(), m = previous_.size();
-    if (n == 0 && m == 0) {
-        plan.whole = false;
-        return plan;
-    }
     const SDL_Rect screen{0, 0, width_, height_};
     const Difference d = compare(current_.data(), bounds_.data(), n, previous_.data(),
                                  previousBounds_.data(), m, screen);
-    // Past half the screen, clipping every command to the rectangle saves little.
-    if (area(d.rect) * 2 > area(screen)) {
-        planUnder(plan, d.head, d.tail);
-        return plan;
-    }
     plan.whole = false;
-    plan.dirty = d.rect;
+    plan.dirty = d.region;
+    if (d.region.empty()) return plan;
+    // The cheapest of: the changed region drawn again in the layer, the frame drawn whole, or the
+    // frame drawn whole over the underlay from some command on.
+    wholeCost_.assign(1, 0);
+    for (const SDL_Rect& b : bounds_) {
+        SDL_Rect on;
+        const long cost = SDL_IntersectRect(&b, &screen, &on) ? area(on) + kPerCommand : 0;
+        wholeCost_.push_back(wholeCost_.back() + cost);
+    }
+    const long dirty = dirtyCost(d.region, n);
+    const long whole = area(screen) / kCopyShare + wholeCost_[n];
+    if (whole < dirty) plan.whole = true;
+    planUnder(plan, d.head, d.tail, changedBefore, std::min(dirty, whole));
+    changedAbove_ = d.head;
     return plan;
 }
 
-void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail) {
+long StaticLayer::dirtyCost(const DirtyRegion& within, std::size_t count) const {
+    long cost = 0;
+    for (const SDL_Rect& r : within) {
+        cost += area(r) / kCopyShare;
+        for (std::size_t i = 0; i < count; ++i) {
+            SDL_Rect on;
+            if (SDL_IntersectRect(&bounds_[i], &r, &on)) cost += area(on) + kPerCommand;
+        }
+    }
+    return cost;
+}
+
+void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
+                            std::size_t changedBefore, long best) {
     if (underUnsupported_) return;
     const std::size_t n = current_.size();
     const SDL_Rect screen{0, 0, width_, height_};
-    // The last change that covers most of the screen hides what lies below it; with none, the
-    // commands before the first change are what stays.
-    std::size_t from = head;
-    for (std::size_t i = n - tail; i-- > head;)
-        if (area(bounds_[i]) * 4 >= area(screen) * 3) {
-            from = i;
-            break;
-        }
-    // A dialog taken down shows again what the underlay holds.
-    if (underValid_ && underSeed_ == seed_) {
+    const long copy = area(screen) / kCopyShare;
+    const bool underKept = underValid_ && underSeed_ == seed_;
+    auto covers = [&](std::size_t i) { return area(bounds_[i]) * 4 >= area(screen) * 3; };
+    // Where the underlay may end: below the first change, or below a command that covers most of
+    // the screen among the changes (a dialog's mask, its panel); after what the underlay holds
+    // already (a dialog taken down shows it again), or after everything (all but what changed
+    // comes from the underlay).
+    std::vector<std::size_t> ends{head, n};
+    for (std::size_t i = head; i < n - tail; ++i)
+        if (covers(i)) ends.push_back(i);
+    if (underKept) {
         const std::size_t kept = std::min(n, underCommands_.size());
         std::size_t same = 0;
         while (same < kept && current_[same] == underCommands_[same]) ++same;
-        from = std::max(from, same);
+        ends.push_back(same);
     }
-    if (from == 0) return;
-    plan.from = from;
-    const Difference d = compare(current_.data(), bounds_.data(), from, underCommands_.data(),
-                                 underBounds_.data(), underCommands_.size(), screen);
-    // A dialog put up over the last frame leaves that whole frame below it, as the layer holds it.
-    plan.underFromLayer = from == previous_.size() && head == from;
-    plan.underWhole = !plan.underFromLayer &&
-                      (!underValid_ || underSeed_ != seed_ || area(d.rect) * 2 > area(screen));
-    plan.underDirty = plan.underFromLayer ? SDL_Rect{0, 0, 0, 0} : d.rect;
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    struct Choice {
+        std::size_t from = 0;
+        bool whole = false, fromLayer = false;
+        DirtyRegion dirty;
+    } chosen;
+    for (std::size_t from : ends) {
+        if (from == 0) continue;
+        // Copied into the layer, with everything from there on drawn whole over it.
+        const long over = copy + wholeCost_[n] - wholeCost_[from];
+        if (over >= best) continue;
+        // An underlay brought up to date below changes that go on, frame after frame (a mask
+        // fading, a win's leaves flying in), serves the frames after as well: only a share of
+        // what bringing it up to date costs counts now. Those are the changes that begin with a
+        // command covering the screen, or where the last frame's began too.
+        const bool lasting = from <= head && (covers(from) || from <= changedBefore);
+        auto consider = [&](long update, bool whole, bool fromLayer, const DirtyRegion& dirty) {
+            const long cost = over + (lasting ? update / kLasting : update);
+            if (cost >= best) return;
+            best = cost;
+            chosen = {from, whole, fromLayer, dirty};
+        };
+        consider(copy + wholeCost_[from], true, false, {});
+        // The last frame, as the layer holds it, is the screen below a dialog put up over it.
+        const Difference layer = compare(current_.data(), bounds_.data(), from, previous_.data(),
+                                         previousBounds_.data(), previous_.size(), screen);
+        consider(copy + dirtyCost(layer.region, from), false, true, layer.region);
+        if (underKept) {
+            const Difference under =
+                compare(current_.data(), bounds_.data(), from, underCommands_.data(),
+                        underBounds_.data(), underCommands_.size(), screen);
+            consider(dirtyCost(under.region, from), false, false, under.region);
+        }
+    }
+    if (chosen.from == 0) return;
+    plan.whole = true;
+    plan.from = chosen.from;
+    plan.underWhole = chosen.whole;
+    plan.underFromLayer = chosen.fromLayer;
+    plan.underDirty = chosen.dirty;
     underValid_ = true;
     underSeed_ = seed_;
-    underCommands_.assign(current_.begin(), current_.begin() + static_cast<long>(from));
-    underBounds_.assign(bounds_.begin(), bounds_.begin() + static_cast<long>(from));
+    underCommands_.assign(current_.begin(), current_.begin() + static_cast<long>(chosen.from));
+    underBounds_.assign(bounds_.begin(), bounds_.begin() + static_cast<long>(chosen.from));
 }
 
 SDL_Texture* StaticLayer::underlay() {
@@ -287,6 +368,7 @@ void StaticLayer::redrawNext(std::size_t command) {
 
 void StaticLayer::drop() {
     valid_ = false;
+    changedAbove_ = 0;
     underValid_ = false;
     previous_.clear();
     previousBounds_.clear();

@@ -4,18 +4,22 @@
 // dialog costs its own pixels, and backgrounds, gradients, panels and frames are drawn once and
 // copied in one opaque blit each frame until one of them changes. Each draw command is signed by
 // what it draws (vertices, texture, text, clip) and bounded on the screen; the commands that
-// differ from the last frame's, where they were and where they are, make the rectangle, and
-// every command that reaches into it is drawn again, clipped to it.
-// When the changes cover most of the screen, as a dialog's full-screen mask fading does, the
-// commands below the change that covers it (or below the first change, where none covers it) are
-// kept in a second texture, the underlay, kept up to date in the same way: such a frame copies
-// the underlay and draws whole only the commands from there on.
+// differ from the last frame's, where they were and where they are, make the region (a few
+// rectangles), and every command that reaches into one of them is drawn again, clipped to it.
+// When drawing the changes again costs about as much as the whole frame, as a dialog's
+// full-screen mask fading does, the commands below the changes (or below a change that covers most
+// of the screen) are kept in a second texture, the underlay: such a frame copies the underlay and
+// draws whole only the commands from there on. The underlay is brought up to date where it differs
+// from what it should hold, from itself or from the layer (the last frame is the screen below a
+// dialog that has just come up). Each frame is drawn the way that costs least by an estimate in
+// pixels.
 
 #include <cstdint>
 #include <vector>
 
 #include <SDL.h>
 
+#include "engine/render/dirty_region.h"
 #include "engine/ui/color.h"
 #include "engine/ui/draw_list.h"
 
@@ -29,18 +33,19 @@ public:
     StaticLayer& operator=(const StaticLayer&) = delete;
 
     // What to draw this frame into the layer before it is copied to the screen: everything
-    // (`whole`), or the commands that reach into `dirty` (pixels, y down), clipped to it; an
+    // (`whole`), or the commands that reach into each of `dirty`'s rectangles, clipped to it; an
     // empty `dirty` draws nothing.
     struct Plan {
         bool whole = true;
-        SDL_Rect dirty{0, 0, 0, 0};
+        DirtyRegion dirty;
         // With `whole` and `from` > 0: the first `from` commands come from the underlay, which is
-        // first drawn whole (`underWhole`) or where `underDirty` says; the rest are drawn whole
-        // over its copy.
+        // first drawn whole (`underWhole`), or made a copy of the layer (`underFromLayer`: the
+        // last frame) or kept, and then drawn again where `underDirty` says; the rest are drawn
+        // whole over its copy.
         std::size_t from = 0;
         bool underWhole = false;
-        bool underFromLayer = false;  // the last frame is the underlay: a copy of the layer
-        SDL_Rect underDirty{0, 0, 0, 0};
+        bool underFromLayer = false;
+        DirtyRegion underDirty;
     };
     // Signs and bounds the frame's commands and compares them with the last frame's.
     Plan plan(const DrawList& list, Color background, int width, int height);
@@ -62,8 +67,13 @@ public:
 
 private:
     void sign(const DrawList& list, Color background);
-    // Where a whole frame starts over the underlay, and what of the underlay to draw first.
-    void planUnder(Plan& plan, std::size_t head, std::size_t tail);
+    // Where a whole frame starts over the underlay, and what of the underlay to draw first, if
+    // that costs less than `best`; the changes lie from `head` to `tail` from the end, and the
+    // last frame's from `changedBefore` on (0 when it had none).
+    void planUnder(Plan& plan, std::size_t head, std::size_t tail, std::size_t changedBefore,
+                   long best);
+    // What drawing the first `count` commands again within the region costs.
+    long dirtyCost(const DirtyRegion& within, std::size_t count) const;
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
@@ -73,6 +83,8 @@ private:
     std::uint64_t seed_ = 0, previousSeed_ = 0;  // the background and the size
     std::vector<std::uint64_t> current_, previous_;
     std::vector<SDL_Rect> bounds_, previousBounds_;
+    std::vector<long> wholeCost_;   // what drawing the commands before each one whole costs
+    std::size_t changedAbove_ = 0;  // the first command the last frame changed; 0 when none
     SDL_Texture* under_ = nullptr;
     bool underUnsupported_ = false;
     bool underValid_ = false;

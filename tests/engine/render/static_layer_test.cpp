@@ -1,6 +1,10 @@
 // The static layer: a settled frame is copied from it, and every frame, settled or changed at any
 // depth, looks exactly as the same frame drawn whole.
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/drawn_sprite.h"
@@ -182,6 +186,127 @@ TEST_F(StaticLayerTest, AVeilFadingOverTheScreenDrawsOnlyItselfAndWhatIsAboveIt)
     }
     EXPECT_EQ(renderer_->commandsDrawn(), 2u);
     expectSameAsWhole("the veil fading over a new label");
+}
+
+// A dialog coming up and going over a screen that changes before it, or in the same frame: every
+// frame is compared with a second renderer that draws each frame whole, so the layer and the
+// underlay carry on from frame to frame as in play.
+class DialogOverChangedScreenTest : public StaticLayerTest {
+protected:
+    void SetUp() override {
+        StaticLayerTest::SetUp();
+        // A full-screen mask with a panel that grows past three quarters of the screen, and a
+        // banner drawn above it, as an advert's is.
+        veil_ = createUiObject(harness_->world(), "Veil", find("Canvas"));
+        RectTransform::of(*veil_).setAnchors({0, 0}, {1, 1});
+        RectTransform::of(*veil_).setSizeDelta({0, 0});
+        shade_ = veil_->addComponent<Image>();
+        panel_ = createUiObject(harness_->world(), "Panel", veil_);
+        RectTransform::of(*panel_).setAnchors({0.05f, 0.05f}, {0.95f, 0.95f});
+        RectTransform::of(*panel_).setSizeDelta({0, 0});
+        panel_->addComponent<Image>()->setColor(Color::bytes(250, 240, 200));
+        Object* words = createUiObject(harness_->world(), "Words", panel_);
+        RectTransform::of(*words).setSizeDelta({300, 80});
+        words->addComponent<Text>()->setText("Shop");
+        veil_->setActive(false);
+        Object* banner = createUiObject(harness_->world(), "Banner", find("Canvas"));
+        RectTransform::of(*banner).setAnchors({0, 0}, {1, 0});
+        RectTransform::of(*banner).setPivot({0.5f, 0});
+        RectTransform::of(*banner).setSizeDelta({0, 80});
+        banner->addComponent<Image>()->setColor(Color::bytes(60, 60, 70));
+        whole_ = enginetest::phoneRenderer(harness_->engine(), *ui_);
+        whole_->setStaticLayer(false);
+        harness_->step(0.1);
+    }
+    void TearDown() override {
+        whole_.reset();
+        StaticLayerTest::TearDown();
+    }
+
+    // The frame just drawn, as the layered renderer holds it, against the same frame drawn whole.
+    void expectAsDrawnWhole(const std::string& when) {
+        const ScreenImage layered = renderer_->capture();
+        const ScreenImage whole = whole_->capture();
+        ASSERT_EQ(layered.rgb.size(), whole.rgb.size()) << when;
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < whole.rgb.size(); ++i) differ += layered.rgb[i] != whole.rgb[i];
+        EXPECT_EQ(differ, 0u) << when;
+    }
+    // The veil comes up, fading in while the panel grows, and goes; `with` changes the screen in
+    // the veil's first frame. Returns the most commands any of the veil's frames drew.
+    std::size_t veilUpAndDown(const std::string& what, const std::function<void()>& with) {
+        std::size_t most = 0;
+        for (int i = 1; i <= 8; ++i) {
+            const float t = static_cast<float>(i) / 8;
+            shade_->setColor(Color{0, 0, 0, 0.6f * t});
+            panel_->setLocalScale({0.3f + 0.7f * t, 0.3f + 0.7f * t, 1});
+            if (i == 1) {
+                veil_->setActive(true);
+                if (with) with();
+            }
+            harness_->frame();
+            most = std::max(most, renderer_->commandsDrawn());
+            expectAsDrawnWhole(what + ", the veil's frame " + std::to_string(i));
+        }
+        veil_->setActive(false);
+        harness_->frame();
+        expectAsDrawnWhole(what + ", the veil gone");
+        return most;
+    }
+
+    Object* veil_ = nullptr;
+    Object* panel_ = nullptr;
+    Image* shade_ = nullptr;
+    std::unique_ptr<Renderer> whole_;
+};
+
+TEST_F(DialogOverChangedScreenTest, EveryFrameDrawsOnlyTheVeilAndWhatChangedBelowIt) {
+    Text* label = find("Canvas/Label")->getComponent<Text>();
+    Object* pivot = find("Canvas/Pivot");
+    int made = 0;
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // between the last veil and this one
+        std::function<void()> with;    // in the veil's first frame
+    };
+    const std::vector<Case> cases = {
+        {"over the screen the last veil covered", nullptr, nullptr},
+        {"over a box moved since the last veil",
+         [&] {
+             RectTransform::of(*pivot).setAnchoredPosition({-60, -120});
+         },
+         nullptr},
+        {"with a label changing in its first frame", nullptr, [&] { label->setText("NOW"); }},
+        {"over a box moved since and a label changing",
+         [&] {
+             RectTransform::of(*pivot).setAnchoredPosition({60, 120});
+         },
+         [&] { label->setText("THEN"); }},
+        {"over a new object below it",
+         [&] {
+             Object* o =
+                 createUiObject(harness_->world(), "New" + std::to_string(made++), find("Canvas"));
+             o->setSiblingIndex(3);
+             RectTransform::of(*o).setSizeDelta({60, 60});
+             o->addComponent<Image>()->setColor(Color::bytes(90, 200, 90));
+         },
+         nullptr},
+        {"over an object taken away below it", [&] { find("Canvas/Rotated")->setActive(false); },
+         nullptr},
+        {"with no underlay made yet", [&] { renderer_->resize(540, 960); },
+         [&] { label->setText("FIRST"); }},
+    };
+    // The first veil makes the underlay over the screen as it is.
+    veilUpAndDown("the first veil", nullptr);
+    for (const Case& c : cases) {
+        if (c.before) c.before();
+        harness_->frame();
+        harness_->frame();
+        const std::size_t screen = renderer_->commandsDrawn() + renderer_->commandsLayered();
+        // The veil, the panel, its words and the banner, with what changed below clipped to it:
+        // never the whole screen again.
+        EXPECT_LT(veilUpAndDown(c.what, c.with), screen) << c.what;
+    }
 }
 
 TEST_F(StaticLayerTest, AGrowingLabelIsStretchedWhileItGrowsAndDrawnSharpOnceItHolds) {
