@@ -137,22 +137,34 @@ public:
 private:
     static constexpr char32_t kTable = 0x2000;
 
+    // A word's own line takes its whole span at once; the crossing lines take a bit each.
     void place(const Candidate& c) {
         const int n = length_[c.word];
-        for (int i = 0; i < n; ++i) {
-            const int r = c.row + (c.down ? i : 0), col = c.column + (c.down ? 0 : i);
-            letters_[r][col] = ids_[c.word][static_cast<std::size_t>(i)];
-            rows_[r] |= 1ull << col;
-            columns_[col] |= 1ull << r;
-            if (c.down)
-                downs_[col] |= 1ull << r;
-            else
-                across_[r] |= 1ull << col;
+        const std::uint8_t* ids = ids_[c.word];
+        const std::uint64_t span = (1ull << n) - 1;
+        if (c.down) {
+            const int col = c.column;
+            columns_[col] |= span << c.row;
+            downs_[col] |= span << c.row;
+            for (int i = 0; i < n; ++i) {
+                letters_[c.row + i][col] = ids[i];
+                rows_[c.row + i] |= 1ull << col;
+            }
+            maxRow_ = std::max(maxRow_, c.row + n - 1);
+            maxColumn_ = std::max(maxColumn_, col);
+        } else {
+            const int r = c.row;
+            rows_[r] |= span << c.column;
+            across_[r] |= span << c.column;
+            for (int i = 0; i < n; ++i) {
+                letters_[r][c.column + i] = ids[i];
+                columns_[c.column + i] |= 1ull << r;
+            }
+            maxRow_ = std::max(maxRow_, r);
+            maxColumn_ = std::max(maxColumn_, c.column + n - 1);
         }
         minRow_ = std::min(minRow_, static_cast<int>(c.row));
         minColumn_ = std::min(minColumn_, static_cast<int>(c.column));
-        maxRow_ = std::max(maxRow_, c.row + (c.down ? n - 1 : 0));
-        maxColumn_ = std::max(maxColumn_, c.column + (c.down ? 0 : n - 1));
         crossings_ += c.crossings;
         path_[pathSize_++] = {c.word, c.row, c.column, c.down};
     }
@@ -160,17 +172,27 @@ private:
     // Takes the last placement back; its crossed cells keep the other word's letters.
     void unplace(const Candidate& c, int minRow, int minColumn, int maxRow, int maxColumn) {
         const int n = length_[c.word];
-        for (int i = 0; i < n; ++i) {
-            const int r = c.row + (c.down ? i : 0), col = c.column + (c.down ? 0 : i);
-            const bool crossed = c.down ? (across_[r] >> col & 1) : (downs_[col] >> r & 1);
-            if (c.down)
-                downs_[col] &= ~(1ull << r);
-            else
-                across_[r] &= ~(1ull << col);
-            if (!crossed) {
-                rows_[r] &= ~(1ull << col);
-                columns_[col] &= ~(1ull << r);
+        const std::uint64_t span = (1ull << n) - 1;
+        if (c.down) {
+            const int col = c.column;
+            downs_[col] &= ~(span << c.row);
+            std::uint64_t kept = 0;  // the cells across words cross
+            for (int i = 0; i < n; ++i) {
+                const std::uint64_t crossed = across_[c.row + i] >> col & 1;
+                kept |= crossed << (c.row + i);
+                rows_[c.row + i] &= ~((crossed ^ 1) << col);
             }
+            columns_[col] = (columns_[col] & ~(span << c.row)) | kept;
+        } else {
+            const int r = c.row;
+            across_[r] &= ~(span << c.column);
+            std::uint64_t kept = 0;
+            for (int i = 0; i < n; ++i) {
+                const std::uint64_t crossed = downs_[c.column + i] >> r & 1;
+                kept |= crossed << (c.column + i);
+                columns_[c.column + i] &= ~((crossed ^ 1) << r);
+            }
+            rows_[r] = (rows_[r] & ~(span << c.column)) | kept;
         }
         minRow_ = minRow;
         minColumn_ = minColumn;
