@@ -57,6 +57,68 @@ TEST(WordgenRanking, BaseFormsTakeTheRankOfTheirBestForm) {
     EXPECT_EQ(got, expected);
 }
 
+// A word the dictionary lists as a stem of its own but also finds a form of a base form the list
+// ranks higher is that base form's form, unless the language's rules keep it as a word of its
+// own; each case is one word's list rank and the stems hunspell gives it, judged by the
+// language's rules in the data folder.
+TEST(WordgenRanking, AStemTheListRanksBelowItsOtherStemIsThatStemsForm) {
+    struct Case {
+        const char* code;
+        std::vector<std::pair<const char*, std::vector<const char*>>> list;  // word, its stems
+        const char32_t* word;
+        bool answer;
+    };
+    const Case cases[] = {
+        // A genitive, a plural, a feminine adjective, a participle: the base form ranks higher.
+        {"de", {{"Land", {"Land"}}, {"Landes", {"landes", "land", "Land"}}}, U"LANDES", false},
+        {"de", {{"Land", {"Land"}}, {"Landes", {"landes", "land", "Land"}}}, U"LAND", true},
+        {"de", {{"Rose", {"Rose"}}, {"Rosen", {"rosen", "rose", "Rose"}}}, U"ROSEN", false},
+        {"pl", {{"czarny", {"czarny"}}, {"czarna", {"czarna", "czarny"}}}, U"CZARNA", false},
+        {"pl", {{"dodatek", {"dodatek"}}, {"dodatku", {"dodatku", "dodatek"}}}, U"DODATKU", false},
+        {"da", {{"herre", {"herre"}}, {"herrens", {"herrens", "herre"}}}, U"HERRENS", false},
+        {"no", {{"ridder", {"ridder"}}, {"riddere", {"riddere", "ridder"}}}, U"RIDDERE", false},
+        {"no", {{"kamp", {"kamp"}}, {"kamper", {"kamper", "kampere", "kamp"}}}, U"KAMPER", false},
+        {"no", {{"drive", {"drive"}}, {"drev", {"drev", "drive"}}}, U"DREV", false},
+        // A form is no answer again by the rank another form lends it.
+        {"no", {{"myk", {"myk", "myke"}}, {"myke", {"myke", "myk"}}}, U"MYKE", false},
+        // The commoner of the two stems is the base form; a form of a rarer stem or of one the
+        // list lacks stays.
+        {"no", {{"bord", {"bord", "borde", "bore"}}}, U"BORD", true},
+        {"de", {{"Weise", {"weise", "Weise", "weisen"}}, {"weisen", {"weisen"}}}, U"WEISE", true},
+        // Kept by the language's rules: words of their own.
+        {"fr", {{"fil", {"fil"}}, {"fils", {"fils", "fil"}}}, U"FILS", true},
+        {"de", {{"machen", {"machen"}}, {"Macht", {"macht", "machen", "Macht"}}}, U"MACHT", true},
+        // Another entry of the spelling is a base form: the noun beside the imperative.
+        {"de",
+         {{"spielen", {"spielen"}}, {"spiel", {"spiel", "spielen"}}, {"Spiel", {"Spiel"}}},
+         U"SPIEL",
+         true},
+    };
+    const WordInputs inputs = defaultInputs();
+    for (const Case& c : cases) {
+        const Language& language = *findLanguage(c.code);
+        std::vector<std::string> list;
+        StemTable stems;
+        std::vector<const char*> words;
+        for (const auto& [word, itsStems] : c.list) {
+            list.emplace_back(word);
+            for (const char* s : itsStems) {
+                stems[word].emplace_back(s);
+                words.push_back(s);
+            }
+        }
+        Lexicon lexicon(language, baseForms(words), Blocklist{});
+        const std::optional<Inflections> forms = loadInflections(language, inputs);
+        ASSERT_TRUE(forms) << c.code;
+        BaseFormRules rules;
+        rules.stems = &stems;
+        rules.homographs = &*forms;
+        const std::map<std::u32string, int> got =
+            ranks(rankBaseForms(language, lexicon, list, rules));
+        EXPECT_EQ(got.count(c.word) != 0, c.answer) << c.code << " " << toUtf8(c.word);
+    }
+}
+
 TEST(WordgenRanking, JapaneseRanksReachTheReadingsAndEnglishKeepsItsOwnLemmas) {
     const Language& jp = *findLanguage("jp");
     Lexicon lexicon(jp, baseForms({"ねこ", "わたし", "いぬ"}), Blocklist{});
@@ -145,6 +207,19 @@ TEST(WordgenInflections, EachLanguagesRulesFindTheFormsItsDictionaryListsAsStems
         {"pl", {"zostań"}, U"ZOSTAŃ", true},
         {"pl", {"mówiąc"}, U"MÓWIĄC", true},
         {"pl", {"mój"}, U"MÓJ", false},  // kept
+        // Case and plural forms, and verb forms, that the stemmer finds no commoner base form
+        // for: listed.
+        {"pl", {"wody/fW", "woda/mMN"}, U"WODY", true},
+        {"pl", {"siłę", "siła/MNn"}, U"SIŁĘ", true},
+        {"ru", {"сыновей"}, U"СЫНОВЕЙ", true},
+        {"it", {"bugie"}, U"BUGIE", true},
+        {"it", {"andasse/STX"}, U"ANDASSE", true},
+        {"it", {"bugia"}, U"BUGIA", false},
+        {"es", {"redonda/NSM", "redondo/GS"}, U"REDONDA", true},
+        {"es", {"redondo/GS"}, U"REDONDO", false},
+        {"no", {"giv/AEFG"}, U"GIV", true},
+        {"de", {"Ärzte/FNmij", "Arzt/Tmij"}, U"ÄRZTE", true},
+        {"de", {"Arzt/Tmij"}, U"ARZT", false},
     };
     const WordInputs inputs = defaultInputs();
     for (const Case& c : cases) {

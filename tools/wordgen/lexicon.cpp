@@ -377,6 +377,15 @@ void dropVerbForms(Lexicon& lexicon, const Language& language, const Inflections
     lexicon.keepBaseFormsIf([&](const std::u32string& w) { return !verbForms.count(w); });
 }
 
+std::optional<Inflections> loadInflections(const Language& language, const WordInputs& inputs) {
+    const std::string file =
+        (inputs.data / "inflections" / (std::string(language.code) + ".txt")).string();
+    const std::optional<std::string> text = readWholeFile(file);
+    if (!text) return std::nullopt;
+    return Inflections::parse(*text,
+                              [&](std::u32string_view e) { return normalizeLetters(language, e); });
+}
+
 std::optional<Lexicon> loadLexicon(const Language& language, const WordInputs& inputs,
                                    std::vector<std::string>* rawBlocklist) {
     std::vector<RawEntry> all;
@@ -397,16 +406,12 @@ std::optional<Lexicon> loadLexicon(const Language& language, const WordInputs& i
                    std::make_move_iterator(entries->end()));
     }
     Lexicon lexicon(language, all, loadBlocklist(language, inputs, rawBlocklist));
-    const std::string formsFile =
-        (inputs.data / "inflections" / (std::string(language.code) + ".txt")).string();
-    if (std::optional<std::string> text = readWholeFile(formsFile)) {
-        const Inflections forms = Inflections::parse(
-            *text, [&](std::u32string_view e) { return normalizeLetters(language, e); });
+    if (const std::optional<Inflections> forms = loadInflections(language, inputs)) {
         std::set<std::u32string> listed;
         for (std::size_t i = 0; i < all.size(); ++i)
             if (i < stemsFrom || i >= stemsTo)
                 listed.insert(normalizeWord(language, toU32(all[i].text)));
-        dropVerbForms(lexicon, language, forms,
+        dropVerbForms(lexicon, language, *forms,
                       std::span<const RawEntry>(all.data() + stemsFrom, stemsTo - stemsFrom),
                       flagMode, listed);
     }

@@ -71,9 +71,9 @@ private:
     std::unordered_map<std::u32string, std::vector<int>> bySignature_;
 };
 
-// Verb forms that a spelling dictionary lists as stems of their own, so that no crossing with it
-// catches them: a file per language of
-// - forms ("bin"; "stem*" as in the blocklists);
+// Verb forms, and case and plural forms, that a spelling dictionary lists as stems of their own,
+// so that no crossing with it catches them: a file per language of
+// - forms ("bin", "wody"; "stem*" as in the blocklists);
 // - ending rules "pattern > base" ("ge*t > *en": "gesagt" is a form of "sagen" when "sagen" is a
 //   base form of the dictionary), with a second star for a changed vowel ("*a* > *i*a":
 //   "sprang" of "springa"; the second star holds no vowel); the rules after a "plain flags:"
@@ -83,7 +83,9 @@ private:
 //   ("пей/B") and one of them is among the "need:" flags where that line is given, unless the
 //   word ends as a "base:" pattern says ("*ть");
 // - "keep:" words no rule makes a verb form (a word of another part that the dictionary gave
-//   the verb's flags, or that a rule's base only happens to fit);
+//   the verb's flags, or that a rule's base only happens to fit), and words that are base forms
+//   of their own although the stemmer also finds them a form of a commoner word (French "fils",
+//   a form of "fil" too);
 // - "bare: listed": a stem without flags is a base form only when the language's full word
 //   list holds it too (Spanish lists irregular forms so: "suelen"); "bare: *remo": a stem
 //   without flags that ends so is a verb form (Italian: "daremo").
@@ -102,6 +104,7 @@ public:
     // list holds the word.
     bool isFlaggedForm(const std::u32string& word, const std::vector<std::string>& flags,
                        bool listed) const;
+    bool keeps(const std::u32string& word) const { return keep_.count(word) != 0; }
     bool hasFlagRules() const {
         return !verbFlags_.empty() || bareNeedsList_ || !bareEndings_.empty();
     }
@@ -127,6 +130,9 @@ private:
     std::set<std::u32string> keep_;
     bool bareNeedsList_ = false;
 };
+
+// The language's rules in the data folder (inflections/<code>.txt); nullopt when it has none.
+std::optional<Inflections> loadInflections(const Language& language, const WordInputs& inputs);
 
 // The language's blocklist: our own list in the data folder merged with the naughty-words list
 // of the language (`npmDir` holds the npm packages; a missing list is logged). `raw` receives the

@@ -95,12 +95,17 @@ std::vector<RankedWord> rankBaseForms(const Language& language, const Lexicon& l
     };
     // An inflected form lends its rank only to base forms the list holds too, so a rare
     // homograph ("sommer" for "sommes") stays out.
-    std::set<std::u32string> listed;
-    for (const std::string& raw : frequencyList)
-        listed.insert(normalizeLetters(language, toU32(raw)));
+    std::map<std::u32string, int> listed;
+    for (std::size_t i = 0; i < frequencyList.size(); ++i)
+        listed.emplace(normalizeLetters(language, toU32(frequencyList[i])),
+                       static_cast<int>(i) + 1);
     auto lend = [&](const std::u32string& base, int rank) {
         if (listed.count(base)) offer(base, rank);
     };
+    // Words the list shows to be forms, which no other form's rank makes answers again ("myke",
+    // a stem of "myk" too), unless another entry of that spelling is a base form (German
+    // "Spiel" beside the imperative "spiel").
+    std::set<std::u32string> forms, own;
     for (std::size_t i = 0; i < frequencyList.size(); ++i) {
         const int rank = static_cast<int>(i) + 1;
         const std::string& raw = frequencyList[i];
@@ -133,15 +138,28 @@ std::vector<RankedWord> rankBaseForms(const Language& language, const Lexicon& l
             const std::vector<std::string> none;
             const std::vector<std::string>& stems = it == rules.stems->end() ? none : it->second;
             const std::u32string letters = normalizeLetters(language, entry);
-            const bool ownStem =
-                stems.empty() || std::any_of(stems.begin(), stems.end(), [&](const std::string& s) {
-                    return normalizeLetters(language, toU32(s)) == letters;
-                });
-            if (ownStem) {
+            bool ownStem = stems.empty(), formOfCommoner = false;
+            for (const std::string& s : stems) {
+                const std::u32string stem = normalizeLetters(language, toU32(s));
+                if (stem == letters) {
+                    ownStem = true;
+                } else if (auto other = listed.find(stem);
+                           other != listed.end() && other->second < rank) {
+                    formOfCommoner = true;
+                }
+            }
+            // The rarer of two stems that spell one word is the form ("czarna" of "czarny"):
+            // the base form's own spelling is the commonest one a subtitle uses.
+            if (formOfCommoner && rules.homographs != nullptr && rules.homographs->keeps(word))
+                formOfCommoner = false;
+            if (formOfCommoner) forms.insert(word);
+            if (ownStem && !formOfCommoner) {
                 offer(word, rank);
-            } else {
-                // An inflected form: its rank is its base forms' rank.
-                for (const std::string& s : stems) lend(normalizeWord(language, toU32(s)), rank);
+                own.insert(word);
+            }
+            for (const std::string& s : stems) {
+                const std::u32string stem = normalizeWord(language, toU32(s));
+                if (stem != word) lend(stem, rank);
             }
             continue;
         }
@@ -149,7 +167,8 @@ std::vector<RankedWord> rankBaseForms(const Language& language, const Lexicon& l
     }
     std::vector<RankedWord> out;
     out.reserve(best.size());
-    for (const auto& [word, rank] : best) out.push_back({word, rank});
+    for (const auto& [word, rank] : best)
+        if (!forms.count(word) || own.count(word)) out.push_back({word, rank});
     std::stable_sort(out.begin(), out.end(),
                      [](const RankedWord& a, const RankedWord& b) { return a.rank < b.rank; });
     return out;
@@ -182,6 +201,8 @@ std::optional<std::vector<RankedWord>> rankLanguage(const Language& language,
         break;
     }
     if (language.script == Script::Hiragana) rules.readings = &japaneseReadings();
+    const std::optional<Inflections> forms = loadInflections(language, inputs);
+    if (forms) rules.homographs = &*forms;
     return rankBaseForms(language, lexicon, list, rules);
 }
 

@@ -38,11 +38,16 @@ struct BaseFormRules {
     const StemTable* stems = nullptr;            // hunspell's stems of the list's words
     const WordNet* wordnet = nullptr;            // English lemmas
     const JapaneseReadings* readings = nullptr;  // Japanese spellings -> hiragana
+    // Words that are base forms in their own right although the stemmer also finds them a form
+    // of a commoner base form (the language's "keep:" list).
+    const Inflections* homographs = nullptr;
 };
 
 // The base forms the frequency list reaches, best rank first (ties in alphabet order). A word
-// that is a base form itself keeps its rank; an inflected word (its stems leave it out) lends its
-// rank to those of its stems the list also holds.
+// that is a base form itself keeps its rank; an inflected word lends its rank to those of its
+// stems the list also holds. An inflected word is one its stems leave out, or one that the
+// dictionary lists as a stem but also finds a form of another stem that the list ranks higher
+// ("Landes" of "Land", "wody" of "woda"), unless `homographs` keeps it.
 std::vector<RankedWord> rankBaseForms(const Language& language, const Lexicon& lexicon,
                                       const std::vector<std::string>& frequencyList,
                                       const BaseFormRules& rules);
