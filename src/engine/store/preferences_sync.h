@@ -1,0 +1,58 @@
+#pragma once
+// Makes what the store file's main connection committed durable, on a thread of its own with a
+// SQLite connection of its own. A WAL checkpoint fsyncs the log, copies it into the file and
+// fsyncs that: milliseconds on a disk, far more than a frame has. Only PreferencesFile uses it.
+//
+// The API is the main thread's; the thread touches only its connection and the state under
+// mutex_. Where no thread can be started, the same checkpoints run on the caller's thread.
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+
+struct sqlite3;
+
+namespace engine {
+
+class PreferencesSync {
+public:
+    // The file must exist and be in WAL mode; the connection is opened on the thread.
+    explicit PreferencesSync(std::filesystem::path path);
+    // Serves a request still pending, closes the connection and joins.
+    ~PreferencesSync();
+    PreferencesSync(const PreferencesSync&) = delete;
+    PreferencesSync& operator=(const PreferencesSync&) = delete;
+
+    // Asks for everything committed so far to be made durable, and returns at once. Requests
+    // made while a checkpoint runs are served together by one more.
+    void request();
+    // The same, also emptying the log, and waits until it is done. Only while nothing else
+    // commits (pause, quit): the emptying holds off writers. False when it failed.
+    bool requestAndWait();
+
+private:
+    void run();
+    // Thread only (or the caller's, without a thread). A failure is logged once while it lasts.
+    bool checkpoint(bool truncate);
+    bool tryCheckpoint(bool truncate, std::string& reason);
+    bool openConnection(std::string& reason);
+
+    const std::filesystem::path path_;
+    sqlite3* db_ = nullptr;  // the thread's own
+    bool failing_ = false;   // the thread's own
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable served_;
+    std::uint64_t requests_ = 0;  // requests made so far
+    std::uint64_t done_ = 0;      // requests covered by a checkpoint that has finished
+    bool truncate_ = false;       // a waiting caller wants the log emptied
+    bool lastOk_ = true;          // how the last finished checkpoint went
+    bool stopping_ = false;
+    std::thread thread_;  // last: starts once everything above is there
+};
+
+}  // namespace engine
