@@ -4,9 +4,11 @@
 //
 // Who waits for the disk: nobody during play. A flush or a save commits on the main thread without
 // an fsync, so a killed process keeps it at once; a save then has a worker thread of the store, on
-// a connection of its own, make it durable (a checkpoint, with its fsyncs) while the frames go on.
-// Only saveAndWait() (the destructor, and the engine on pause and quit) waits until everything is
-// on the disk.
+// a connection of its own, make it durable (an fsync of the write-ahead log) while the frames go
+// on, and the worker copies a long log into the file (a checkpoint). Only saveAndWait() (the
+// destructor, and the engine on pause and quit) waits until everything is on the disk. The main
+// thread still fsyncs once after the log was emptied (the first commit writes a new log header):
+// at the first change after start-up and after each pause.
 //
 // Main thread only: there is no locking, and none is needed while only the frame loop touches it.
 // The worker shares nothing with it but the file and a small synchronized request state.
@@ -59,13 +61,14 @@ public:
     // damages the file. The engine calls it at the end of every frame; a failed write is logged
     // once and retried by the next flush.
     void flush();
-    // Flushes, then has everything written made durable (a WAL checkpoint: the log and the file
-    // are fsynced) by the store's worker, and returns without waiting for it. Saves made while the
-    // worker is busy are served by one more checkpoint. A failed checkpoint is logged once and
-    // retried by the next save. Game code calls it after every payment, reward and win.
+    // Flushes, then has everything written made durable (the log fsynced) by the store's worker,
+    // and returns without waiting for it. Saves made while the worker is busy are served by one
+    // more fsync. A failure there is logged once and retried by the next save. Game code calls it
+    // after every payment, reward and win.
     void save();
-    // Flushes and waits until everything written is durable and the log emptied. The engine calls
-    // it on pause, on quit and when it goes away; game code has no need to.
+    // Flushes and waits until everything written is durable and the log emptied into the file (a
+    // WAL checkpoint, TRUNCATE). The engine calls it on pause, on quit and when it goes away; game
+    // code has no need to.
     void saveAndWait();
 
     // Holds every save() and saveAndWait() for its life and saves once at its end (waiting if one

@@ -29,11 +29,7 @@ enum ValueType { kInt = 0, kFloat = 1, kText = 2 };
 // about a third of its time; 32 rows to a statement win most of that back.
 constexpr std::size_t kBatchRows = 32;
 
-// Past this many pages in the log the worker is asked for a checkpoint even without a save, so a
-// game that only flushes does not grow it for ever (SQLite's own automatic checkpoint, which
-// would run inside a commit on the main thread, is off). The limit is what a log is cut back to
-// once a checkpoint has let the next commit start it over.
-constexpr int kCheckpointPages = 1000;
+// What a log is cut back to once a checkpoint has let the next commit start it over.
 constexpr const char* kLogSizeLimit = "PRAGMA journal_size_limit=8388608";
 
 // How long a commit waits for a lock before it fails and the next flush tries again. The
@@ -205,12 +201,10 @@ PreferencesFile::Outcome PreferencesFile::open() {
 
 void PreferencesFile::startSync() {
     sync_ = std::make_unique<PreferencesSync>(path_);
-    // Every checkpoint is the sync connection's, and it fsyncs the log before it copies anything
-    // into the file, so this connection need never sync. With NORMAL it would: the first commit
-    // into a log that a checkpoint has emptied fsyncs the log's new header, on the main thread.
-    sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     sqlite3_exec(db_, kLogSizeLimit, nullptr, nullptr, nullptr);
-    // Replaces SQLite's automatic checkpoint.
+    // Replaces SQLite's automatic checkpoint, which would run inside a commit on the main thread:
+    // past PreferencesSync::kLongLog pages the worker is asked for one, so the log is started
+    // over and does not grow for ever.
     sqlite3_wal_hook(db_, &PreferencesFile::onWalCommit, this);
 }
 
@@ -312,9 +306,6 @@ void PreferencesFile::close(bool keepWal) {
     }
     if (!db_) return;
     if (keepWal) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // The last connection to close checkpoints what is left, and that must fsync the log first.
-    else if (wal_)
-        sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -400,7 +391,7 @@ bool PreferencesFile::commit() {
     writeQueued();
     step(commit_);
     if (!failed_) {
-        if (sync_ && walPages_ >= kCheckpointPages) sync_->request();
+        if (sync_ && walPages_ >= PreferencesSync::kLongLog) sync_->request(/*copy=*/true);
         return true;
     }
     // A failed COMMIT can leave the transaction open; a failed write may already have ended it.

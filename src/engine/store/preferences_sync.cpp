@@ -1,5 +1,6 @@
 #include "engine/store/preferences_sync.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 #include <utility>
@@ -31,23 +32,24 @@ PreferencesSync::~PreferencesSync() {
     sqlite3_close_v2(db_);
 }
 
-void PreferencesSync::request() {
+void PreferencesSync::request(bool copy) {
     if (!thread_.joinable()) {
-        checkpoint(false);
+        checkpoint(copy ? Step::Copy : Step::SyncLog);
         return;
     }
     {
         std::lock_guard lock(mutex_);
         ++requests_;
+        step_ = std::max(step_, copy ? Step::Copy : Step::SyncLog);
     }
     wake_.notify_one();
 }
 
 bool PreferencesSync::requestAndWait() {
-    if (!thread_.joinable()) return checkpoint(true);
+    if (!thread_.joinable()) return checkpoint(Step::Empty);
     std::unique_lock lock(mutex_);
     const std::uint64_t mine = ++requests_;
-    truncate_ = true;
+    step_ = Step::Empty;
     wake_.notify_one();
     served_.wait(lock, [&] { return done_ >= mine; });
     return lastOk_;
@@ -61,9 +63,9 @@ void PreferencesSync::run() {
         // Everything requested until now was committed before this checkpoint starts, so one
         // checkpoint serves all of it.
         const std::uint64_t serving = requests_;
-        const bool truncate = std::exchange(truncate_, false);
+        const Step step = std::exchange(step_, Step::SyncLog);
         lock.unlock();
-        const bool ok = checkpoint(truncate);
+        const bool ok = checkpoint(step);
         lock.lock();
         done_ = serving;
         lastOk_ = ok;
@@ -92,13 +94,27 @@ bool PreferencesSync::openConnection(std::string& reason) {
     return false;
 }
 
-bool PreferencesSync::tryCheckpoint(bool truncate, std::string& reason) {
+bool PreferencesSync::syncLog(std::string& reason) {
+    sqlite3_file* log = nullptr;
+    int rc = sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (rc == SQLITE_OK && (!log || !log->pMethods)) rc = SQLITE_CANTOPEN;
+    if (rc == SQLITE_OK) rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    if (rc == SQLITE_OK) return true;
+    reason = std::string("the log: ") + sqlite3_errstr(rc);
+    return false;
+}
+
+bool PreferencesSync::tryCheckpoint(Step step, std::string& reason) {
     if (!db_ && !openConnection(reason)) return false;
-    // PASSIVE takes no lock a writer needs, so the main thread's commits go on while it syncs;
-    // the others take the writer's lock for the whole copy, which is why only a waiting caller
-    // asks for one.
-    // A commit that has just ended still holds back, for a moment, what it wrote; a reader of
-    // another process may hold it back for longer.
+    // A commit is durable once the log holding it is: recovery replays it. Copying the log into
+    // the file is left for a long log, and for pause and quit, because the first commit into a
+    // log wholly copied starts it over and fsyncs its new header, on the main thread.
+    if (step == Step::SyncLog) return syncLog(reason);
+    // PASSIVE takes no lock a writer needs, so the main thread's commits go on while it copies;
+    // TRUNCATE takes the writer's lock for the whole copy, which is why only a waiting caller
+    // asks for it. A commit that has just ended still holds back, for a moment, what it wrote; a
+    // reader of another process may hold it back for longer.
+    const bool truncate = step == Step::Empty;
     for (int attempt = 0;; ++attempt) {
         int logFrames = 0;
         int copied = 0;
@@ -115,13 +131,13 @@ bool PreferencesSync::tryCheckpoint(bool truncate, std::string& reason) {
         if (attempt == 3) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1 << attempt));
     }
-    reason = "another connection holds back part of the log";
-    return false;
+    // What was not copied is durable all the same once the log is.
+    return syncLog(reason);
 }
 
-bool PreferencesSync::checkpoint(bool truncate) {
+bool PreferencesSync::checkpoint(Step step) {
     std::string reason;
-    const bool ok = tryCheckpoint(truncate, reason);
+    const bool ok = tryCheckpoint(step, reason);
     // Logged once, not at every save, while the disk stays full or the file unwritable.
     if (!ok && !failing_)
         log::error("Preferences: cannot make " + path_.string() + " durable (" + reason +

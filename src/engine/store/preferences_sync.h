@@ -1,7 +1,8 @@
 #pragma once
 // Makes what the store file's main connection committed durable, on a thread of its own with a
-// SQLite connection of its own. A WAL checkpoint fsyncs the log, copies it into the file and
-// fsyncs that: milliseconds on a disk, far more than a frame has. Only PreferencesFile uses it.
+// SQLite connection of its own: an fsync of the write-ahead log, or a WAL checkpoint (the log
+// fsynced, copied into the file, that fsynced), milliseconds on a disk, far more than a frame
+// has. Only PreferencesFile uses it.
 //
 // The API is the main thread's; the thread touches only its connection and the state under
 // mutex_. Where no thread can be started, the same checkpoints run on the caller's thread.
@@ -19,6 +20,9 @@ namespace engine {
 
 class PreferencesSync {
 public:
+    // A log this many pages long is copied into the file, so that the next commit starts it over.
+    static constexpr int kLongLog = 1000;
+
     // The file must exist and be in WAL mode; the connection is opened on the thread.
     explicit PreferencesSync(std::filesystem::path path);
     // Serves a request still pending, closes the connection and joins.
@@ -26,18 +30,23 @@ public:
     PreferencesSync(const PreferencesSync&) = delete;
     PreferencesSync& operator=(const PreferencesSync&) = delete;
 
-    // Asks for everything committed so far to be made durable, and returns at once. Requests
-    // made while a checkpoint runs are served together by one more.
-    void request();
+    // Asks for everything committed so far to be made durable, and returns at once; with `copy`,
+    // for the log to be copied into the file too (a PASSIVE checkpoint). Requests made while one
+    // runs are served together by one more.
+    void request(bool copy = false);
     // The same, also emptying the log, and waits until it is done. Only while nothing else
     // commits (pause, quit): the emptying holds off writers. False when it failed.
     bool requestAndWait();
 
 private:
+    // What a request asks for, the larger serving the smaller.
+    enum class Step { SyncLog, Copy, Empty };
+
     void run();
     // Thread only (or the caller's, without a thread). A failure is logged once while it lasts.
-    bool checkpoint(bool truncate);
-    bool tryCheckpoint(bool truncate, std::string& reason);
+    bool checkpoint(Step step);
+    bool tryCheckpoint(Step step, std::string& reason);
+    bool syncLog(std::string& reason);
     bool openConnection(std::string& reason);
 
     const std::filesystem::path path_;
@@ -49,7 +58,7 @@ private:
     std::condition_variable served_;
     std::uint64_t requests_ = 0;  // requests made so far
     std::uint64_t done_ = 0;      // requests covered by a checkpoint that has finished
-    bool truncate_ = false;       // a waiting caller wants the log emptied
+    Step step_ = Step::SyncLog;   // the most any pending request asks for
     bool lastOk_ = true;          // how the last finished checkpoint went
     bool stopping_ = false;
     std::thread thread_;  // last: starts once everything above is there

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -33,7 +34,7 @@ public:
     SyncShim() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
         instance_ = this;
         vfs_.zName = "wg-sync-shim";
-        vfs_.szOsFile = static_cast<int>(extraOffset() + sizeof(bool));
+        vfs_.szOsFile = static_cast<int>(extraOffset() + sizeof(Extra));
         vfs_.xOpen = &open;
         sqlite3_vfs_register(&vfs_, 1);
     }
@@ -59,12 +60,16 @@ public:
     int logSyncs() const { return logSyncs_; }
 
 private:
+    // Kept after the real file's own fields.
+    struct Extra {
+        const sqlite3_io_methods* real;
+        bool log;
+    };
     static std::size_t extraOffset() {
         return (static_cast<std::size_t>(instance_->real_->szOsFile) + 7) / 8 * 8;
     }
-    // Whether the file is a write-ahead log, kept after the real file's own fields.
-    static bool& isLog(sqlite3_file* file) {
-        return *reinterpret_cast<bool*>(reinterpret_cast<char*>(file) + extraOffset());
+    static Extra& extra(sqlite3_file* file) {
+        return *reinterpret_cast<Extra*>(reinterpret_cast<char*>(file) + extraOffset());
     }
 
     static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
@@ -72,20 +77,27 @@ private:
         SyncShim& shim = *instance_;
         const int rc = shim.real_->xOpen(shim.real_, name, file, flags, outFlags);
         if (rc != SQLITE_OK || !file->pMethods) return rc;
-        if (!shim.realMethods_) {
-            shim.realMethods_ = file->pMethods;
-            shim.methods_ = *file->pMethods;
-            shim.methods_.xSync = &sync;
+        // The real file system has one table of methods for each kind of file; each gets a copy
+        // with the fsync replaced.
+        std::lock_guard lock(shim.mutex_);
+        for (auto& [real, ours] : shim.methods_) {
+            if (!real) {
+                real = file->pMethods;
+                ours = *real;
+                ours.xSync = &sync;
+            }
+            if (real != file->pMethods) continue;
+            extra(file) = {real, (flags & SQLITE_OPEN_WAL) != 0};
+            file->pMethods = &ours;
+            break;
         }
-        if (file->pMethods != shim.realMethods_) return rc;
-        isLog(file) = (flags & SQLITE_OPEN_WAL) != 0;
-        file->pMethods = &shim.methods_;
         return rc;
     }
 
     static int sync(sqlite3_file* file, int flags) {
         SyncShim& shim = *instance_;
-        if (isLog(file)) ++shim.logSyncs_;
+        const Extra& about = extra(file);
+        if (about.log) ++shim.logSyncs_;
         std::unique_lock lock(shim.mutex_);
         if (shim.mode_ == Mode::Hold) {
             ++shim.held_;
@@ -94,14 +106,13 @@ private:
         }
         if (shim.mode_ == Mode::Fail) return SQLITE_IOERR_FSYNC;
         lock.unlock();
-        return shim.realMethods_->xSync(file, flags);
+        return about.real->xSync(file, flags);
     }
 
     static inline SyncShim* instance_ = nullptr;
     sqlite3_vfs* real_;
     sqlite3_vfs vfs_;
-    const sqlite3_io_methods* realMethods_ = nullptr;
-    sqlite3_io_methods methods_{};
+    std::pair<const sqlite3_io_methods*, sqlite3_io_methods> methods_[4]{};
     std::mutex mutex_;
     std::condition_variable changed_;
     Mode mode_ = Mode::Pass;
@@ -184,11 +195,14 @@ TEST_F(PreferencesSyncTest, WhatWaitsFindsEverythingInTheFileItself) {
 }
 
 // While the worker's fsync hangs, saves still commit and return, and those made meanwhile are
-// served by one more checkpoint, not one each.
+// served by one more fsync, not one each.
 TEST_F(PreferencesSyncTest, SavesDuringASlowSyncReturnAndAreServedTogether) {
     SyncShim shim;
     LogCapture capture;
     Preferences prefs(file());
+    // The first commit into a new log syncs its header itself.
+    prefs.setInt("coin", 0);
+    prefs.flush();
     shim.setMode(SyncShim::Mode::Hold);
     prefs.setInt("coin", 1);
     prefs.save();
@@ -201,7 +215,8 @@ TEST_F(PreferencesSyncTest, SavesDuringASlowSyncReturnAndAreServedTogether) {
     const int syncsBefore = shim.logSyncs();
     shim.setMode(SyncShim::Mode::Pass);
     prefs.saveAndWait();
-    // The held checkpoint, the one more for the nine saves, and the emptying at most.
+    // After the held one: one more for the nine saves, and the emptying's.
+    EXPECT_GE(shim.logSyncs() - syncsBefore, 1);
     EXPECT_LE(shim.logSyncs() - syncsBefore, 2);
     EXPECT_EQ(durableValue("coin"), "10");
     EXPECT_EQ(errorsWith(capture, "Preferences"), 0);
@@ -211,6 +226,8 @@ TEST_F(PreferencesSyncTest, AFailingSyncIsLoggedOnceAndRetriedByTheNextSave) {
     SyncShim shim;
     LogCapture capture;
     Preferences prefs(file());
+    prefs.setInt("coin", 4);
+    prefs.flush();
     shim.setMode(SyncShim::Mode::Fail);
     prefs.setInt("coin", 5);
     prefs.save();
