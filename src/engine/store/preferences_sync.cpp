@@ -34,7 +34,7 @@ PreferencesSync::~PreferencesSync() {
 
 void PreferencesSync::request(bool copy) {
     if (!thread_.joinable()) {
-        checkpoint(copy ? Step::Copy : Step::SyncLog);
+        serve(copy ? Step::Copy : Step::SyncLog);
         return;
     }
     {
@@ -46,7 +46,7 @@ void PreferencesSync::request(bool copy) {
 }
 
 bool PreferencesSync::requestAndWait() {
-    if (!thread_.joinable()) return checkpoint(Step::Empty);
+    if (!thread_.joinable()) return serve(Step::Empty);
     std::unique_lock lock(mutex_);
     const std::uint64_t mine = ++requests_;
     step_ = Step::Empty;
@@ -60,12 +60,12 @@ void PreferencesSync::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || requests_ != done_; });
         if (requests_ == done_) return;
-        // Everything requested until now was committed before this checkpoint starts, so one
-        // checkpoint serves all of it.
+        // Everything requested until now was committed before this step starts, so one step
+        // serves all of it.
         const std::uint64_t serving = requests_;
         const Step step = std::exchange(step_, Step::SyncLog);
         lock.unlock();
-        const bool ok = checkpoint(step);
+        const bool ok = serve(step);
         lock.lock();
         done_ = serving;
         lastOk_ = ok;
@@ -83,7 +83,7 @@ bool PreferencesSync::openConnection(std::string& reason) {
         // Closing this connection never checkpoints: that is the main connection's, at its close.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // NORMAL makes a checkpoint fsync the log before it copies it into the file, and the file
-        // after. The read opens the log, which a checkpoint needs before it can find any.
+        // after. The read opens the log, which both steps need before they can find it.
         rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL; SELECT count(*) FROM sqlite_schema",
                           nullptr, nullptr, nullptr);
     }
@@ -104,7 +104,7 @@ bool PreferencesSync::syncLog(std::string& reason) {
     return false;
 }
 
-bool PreferencesSync::tryCheckpoint(Step step, std::string& reason) {
+bool PreferencesSync::tryServe(Step step, std::string& reason) {
     if (!db_ && !openConnection(reason)) return false;
     // A commit is durable once the log holding it is: recovery replays it. Copying the log into
     // the file is left for a long log, and for pause and quit, because the first commit into a
@@ -135,9 +135,9 @@ bool PreferencesSync::tryCheckpoint(Step step, std::string& reason) {
     return syncLog(reason);
 }
 
-bool PreferencesSync::checkpoint(Step step) {
+bool PreferencesSync::serve(Step step) {
     std::string reason;
-    const bool ok = tryCheckpoint(step, reason);
+    const bool ok = tryServe(step, reason);
     // Logged once, not at every save, while the disk stays full or the file unwritable.
     if (!ok && !failing_)
         log::error("Preferences: cannot make " + path_.string() + " durable (" + reason +

@@ -5,7 +5,7 @@
 // has. Only PreferencesFile uses it.
 //
 // The API is the main thread's; the thread touches only its connection and the state under
-// mutex_. Where no thread can be started, the same checkpoints run on the caller's thread.
+// mutex_. Where no thread can be started, the same steps run on the caller's thread.
 
 #include <condition_variable>
 #include <cstdint>
@@ -44,8 +44,8 @@ private:
 
     void run();
     // Thread only (or the caller's, without a thread). A failure is logged once while it lasts.
-    bool checkpoint(Step step);
-    bool tryCheckpoint(Step step, std::string& reason);
+    bool serve(Step step);
+    bool tryServe(Step step, std::string& reason);
     bool syncLog(std::string& reason);
     bool openConnection(std::string& reason);
 
@@ -57,9 +57,9 @@ private:
     std::condition_variable wake_;
     std::condition_variable served_;
     std::uint64_t requests_ = 0;  // requests made so far
-    std::uint64_t done_ = 0;      // requests covered by a checkpoint that has finished
+    std::uint64_t done_ = 0;      // requests covered by a step that has finished
     Step step_ = Step::SyncLog;   // the most any pending request asks for
-    bool lastOk_ = true;          // how the last finished checkpoint went
+    bool lastOk_ = true;          // how the last finished step went
     bool stopping_ = false;
     std::thread thread_;  // last: starts once everything above is there
 };
