@@ -10,10 +10,10 @@
 // worst whole frame on the wall clock, store and waits included, is reported apart
 // ("worst_wall_ms").
 //
-// The win stores the raised latest level, and a hint its payment, with the store's synchronous
-// save, as every Cross state change is: on a disk that is the disk's sync, not code. The second
-// argument puts the data folder on the disk-backed temporary folder (0) or in memory (1,
-// /dev/shm where there is one); the code's figure is the one in memory.
+// The win stores the raised latest level, and a hint its payment, with the store's save, as every
+// Cross state change is: it commits on this thread and leaves the fsyncs to the store's worker
+// thread, so a disk's sync shows in no frame. The second argument puts the data folder on the
+// disk-backed temporary folder (0) or in memory (1, /dev/shm where there is one).
 
 #include <algorithm>
 #include <chrono>
@@ -148,7 +148,7 @@ BENCHMARK(BM_WinSequenceWorstFrame)
 
 // The tap: price read, balance checked, word and cell picked, the coins and the booked letter
 // saved together, the marker made and its flight started. Timed on the thread's processor clock
-// as above; the wall clock's figure adds the store's sync.
+// as above; the wall clock's figure adds the time the thread was off the processor.
 void BM_HintTapToFlightStart(benchmark::State& state) {
     CrossScreenEngine e(Theme::Ocean, dataFolder(state.range(0), "bench_cross_hint").c_str());
     if (!e.engine) return state.SkipWithError("no engine on the app's resources");

@@ -1,5 +1,7 @@
 // The preferences store against its budgets: 1,000 sets and the end-of-frame flush within 2 ms;
-// the work of a save, before its fsync, within 1 ms.
+// the work of a save, before its fsync, within 1 ms. A game's save() costs the frame only its
+// commit (the store's worker thread runs the checkpoint and its fsyncs); saveAndWait(), on pause
+// and quit, waits for that checkpoint too.
 
 #include <filesystem>
 #include <string>
@@ -68,13 +70,15 @@ void BM_ThousandSetsThenFlush(benchmark::State& state) {
 BENCHMARK(BM_ThousandSetsThenFlush)->Unit(benchmark::kMicrosecond);
 
 // A store of 1,000 keys, range(0) of them changed, saved. With range(1) set, the changes were
-// already flushed at the end of the frame, as on a pause, and the save is only the checkpoint.
+// already flushed at the end of the frame, as on a pause, and a waiting save is only the
+// checkpoint.
+template <bool kWait>
 void saveWith(benchmark::State& state, const fs::path& root) {
     ScratchStore scratch(root);
     engine::Preferences prefs(scratch.file());
     auto names = keys(1000);
     setAll(prefs, names, 0);
-    prefs.save();
+    prefs.saveAndWait();
     names.resize(static_cast<std::size_t>(state.range(0)));
     const bool flushedFirst = state.range(1) != 0;
     int round = 1;
@@ -83,29 +87,52 @@ void saveWith(benchmark::State& state, const fs::path& root) {
         setAll(prefs, names, round++);
         if (flushedFirst) prefs.flush();
         state.ResumeTiming();
-        prefs.save();
+        if constexpr (kWait)
+            prefs.saveAndWait();
+        else
+            prefs.save();
     }
 }
 
 void BM_SaveWithoutSync(benchmark::State& state) {
-    saveWith(state, noSyncRoot(state));
+    saveWith<false>(state, noSyncRoot(state));
 }
 BENCHMARK(BM_SaveWithoutSync)
     ->ArgNames({"changes", "flushed"})
     ->Args({10, 0})
     ->Args({100, 0})
     ->Args({1000, 0})
-    ->Args({10, 1})
-    ->Args({1000, 1})
     ->Unit(benchmark::kMicrosecond);
 
-// For reference: the same on the disk the temporary folder is on, fsyncs included.
+void BM_SaveAndWaitWithoutSync(benchmark::State& state) {
+    saveWith<true>(state, noSyncRoot(state));
+}
+BENCHMARK(BM_SaveAndWaitWithoutSync)
+    ->ArgNames({"changes", "flushed"})
+    ->Args({10, 0})
+    ->Args({1000, 0})
+    ->Args({10, 1})
+    ->Args({1000, 1})
+    ->UseRealTime()  // the wait is the point, and it runs on no processor of this thread
+    ->Unit(benchmark::kMicrosecond);
+
+// For reference: the same on the disk the temporary folder is on. A game's save leaves the fsyncs
+// to the worker; a waiting one includes them.
 void BM_SaveOnDisk(benchmark::State& state) {
-    saveWith(state, fs::temp_directory_path());
+    saveWith<false>(state, fs::temp_directory_path());
 }
 BENCHMARK(BM_SaveOnDisk)
     ->ArgNames({"changes", "flushed"})
     ->Args({10, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_SaveAndWaitOnDisk(benchmark::State& state) {
+    saveWith<true>(state, fs::temp_directory_path());
+}
+BENCHMARK(BM_SaveAndWaitOnDisk)
+    ->ArgNames({"changes", "flushed"})
+    ->Args({10, 0})
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,7 +27,7 @@ Engine::~Engine() {
     if (!world_.quitRequested()) {
         world_.quit();
     }
-    prefs_->save();
+    prefs_->saveAndWait();
     tweens_.killAll();
     std::erase(liveEngines(), this);
 }
@@ -73,14 +73,15 @@ void Engine::step(float dt) {
     // A quit asked for during the frame destroyed its objects at the frame's end; what their
     // onDestroy wrote gets the full sync a quit promises.
     if (world_.quitRequested())
-        prefs_->save();
+        prefs_->saveAndWait();
     else
         prefs_->flush();
 }
 
 void Engine::pause(bool paused) {
     world_.applicationPause(paused);
-    if (paused) prefs_->save();
+    // The system may end a paused app without a word, so the disk has it all before this returns.
+    if (paused) prefs_->saveAndWait();
 }
 
 void Engine::focus(bool focused) {
@@ -89,7 +90,7 @@ void Engine::focus(bool focused) {
 
 void Engine::quit() {
     world_.quit();
-    prefs_->save();
+    prefs_->saveAndWait();
 }
 
 }  // namespace engine

@@ -71,10 +71,11 @@ public:
     // 13. the preferences reach the database in one transaction.
     void step(float dt);
 
-    // The app leaves or returns to the foreground; pausing saves the preferences at once.
+    // The app leaves or returns to the foreground; pausing saves the preferences and waits until
+    // they are on the disk.
     void pause(bool paused);
     void focus(bool focused);
-    // Quit callbacks, every object destroyed, preferences saved.
+    // Quit callbacks, every object destroyed, preferences saved and on the disk.
     void quit();
     bool quitting() const { return world_.quitRequested(); }
 

@@ -17,7 +17,7 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 Preferences::~Preferences() {
-    save();
+    saveAndWait();
 }
 
 const PrefValue* Preferences::find(std::string_view key) const {
@@ -140,9 +140,17 @@ void Preferences::save() {
         return;
     }
     flush();
-    if (file_.isOpen() && !file_.sync())
-        log::error("Preferences: cannot sync " + file_.path().string() + " (" + file_.lastError() +
-                   ")");
+    // Even after a failed flush: what earlier ones committed still gets its sync.
+    if (file_.isOpen()) file_.requestSync();
+}
+
+void Preferences::saveAndWait() {
+    if (holdDepth_ > 0) {
+        heldSave_ = heldWait_ = true;
+        return;
+    }
+    flush();
+    if (file_.isOpen()) file_.syncAndWait();
 }
 
 }  // namespace engine

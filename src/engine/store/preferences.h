@@ -2,7 +2,16 @@
 // The games' preferences: typed int, float and text values under text keys, kept in a SQLite file
 // in the data folder. Every change is seen at once; the file gets it at the next flush or save.
 //
+// Who waits for the disk: nobody during play. A flush or a save commits on the main thread without
+// an fsync, so a killed process keeps it at once; a save then has a worker thread of the store, on
+// a connection of its own, make it durable (an fsync of the write-ahead log) while the frames go
+// on, and the worker copies a long log into the file (a checkpoint). Only saveAndWait() (the
+// destructor, and the engine on pause and quit) waits until everything is on the disk. The main
+// thread still fsyncs once after the log was emptied (the first commit writes a new log header):
+// at the first change after start-up and after each pause.
+//
 // Main thread only: there is no locking, and none is needed while only the frame loop touches it.
+// The worker shares nothing with it but the file and a small synchronized request state.
 
 #include <cstddef>
 #include <filesystem>
@@ -25,7 +34,8 @@ public:
     // the store starts empty; when no file can be used the store lives in memory only. Both are
     // logged as errors; neither stops the app.
     explicit Preferences(std::filesystem::path file);
-    // Saves, as quitting does, so nothing set before the store goes away is lost.
+    // Saves and waits for the disk, as quitting does, so nothing set before the store goes away
+    // is lost.
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -47,24 +57,33 @@ public:
     void deleteAll();
 
     // Writes every change since the last flush in one transaction, without waiting for the disk
-    // (WAL, synchronous=NORMAL): a killed process keeps it, a power cut may lose it but never
+    // (a write-ahead log, no fsync): a killed process keeps it, a power cut may lose it but never
     // damages the file. The engine calls it at the end of every frame; a failed write is logged
     // once and retried by the next flush.
     void flush();
-    // Flushes, then makes everything written durable at once (a WAL checkpoint: the WAL and the
-    // file are fsynced). The engine calls it on an explicit save, on pause and on quit.
+    // Flushes, then has everything written made durable (the log fsynced) by the store's worker,
+    // and returns without waiting for it. Saves made while the worker is busy are served by one
+    // more fsync. A failure there is logged once and retried by the next save. Game code calls it
+    // after every payment, reward and win.
     void save();
+    // Flushes and waits until everything written is durable and the log emptied into the file (a
+    // WAL checkpoint, TRUNCATE). The engine calls it on pause, on quit and when it goes away; game
+    // code has no need to.
+    void saveAndWait();
 
-    // Holds every save() for its life and saves once at its end, so changes that only make sense
-    // together (a payment and what it bought) reach the file in one transaction or not at all.
+    // Holds every save() and saveAndWait() for its life and saves once at its end (waiting if one
+    // of them would have), so changes that only make sense together (a payment and what it
+    // bought) reach the file in one transaction or not at all.
     class OneSave {
     public:
         explicit OneSave(Preferences& prefs) : prefs_(prefs) { ++prefs_.holdDepth_; }
         ~OneSave() {
-            if (--prefs_.holdDepth_ == 0 && prefs_.heldSave_) {
-                prefs_.heldSave_ = false;
+            if (--prefs_.holdDepth_ != 0 || !prefs_.heldSave_) return;
+            prefs_.heldSave_ = false;
+            if (std::exchange(prefs_.heldWait_, false))
+                prefs_.saveAndWait();
+            else
                 prefs_.save();
-            }
         }
         OneSave(const OneSave&) = delete;
         OneSave& operator=(const OneSave&) = delete;
@@ -100,6 +119,7 @@ private:
     bool writeFailing_ = false;
     int holdDepth_ = 0;
     bool heldSave_ = false;
+    bool heldWait_ = false;
 };
 
 }  // namespace engine

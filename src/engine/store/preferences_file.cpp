@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
+#include "engine/store/preferences_sync.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,14 @@ enum ValueType { kInt = 0, kFloat = 1, kText = 2 };
 // Rows per insert statement. Starting and finishing a statement for every row cost a big flush
 // about a third of its time; 32 rows to a statement win most of that back.
 constexpr std::size_t kBatchRows = 32;
+
+// What a log is cut back to once a checkpoint has let the next commit start it over.
+constexpr const char* kLogSizeLimit = "PRAGMA journal_size_limit=8388608";
+
+// How long a commit waits for a lock before it fails and the next flush tries again. The
+// worker's checkpoints take no lock a commit needs; this covers a brief overlap with them and
+// another process that holds the file.
+constexpr int kCommitWaitMs = 5;
 
 std::string putManySql() {
     std::string sql = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)";
@@ -99,7 +108,9 @@ PreferencesFile::PreferencesFile(std::filesystem::path path) : path_(std::move(p
         close(/*keepWal=*/true);
         log::error("Preferences: cannot use " + path_.string() + " (" + reason +
                    "); preferences are kept in memory only");
+        return;
     }
+    if (wal_) startSync();
 }
 
 PreferencesFile::~PreferencesFile() {
@@ -150,7 +161,7 @@ PreferencesFile::Outcome PreferencesFile::open() {
     if (int rc = sqlite3_open_v2(path_.c_str(), &db_, kFlags, nullptr); rc != SQLITE_OK)
         return fail(rc, "open");
     // Only matters when another process holds the file (a second copy of the app, a tool). Opening
-    // may wait for it; a flush does not (see the end), it fails and the next frame tries again.
+    // may wait for it; a flush hardly does (see the end), it fails and the next frame tries again.
     sqlite3_busy_timeout(db_, 200);
 
     // Checked and read before anything below writes to the file, so a damaged file is moved aside
@@ -160,9 +171,10 @@ PreferencesFile::Outcome PreferencesFile::open() {
 
     // WAL: a commit appends its pages to the -wal file and readers ignore anything after the last
     // complete commit, so a process killed at any moment leaves the last committed state and never
-    // a torn one. synchronous=NORMAL: a commit does not fsync, which keeps the end-of-frame flush
-    // cheap; the WAL is fsynced at every checkpoint, and save() runs one. A killed process loses
-    // nothing committed; a power cut may lose the commits since the last save, never the file.
+    // a torn one. A commit does not fsync, which keeps the end-of-frame flush cheap; the WAL is
+    // fsynced at every checkpoint, which the sync worker runs at each save (startSync). A killed
+    // process loses nothing committed; a power cut may lose the commits since the last finished
+    // checkpoint, never the file.
     sqlite3_stmt* mode = nullptr;
     int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "journal mode");
@@ -172,6 +184,7 @@ PreferencesFile::Outcome PreferencesFile::open() {
         std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0))) == "wal";
     sqlite3_finalize(mode);
     if (rc != SQLITE_ROW) return fail(rc, "journal mode");
+    wal_ = wal;
     if (!wal)
         log::warning("Preferences: " + path_.string() +
                      " cannot use a write-ahead log; every flush will sync instead");
@@ -182,8 +195,22 @@ PreferencesFile::Outcome PreferencesFile::open() {
     if (rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return fail(rc, "create table");
     if (Outcome o = prepareAll(); o != Outcome::Open) return o;
-    sqlite3_busy_timeout(db_, 0);
+    sqlite3_busy_timeout(db_, kCommitWaitMs);
     return Outcome::Open;
+}
+
+void PreferencesFile::startSync() {
+    sync_ = std::make_unique<PreferencesSync>(path_);
+    sqlite3_exec(db_, kLogSizeLimit, nullptr, nullptr, nullptr);
+    // Replaces SQLite's automatic checkpoint, which would run inside a commit on the main thread:
+    // past PreferencesSync::kLongLog pages the worker is asked for one, so the log is started
+    // over and does not grow for ever.
+    sqlite3_wal_hook(db_, &PreferencesFile::onWalCommit, this);
+}
+
+int PreferencesFile::onWalCommit(void* self, sqlite3*, const char*, int pages) {
+    static_cast<PreferencesFile*>(self)->walPages_ = pages;
+    return SQLITE_OK;
 }
 
 // quick_check instead of integrity_check: it runs in linear time and leaves out only the check of
@@ -271,6 +298,7 @@ PreferencesFile::Outcome PreferencesFile::readRows() {
 }
 
 void PreferencesFile::close(bool keepWal) {
+    sync_.reset();
     for (sqlite3_stmt** statement :
          {&begin_, &commit_, &rollback_, &put_, &putMany_, &erase_, &eraseAll_}) {
         sqlite3_finalize(*statement);
@@ -363,7 +391,7 @@ bool PreferencesFile::commit() {
     writeQueued();
     step(commit_);
     if (!failed_) {
-        unsynced_ = true;
+        if (sync_ && walPages_ >= PreferencesSync::kLongLog) sync_->request(/*copy=*/true);
         return true;
     }
     // A failed COMMIT can leave the transaction open; a failed write may already have ended it.
@@ -374,18 +402,13 @@ bool PreferencesFile::commit() {
     return false;
 }
 
-bool PreferencesFile::sync() {
-    if (!unsynced_) return true;
-    // With synchronous=NORMAL a checkpoint fsyncs the WAL, copies it into the file and fsyncs that;
-    // TRUNCATE also empties the WAL so it does not keep the size of the largest batch.
-    const int rc =
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        lastError_ = sqlite3_errmsg(db_);
-        return false;
-    }
-    unsynced_ = false;
-    return true;
+void PreferencesFile::requestSync() {
+    if (sync_) sync_->request();
+}
+
+// Without a log every commit was synced (synchronous=FULL).
+bool PreferencesFile::syncAndWait() {
+    return !sync_ || sync_->requestAndWait();
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // The SQLite file behind Preferences: opens it (moving a damaged file aside), hands over the stored
-// rows once, and writes batches of changes in one transaction each. Only Preferences uses it.
+// rows once, writes batches of changes in one transaction each, and has them made durable by a
+// PreferencesSync. Only Preferences uses it.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +15,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class PreferencesSync;
 
 using PrefValue = std::variant<int, float, std::string>;
 
@@ -45,8 +49,12 @@ public:
     void eraseAll();
     bool commit();
 
-    // Makes every committed transaction durable. False (with lastError()) when the sync failed.
-    bool sync();
+    // Has every committed transaction made durable off this thread, and returns at once.
+    void requestSync();
+    // Makes every committed transaction durable and empties the log before it returns, which
+    // holds off commits meanwhile: for pause and quit. False when it failed (the failure is
+    // logged there).
+    bool syncAndWait();
 
     const std::string& lastError() const { return lastError_; }
 
@@ -66,6 +74,8 @@ private:
     Outcome fail(int code, std::string_view what);
     void step(sqlite3_stmt* statement);
     void writeQueued();
+    void startSync();
+    static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
@@ -80,8 +90,10 @@ private:
     std::vector<std::string> unreadable_;
     std::vector<std::pair<std::string_view, const PrefValue*>> queued_;  // puts not yet stepped
     std::string lastError_;
-    bool failed_ = false;    // a step of the open transaction failed
-    bool unsynced_ = false;  // something was committed since the last sync
+    bool failed_ = false;  // a step of the open transaction failed
+    bool wal_ = false;     // commits go to a write-ahead log (else each one syncs)
+    int walPages_ = 0;     // pages in the log after the last commit
+    std::unique_ptr<PreferencesSync> sync_;  // with a log only
 };
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 // The frame loop as a whole: the order of its passes, and what reaches the store when.
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -77,7 +79,9 @@ TEST(FrameTest, PreferencesReachTheDatabaseAtTheEndOfTheFrameAndSurviveARestart)
         EXPECT_EQ(other.getInt("coin"), 250);
     }
     h.engine().prefs().setFloat("lbanben", 4.24f);
-    h.engine().pause(true);  // saves at once
+    h.engine().pause(true);
+    // It waited for the disk: the checkpoint has emptied the log into the file.
+    EXPECT_EQ(std::filesystem::file_size(h.dataDir() / "prefs.db-wal"), 0u);
     h.restart();
     EXPECT_EQ(h.engine().prefs().getInt("coin"), 250);
     EXPECT_EQ(h.engine().prefs().getString("Theme"), "1");

@@ -123,5 +123,33 @@ TEST_F(StoreCrashTest, KilledWriterNeverLeavesATornOrDamagedStore) {
     EXPECT_GT(known, 0) << "no round got as far as a flush";
 }
 
+// A process that ends without its destructor (no waiting for the disk) right after its saves,
+// likely while the worker is in the middle of a checkpoint: every saved value was committed on
+// the main thread, so a fresh store reads them all.
+TEST_F(StoreCrashTest, AProcessEndingRightAfterItsSavesKeepsThemAll) {
+    const fs::path file = dir_ / "prefs.db";
+    constexpr int kSaves = 50;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto* prefs = new Preferences(file);  // never deleted: the process just ends
+        for (int i = 1; i <= kSaves; ++i) {
+            prefs->setString(keyName(i), textFor(i));
+            prefs->setInt("gen", i);
+            prefs->save();
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(integrityCheck(file), "ok");
+    LogCapture log;
+    Preferences prefs(file);
+    for (const auto& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    EXPECT_EQ(prefs.getInt("gen"), kSaves);
+    for (int i = 1; i <= kSaves; ++i) EXPECT_EQ(prefs.getString(keyName(i)), textFor(i)) << i;
+}
+
 }  // namespace
 }  // namespace engine

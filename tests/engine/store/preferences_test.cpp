@@ -251,25 +251,6 @@ TEST_F(PreferencesTest, DestroyingTheStoreSavesWhatWasNotFlushed) {
     EXPECT_EQ(reopened.getInt("pending"), 2);
 }
 
-TEST_F(PreferencesTest, SaveLeavesEverythingInTheFileItself) {
-    Preferences prefs(file());
-    prefs.setString("level", "12");
-    prefs.save();
-    // After the checkpoint the main file alone holds the data: a copy of it without the WAL, as a
-    // backup or a power cut would leave, still reads the value.
-    fs::copy_file(file(), dir_ / "copy.db");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dir_ / "copy.db").c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'level'", -1, &statement,
-                                 nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "12");
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-}
-
 // What another reader of the file finds under `key` now, or "" when the file has no such row.
 std::string storedValue(const fs::path& path, const std::string& key) {
     sqlite3* db = nullptr;
