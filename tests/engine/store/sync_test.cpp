@@ -2,6 +2,7 @@
 // failing disk never holds up the caller, and whatever waits (the destructor, pause and quit) finds
 // everything in the file itself.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -156,11 +157,13 @@ private:
     }
 };
 
-int errorsWith(const LogCapture& capture, const std::string& text) {
-    int count = 0;
+// The error lines holding the text, so a failure shows what was logged.
+std::string errorsWith(const LogCapture& capture, const std::string& text) {
+    std::string errors;
     for (const auto& line : capture.lines())
-        if (line.level == LogLevel::Error && line.text.find(text) != std::string::npos) ++count;
-    return count;
+        if (line.level == LogLevel::Error && line.text.find(text) != std::string::npos)
+            errors += line.text + "\n";
+    return errors;
 }
 
 // Saves in quick succession, sets after them, and the store going away: the waiting steps leave
@@ -191,7 +194,7 @@ TEST_F(PreferencesSyncTest, WhatWaitsFindsEverythingInTheFileItself) {
     EXPECT_EQ(reopened.getString("coin"), "35");
     EXPECT_EQ(reopened.getString("hinted"), "1");
     EXPECT_FALSE(reopened.hasKey("level"));
-    EXPECT_EQ(errorsWith(capture, "Preferences"), 0);
+    EXPECT_EQ(errorsWith(capture, "Preferences"), "");
 }
 
 // While the worker's fsync hangs, saves still commit and return, and those made meanwhile are
@@ -219,7 +222,7 @@ TEST_F(PreferencesSyncTest, SavesDuringASlowSyncReturnAndAreServedTogether) {
     EXPECT_GE(shim.logSyncs() - syncsBefore, 1);
     EXPECT_LE(shim.logSyncs() - syncsBefore, 2);
     EXPECT_EQ(durableValue("coin"), "10");
-    EXPECT_EQ(errorsWith(capture, "Preferences"), 0);
+    EXPECT_EQ(errorsWith(capture, "Preferences"), "");
 }
 
 TEST_F(PreferencesSyncTest, AFailingSyncIsLoggedOnceAndRetriedByTheNextSave) {
@@ -235,7 +238,8 @@ TEST_F(PreferencesSyncTest, AFailingSyncIsLoggedOnceAndRetriedByTheNextSave) {
     prefs.save();
     prefs.saveAndWait();
     prefs.saveAndWait();
-    EXPECT_EQ(errorsWith(capture, "cannot make " + file().string() + " durable"), 1);
+    const std::string failures = errorsWith(capture, "cannot make " + file().string() + " durable");
+    EXPECT_EQ(std::count(failures.begin(), failures.end(), '\n'), 1) << failures;
     EXPECT_EQ(committedValue("coin"), "6") << "committed all the same";
 
     shim.setMode(SyncShim::Mode::Pass);
@@ -267,7 +271,7 @@ TEST_F(PreferencesSyncTest, TheLogStaysBoundedWithoutSaves) {
         prefs.flush();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(errorsWith(capture, "Preferences"), 0) << "no commit ran into a checkpoint";
+    EXPECT_EQ(errorsWith(capture, "Preferences"), "") << "no commit ran into a checkpoint";
 }
 
 }  // namespace
