@@ -43,7 +43,7 @@ SDL_Color toSdl(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), turned_(renderer) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -56,6 +56,7 @@ void Painter::forgetTextures() {
     if (veil_) SDL_DestroyTexture(veil_);
     veil_ = nullptr;
     veilWidth_ = veilHeight_ = 0;
+    turned_.clear();
 }
 
 bool Painter::fillByCopy(const SDL_Rect& pixels, SDL_Color colour) {
@@ -149,14 +150,38 @@ void Painter::drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad&
           u1 = (source.x + source.w) / static_cast<float>(tw);
     float v0 = source.y / static_cast<float>(th),
           v1 = (source.y + source.h) / static_cast<float>(th);
-    SDL_Vertex v[4] = {{{quad[0].x, quad[0].y}, c, {u0, v1}},
-                       {{quad[1].x, quad[1].y}, c, {u0, v0}},
-                       {{quad[2].x, quad[2].y}, c, {u1, v0}},
-                       {{quad[3].x, quad[3].y}, c, {u1, v1}}};
+    drawTurned(texture, {SDL_Vertex{{quad[0].x, quad[0].y}, c, {u0, v1}},
+                         SDL_Vertex{{quad[1].x, quad[1].y}, c, {u0, v0}},
+                         SDL_Vertex{{quad[2].x, quad[2].y}, c, {u1, v0}},
+                         SDL_Vertex{{quad[3].x, quad[3].y}, c, {u1, v1}}});
+}
+
+void Painter::drawTurned(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad) {
+    if (clipEmpty_) return;
+    bool retargeted = false;
+    const TurnedImages::Drawing drawing = turned_.draw(texture, quad, retargeted);
+    if (retargeted) {
+        // The picture was drawn into a texture of its own: back to this frame's target and clip.
+        SDL_SetRenderTarget(renderer_, target_);
+        SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+    }
+    if (drawing.picture) {
+        standIn_ = standIn_ || drawing.standIn;
+        SDL_SetTextureColorMod(drawing.picture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(drawing.picture, 255);
+        SDL_RenderCopy(renderer_, drawing.picture, nullptr, &drawing.place);
+        return;
+    }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
+    SDL_RenderGeometry(renderer_, texture, quad.data(), 4, kQuadIndices, 6);
+}
+
+bool Painter::takeStandIn() {
+    const bool given = standIn_;
+    standIn_ = false;
+    return given;
 }
 
 void Painter::clipMagnified(SDL_Rect& src, SDL_Rect& dst) const {
@@ -201,6 +226,7 @@ void Painter::drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertice
 
 void Painter::setTarget(SDL_Texture* texture) {
     setClip(nullptr);
+    target_ = texture;
     SDL_SetRenderTarget(renderer_, texture);
     // Each target keeps its own clip in SDL; this one starts without.
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/core/math.h"
+#include "engine/render/turned_images.h"
 #include "engine/ui/color.h"
 
 namespace engine {
@@ -37,6 +38,16 @@ public:
     // source has no transparency, so with an opaque tint it is copied without blending.
     void drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad& quad, Color tint,
                    bool opaque = false);
+    // A textured quad of one colour at an angle (vertices bottom-left, top-left, top-right,
+    // bottom-right; uv in 0..1), through the turned pictures kept.
+    void drawTurned(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad);
+    // Whether a turned picture was copied to a new place or size since the last call: what it was
+    // drawn into must be drawn again next frame, when the sharp picture takes its place.
+    bool takeStandIn();
+    // Counts the frame for the turned pictures.
+    void endFrame() { turned_.endFrame(); }
+    // The texture is about to go: nothing kept from it may be drawn again.
+    void forget(SDL_Texture* texture) { turned_.forget(texture); }
     // Triangles; uv in 0..1 of the texture.
     void drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
                   std::span<const int> indices);
@@ -59,6 +70,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     int width_ = 0, height_ = 0;
+    SDL_Texture* target_ = nullptr;
     // A scaled copy's source and target narrowed to the clip where SDL would round it away.
     void clipMagnified(SDL_Rect& src, SDL_Rect& dst) const;
 
@@ -72,6 +84,8 @@ private:
     SDL_Texture* veil_ = nullptr;
     int veilWidth_ = 0, veilHeight_ = 0;
     SDL_Color veilColour_{0, 0, 0, 0};
+    TurnedImages turned_;
+    bool standIn_ = false;
 };
 
 SDL_Color toSdl(Color c);

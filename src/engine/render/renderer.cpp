@@ -175,7 +175,7 @@ void Renderer::draw() {
         drawCommands(0, list_.commands.size(), nullptr);
         layer_->drop();
         commandsLayered_ = 0;
-        textures_->endFrame();
+        endFrame();
         return;
     }
     SDL_Texture* under = plan.whole && plan.from > 0 ? layer_->underlay() : nullptr;
@@ -215,7 +215,12 @@ void Renderer::draw() {
     for (std::size_t command : standIns_) layer_->redrawNext(command);
     standIns_.clear();
     commandsLayered_ = list_.commands.size() - commandsDrawn_;
-    textures_->endFrame();
+    endFrame();
+}
+
+void Renderer::endFrame() {
+    textures_->endFrame([this](SDL_Texture* gone) { painter_->forget(gone); });
+    painter_->endFrame();
 }
 
 void Renderer::setStaticLayer(bool on) {
@@ -253,7 +258,8 @@ void Renderer::drawCommands(std::size_t from, std::size_t to, const SDL_Rect* wi
             drawMesh(command);
         else
             drawText(command);
-        if (textures_->takeStandIn()) standIns_.push_back(i);
+        const bool stretchedText = textures_->takeStandIn();
+        if (painter_->takeStandIn() || stretchedText) standIns_.push_back(i);
         ++commandsDrawn_;
     }
     painter_->setClip(nullptr);
@@ -298,6 +304,13 @@ void Renderer::drawMesh(const DrawCommand& command) {
                 bool uprightUv = q[0].uv.x == q[1].uv.x && q[2].uv.x == q[3].uv.x &&
                                  q[1].uv.y == q[2].uv.y && q[0].uv.y == q[3].uv.y &&
                                  q[2].uv.x > q[1].uv.x && q[0].uv.y > q[1].uv.y;
+                if (oneColour && texture && !(axisAligned(corners, rect) && uprightUv)) {
+                    flushGeometry(texture);
+                    painter_->drawTurned(texture, {sdlVertex(q[0]), sdlVertex(q[1]),
+                                                   sdlVertex(q[2]), sdlVertex(q[3])});
+                    i += 6;
+                    continue;
+                }
                 if (oneColour && axisAligned(corners, rect) && (!texture || uprightUv)) {
                     flushGeometry(texture);
                     if (texture) {

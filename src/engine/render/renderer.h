@@ -78,6 +78,7 @@ private:
     void drawMesh(const DrawCommand& command);
     void drawText(const DrawCommand& command);
     void flushGeometry(SDL_Texture* texture);
+    void endFrame();
 
     Engine& engine_;
     Ui& ui_;

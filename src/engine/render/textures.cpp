@@ -185,12 +185,15 @@ bool Textures::takeStandIn() {
     return given;
 }
 
-void Textures::endFrame() {
+void Textures::endFrame(const std::function<void(SDL_Texture*)>& gone) {
     ++frame_;
     if (frame_ % 60 != 0) return;
-    std::erase_if(runs_, [this](auto& kv) {
+    std::erase_if(runs_, [this, &gone](auto& kv) {
         if (frame_ - kv.second.lastUsed <= kKeepRunFrames) return false;
-        if (kv.second.run.texture) SDL_DestroyTexture(kv.second.run.texture);
+        if (SDL_Texture* t = kv.second.run.texture) {
+            if (gone) gone(t);
+            SDL_DestroyTexture(t);
+        }
         return true;
     });
     std::erase_if(sizing_,

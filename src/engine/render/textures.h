@@ -4,6 +4,7 @@
 // reads as no texture, which draws as nothing (or as a plain colour where the widget has one).
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -63,8 +64,8 @@ public:
     // must be drawn again next frame, when the sharp run takes its place.
     bool takeStandIn();
 
-    // Drops text runs no frame has drawn in a while.
-    void endFrame();
+    // Drops text runs no frame has drawn in a while, telling `gone` each texture before it goes.
+    void endFrame(const std::function<void(SDL_Texture*)>& gone = {});
     std::size_t cachedRuns() const { return runs_.size(); }
 
 private:

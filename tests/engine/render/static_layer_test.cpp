@@ -10,6 +10,7 @@
 #include "engine/ui/drawn_sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_library.h"
 #include "engine/ui/text.h"
 #include "render_fixture.h"
 
@@ -224,12 +225,15 @@ protected:
     }
 
     // The frame just drawn, as the layered renderer holds it, against the same frame drawn whole.
-    void expectAsDrawnWhole(const std::string& when) {
+    // `levels`: how far a channel may be off (a kept picture's copy rounds its blend apart from the
+    // triangles' by a level or two).
+    void expectAsDrawnWhole(const std::string& when, int levels = 0) {
         const ScreenImage layered = renderer_->capture();
         const ScreenImage whole = whole_->capture();
         ASSERT_EQ(layered.rgb.size(), whole.rgb.size()) << when;
         std::size_t differ = 0;
-        for (std::size_t i = 0; i < whole.rgb.size(); ++i) differ += layered.rgb[i] != whole.rgb[i];
+        for (std::size_t i = 0; i < whole.rgb.size(); ++i)
+            differ += std::abs(int(layered.rgb[i]) - int(whole.rgb[i])) > levels;
         EXPECT_EQ(differ, 0u) << when;
     }
     // The veil comes up, fading in while the panel grows, and goes; `with` changes the screen in
@@ -259,6 +263,32 @@ protected:
     Image* shade_ = nullptr;
     std::unique_ptr<Renderer> whole_;
 };
+
+// A tinted picture at an angle, kept as a picture of its own: on the frame it first shows, the
+// layered renderer holds it drawn through the triangles and the whole one, drawing again, copies
+// the kept picture; while it grows the kept one is stretched, and once it holds it is sharp again.
+TEST_F(DialogOverChangedScreenTest, ATurnedPictureLooksAsItsTrianglesDrawnInPlace) {
+    Object* turned = createUiObject(harness_->world(), "Turned", find("Canvas"));
+    RectTransform::of(*turned).setSizeDelta({300, 200});
+    Image* image = turned->addComponent<Image>();
+    image->setSprite(ui_->sprites().sprite("Sprites/frame"));
+    image->setColor(Color{1, 0.6f, 0.3f, 0.8f});
+    turned->setLocalEulerZ(33);
+    harness_->frame();
+    expectAsDrawnWhole("the picture's first frame", 2);
+    for (int i = 1; i <= 6; ++i) {
+        const float scale = 1 + 0.03f * static_cast<float>(i);
+        turned->setLocalScale({scale, scale, 1});
+        harness_->frame();
+    }
+    harness_->frame();
+    harness_->frame();
+    expectAsDrawnWhole("the picture grown and held");
+    RectTransform::of(*turned).setAnchoredPosition({40, -25});
+    harness_->frame();
+    harness_->frame();
+    expectAsDrawnWhole("the picture moved by whole pixels");
+}
 
 TEST_F(DialogOverChangedScreenTest, EveryFrameDrawsOnlyTheVeilAndWhatChangedBelowIt) {
     Text* label = find("Canvas/Label")->getComponent<Text>();

@@ -1,0 +1,212 @@
+#include "engine/render/turned_images.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Enough for the turned pictures of a few screens' dialogs at phone sizes.
+constexpr std::size_t kMaxBytes = 16u << 20;
+// Keys met once are forgotten past this many (a wheel spinning meets a new one every frame).
+constexpr std::size_t kMaxSeen = 4096;
+constexpr float kSame = 1e-3f;
+constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+std::uint32_t bitsOf(float f) {
+    std::uint32_t b = 0;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
+bool same(const std::array<float, 8>& a, const std::array<float, 8>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i] - b[i]) > kSame) return false;
+    return true;
+}
+
+}  // namespace
+
+std::size_t TurnedImages::KeyHash::operator()(const Key& k) const {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    auto add = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ULL; };
+    add(reinterpret_cast<std::uintptr_t>(k.texture));
+    for (float f : k.uv) add(bitsOf(f));
+    add(k.colour);
+    for (int s : k.shape) add(static_cast<std::uint32_t>(s));
+    return static_cast<std::size_t>(h);
+}
+
+TurnedImages::TurnedImages(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TurnedImages::~TurnedImages() {
+    clear();
+}
+
+void TurnedImages::drop(Entry& e) {
+    if (e.picture) SDL_DestroyTexture(e.picture);
+    bytes_ -= static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+    e.picture = nullptr;
+    e.width = e.height = 0;
+}
+
+void TurnedImages::clear() {
+    for (auto& [key, e] : entries_) drop(e);
+    entries_.clear();
+    seen_.clear();
+}
+
+void TurnedImages::forget(SDL_Texture* texture) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->first.texture != texture) {
+            ++it;
+            continue;
+        }
+        drop(it->second);
+        it = entries_.erase(it);
+    }
+}
+
+void TurnedImages::makeRoom(std::size_t more) {
+    while (bytes_ + more > kMaxBytes) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.picture &&
+                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end()) return;
+        drop(oldest->second);
+        entries_.erase(oldest);
+    }
+}
+
+bool TurnedImages::make(Entry& e, SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad) {
+    float x0 = quad[0].position.x, y0 = quad[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : quad) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    // Whole pixels from the corner: the triangles fall on the same pixels as drawn in place.
+    const float cornerX = std::floor(x0), cornerY = std::floor(y0);
+    const int w = static_cast<int>(std::ceil(x1 - cornerX)) + 1;
+    const int h = static_cast<int>(std::ceil(y1 - cornerY)) + 1;
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
+    if (!e.picture || e.width != w || e.height != h) {
+        drop(e);
+        makeRoom(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        e.picture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!e.picture) return false;
+        e.width = w;
+        e.height = h;
+        bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    }
+    std::array<SDL_Vertex, 4> local = quad;
+    for (std::size_t i = 0; i < 4; ++i) {
+        local[i].position.x -= cornerX;
+        local[i].position.y -= cornerY;
+        e.drawn[2 * i] = local[i].position.x;
+        e.drawn[2 * i + 1] = local[i].position.y;
+    }
+    SDL_SetRenderTarget(renderer_, e.picture);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Stored as the texels are, tint and all: copied with blending, the picture then blends as the
+    // triangles would have.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, texture, local.data(), 4, kQuadIndices, 6);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(e.picture, SDL_BLENDMODE_BLEND);
+    const float dx = quad[2].position.x - quad[1].position.x,
+                dy = quad[2].position.y - quad[1].position.y;
+    e.length = std::hypot(dx, dy);
+    e.cornerX = cornerX - quad[1].position.x;
+    e.cornerY = cornerY - quad[1].position.y;
+    return true;
+}
+
+TurnedImages::Drawing TurnedImages::draw(SDL_Texture* texture,
+                                         const std::array<SDL_Vertex, 4>& quad, bool& retargeted) {
+    retargeted = false;
+    const float dx = quad[2].position.x - quad[1].position.x,
+                dy = quad[2].position.y - quad[1].position.y;
+    const float length = std::hypot(dx, dy);
+    if (length < 1) return {};
+    Key key;
+    key.texture = texture;
+    const SDL_Color c = quad[0].color;
+    key.colour = Uint32{c.r} << 24 | Uint32{c.g} << 16 | Uint32{c.b} << 8 | c.a;
+    std::array<float, 8> at{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const SDL_Color& ci = quad[i].color;
+        if (ci.r != c.r || ci.g != c.g || ci.b != c.b || ci.a != c.a) return {};
+        key.uv[2 * i] = quad[i].tex_coord.x;
+        key.uv[2 * i + 1] = quad[i].tex_coord.y;
+        at[2 * i] = quad[i].position.x;
+        at[2 * i + 1] = quad[i].position.y;
+        const float rx = (quad[i].position.x - quad[1].position.x) / length,
+                    ry = (quad[i].position.y - quad[1].position.y) / length;
+        key.shape[2 * i] = static_cast<int>(std::lround(rx * 1024));
+        key.shape[2 * i + 1] = static_cast<int>(std::lround(ry * 1024));
+    }
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        // Met once: drawn as it is. Met again, at any place and size: kept from now on.
+        const std::size_t hash = KeyHash{}(key);
+        if (seen_.insert(hash).second) {
+            if (seen_.size() > kMaxSeen) seen_.clear();
+            return {};
+        }
+        found = entries_.emplace(key, Entry{}).first;
+    }
+    Entry& e = found->second;
+    const bool askedLastFrame = e.askedFrame + 1 == frame_ && e.picture;
+    const bool holding = askedLastFrame && same(e.asked, at);
+    e.asked = at;
+    e.askedFrame = frame_;
+    e.lastUsed = frame_;
+    if (e.picture) {
+        // In the place drawn, or moved by whole pixels: the picture as it is.
+        const float cornerX = std::floor(quad[1].position.x + e.cornerX + 0.5f);
+        const float cornerY = std::floor(quad[1].position.y + e.cornerY + 0.5f);
+        std::array<float, 8> local{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            local[2 * i] = quad[i].position.x - cornerX;
+            local[2 * i + 1] = quad[i].position.y - cornerY;
+        }
+        if (same(local, e.drawn))
+            return {e.picture,
+                    {static_cast<int>(cornerX), static_cast<int>(cornerY), e.width, e.height}};
+        const float scale = length / e.length;
+        if (!holding && scale * 4 <= 5) {
+            const float x = quad[1].position.x + e.cornerX * scale,
+                        y = quad[1].position.y + e.cornerY * scale;
+            const int left = static_cast<int>(std::lround(x)),
+                      top = static_cast<int>(std::lround(y));
+            const int right =
+                static_cast<int>(std::lround(x + static_cast<float>(e.width) * scale));
+            const int bottom =
+                static_cast<int>(std::lround(y + static_cast<float>(e.height) * scale));
+            return {e.picture, {left, top, right - left, bottom - top}, true};
+        }
+    }
+    retargeted = true;
+    if (!make(e, texture, quad)) {
+        drop(e);
+        entries_.erase(found);
+        return {};
+    }
+    return {
+        e.picture,
+        {static_cast<int>(std::floor(quad[1].position.x + e.cornerX + 0.5f)),
+         static_cast<int>(std::floor(quad[1].position.y + e.cornerY + 0.5f)), e.width, e.height}};
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// Turned pictures (a textured quad at an angle: a wheel's sectors, a tilted label) drawn once into
+// a texture of their own and copied from there. The software renderer draws a turned quad through
+// its triangle rasterizer, many times slower than its blitter, so a picture that stays as it is,
+// or only moves by whole pixels, costs a plain blended copy. While a picture moves or changes its
+// size from frame to frame (a dialog growing in), the one drawn last is copied to the new place
+// and size instead, as long as it need not grow by more than a quarter; once it holds still for a
+// frame it is drawn sharp there. A picture seen at one angle only once (a wheel spinning) is drawn
+// as it is, never kept. The pictures kept are bounded in bytes, the least recently used going
+// first.
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <SDL.h>
+
+namespace engine {
+
+class TurnedImages {
+public:
+    explicit TurnedImages(SDL_Renderer* renderer);
+    ~TurnedImages();
+    TurnedImages(const TurnedImages&) = delete;
+    TurnedImages& operator=(const TurnedImages&) = delete;
+
+    // How to draw the quad (four vertices in pixels, y down): `picture` over `place` (a copy,
+    // blended), or, with a null picture, through the triangles as it is.
+    struct Drawing {
+        SDL_Texture* picture = nullptr;
+        SDL_Rect place{};
+        bool standIn = false;  // copied to a new place or size: draw it again next frame
+    };
+    // May draw into a texture of its own: the caller's target and clip are to be set again after.
+    Drawing draw(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad, bool& retargeted);
+
+    // Counts frames, for what was asked last frame.
+    void endFrame() { ++frame_; }
+    // Pictures made from the texture are dropped (it is about to go, and its address may come
+    // back).
+    void forget(SDL_Texture* texture);
+    // Every picture is dropped (the renderer lost its textures).
+    void clear();
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    // What the picture is, whatever its place and size: the texture, the texels, the tint and the
+    // quad's shape measured along its top edge (so its angle too).
+    struct Key {
+        SDL_Texture* texture = nullptr;
+        std::array<float, 8> uv{};
+        std::uint32_t colour = 0;
+        std::array<int, 8> shape{};
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        SDL_Texture* picture = nullptr;
+        int width = 0, height = 0;
+        // The top edge's length and the picture's corner from the quad's top left, as drawn.
+        float length = 0;
+        std::array<float, 8> drawn{};  // the vertices relative to the picture's corner
+        float cornerX = 0, cornerY = 0;
+        // The quad asked for last, and when.
+        std::array<float, 8> asked{};
+        std::uint64_t askedFrame = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    bool make(Entry& e, SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad);
+    void makeRoom(std::size_t more);
+    void drop(Entry& e);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::unordered_set<std::size_t> seen_;  // keys met once, by hash
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+};
+
+}  // namespace engine
