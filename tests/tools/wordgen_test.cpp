@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <thread>
 #include <tuple>
 
@@ -151,6 +152,55 @@ TEST(WordgenLayout, WhatCannotBePlacedIsLeftOut) {
         EXPECT_LE(layout.rows, c.options.maxRows) << c.name;
         EXPECT_LE(layout.columns, c.options.maxColumns) << c.name;
         EXPECT_TRUE(checkLayout(layout).empty()) << c.name;
+    }
+}
+
+TEST(WordgenLayout, SmallBoxesHoldWhatFitsAndTheCheckerAgrees) {
+    // Boxes of up to 8 x 8 take the one-board search, larger ones the other: both must give sound
+    // grids within the limits, count their crossings right and fill the box when the set allows.
+    struct Case {
+        const char* name;
+        std::vector<std::u32string> words;
+        int rows, columns;
+        std::size_t placed;
+    };
+    const Case cases[] = {
+        // The greedy placements crowd 7 x 7 before the short words are in: the search backs up.
+        {"backs up", {U"SWING", U"SIGN", U"SING", U"WING", U"SIN", U"WIN"}, 7, 7, 6},
+        {"backs up far", {U"MARKET", U"MAKER", U"MART", U"MAKE", U"MARK", U"MEAT"}, 7, 7, 6},
+        // These fill all 8 rows and columns, where the board's rows and columns meet round.
+        {"spans the board",
+         {U"TRANSIT", U"STRAIN", U"ARTIST", U"START", U"SAINT", U"TRAIN", U"SATIN"},
+         8,
+         8,
+         7},
+        {"a word as long as the board", {U"ABCDEFGH", U"HAT", U"TAB"}, 8, 8, 3},
+        {"just fits", {U"CAT", U"DOG", U"COD"}, 3, 3, 3},
+        {"cannot all fit", {U"CAT", U"DOG", U"COD"}, 2, 3, 1},
+        {"cannot all fit, wide", {U"CAT", U"DOG", U"COD"}, 2, 12, 1},
+        {"wider than 8",
+         {U"PLANETS", U"PLANET", U"PLANS", U"SLANT", U"LEAPT", U"PANEL"},
+         12,
+         12,
+         6},
+    };
+    for (const Case& c : cases) {
+        Rng rng(5);
+        LayoutOptions options;
+        options.maxRows = c.rows;
+        options.maxColumns = c.columns;
+        const Layout layout = layOut(c.words, rng, options);
+        EXPECT_EQ(layout.words.size(), c.placed) << c.name;
+        EXPECT_LE(layout.rows, c.rows) << c.name;
+        EXPECT_LE(layout.columns, c.columns) << c.name;
+        EXPECT_TRUE(checkLayout(layout).empty()) << c.name;
+        std::map<std::pair<int, int>, int> uses;
+        for (const Placement& p : layout.words)
+            for (int i = 0; i < static_cast<int>(p.word.size()); ++i)
+                ++uses[{p.row + (p.down ? i : 0), p.column + (p.down ? 0 : i)}];
+        const auto crossed = std::count_if(uses.begin(), uses.end(),
+                                           [](const auto& cell) { return cell.second > 1; });
+        EXPECT_EQ(layout.crossings, crossed) << c.name;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <numeric>
 #include <tuple>
 
+#include "wordgen/layout_box.h"
+
 namespace wordgen {
 
 namespace {
@@ -251,6 +253,7 @@ private:
 
     // The starts along a line that keep an n-letter word inside the box and the board.
     static std::uint64_t startsWithin(int low, int high, int limit, int n) {
+        if (n > limit) return 0;
         const int first = std::max(high - limit + 1, 1);
         const int last = std::min(low + limit - n, kSide - 1 - n);
         if (first > last) return 0;
@@ -370,6 +373,11 @@ Layout layOut(const std::vector<std::u32string>& input, Rng& rng, const LayoutOp
         for (std::size_t j = k; j > 0 && words[j - 1]->size() < words[j]->size(); --j)
             std::swap(words[j - 1], words[j]);
     if (n == 0 || static_cast<int>(words[0]->size()) > options.maxColumns) return result;
+    // A box that fits one 64-bit board takes the fixed-board search.
+    if (options.maxRows <= kBoxSide && options.maxColumns <= kBoxSide) {
+        layOutInBox(words, n, rng, options, result);
+        return result;
+    }
     // One search object per thread: its board and buffers are reused, not made per layout.
     static thread_local std::unique_ptr<Search> search = std::make_unique<Search>();
     search->reset(words, n, rng.next(), options);
