@@ -16,8 +16,9 @@ namespace {
 
 using crosstest::CrossScreen;
 
-// Past the first fill-letter and letter-count levels and on neither list, so both are paid.
-constexpr int kLevel = 50;
+// Past the first fill-letter and letter-count levels and on neither list, so both are paid; its
+// fill letter completes no word, so no word's reward mixes into the coins counted.
+constexpr int kLevel = 51;
 
 void openPaidLevel(CrossScreen& s, int coins) {
     crosstest::openWithHelpsPaid(s, kLevel, coins);
