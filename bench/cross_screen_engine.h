@@ -1,6 +1,6 @@
 // The Cross level screen on a headless engine over the app's resources, as the benchmarks use
-// it: English as the Cross language, the guide and hint tutorial seen, the largest level of the
-// language found.
+// it: English as the Cross language, the strategy file applied, the guide and hint tutorial seen,
+// the largest level of the language found.
 
 #pragma once
 
@@ -11,6 +11,7 @@
 #include "cross/core/vx_game_controller.h"
 #include "cross/model/read_puzzle_cro.h"
 #include "cross/model/vx_game_data_manager.h"
+#include "cross/model/vx_game_strady.h"
 #include "cross/model/vx_share_class.h"
 #include "cross/scenes/cross_scenes.h"
 #include "engine/engine.h"
@@ -33,6 +34,10 @@ struct CrossScreenEngine : benchscreen::HeadlessEngine {
         manager->languageType(vx_LanguageType::US);
         manager->SetHelpShowed();
         manager->SetHintTutorialShowed();
+        // The strategy file, as the start-up applies it: prices and rewards are the game's own.
+        std::optional<Model::Data::vx_UpdateConfig> config =
+            Model::Data::vx_UpdateConfig::LoadLocalUpdateConfig("quillMoor/Config/cross_config");
+        if (config) Model::vx_GameStrady::Instance()->_strategy(std::move(config->strategy));
         ReadPuzzle_Cro::Instance();
     }
 
