@@ -171,10 +171,10 @@ PreferencesFile::Outcome PreferencesFile::open() {
 
     // WAL: a commit appends its pages to the -wal file and readers ignore anything after the last
     // complete commit, so a process killed at any moment leaves the last committed state and never
-    // a torn one. A commit does not fsync, which keeps the end-of-frame flush cheap; the WAL is
-    // fsynced at every checkpoint, which the sync worker runs at each save (startSync). A killed
-    // process loses nothing committed; a power cut may lose the commits since the last finished
-    // checkpoint, never the file.
+    // a torn one. A commit does not fsync, which keeps the end-of-frame flush cheap; the sync
+    // worker fsyncs the WAL at each save and checkpoints it when long and at pause and quit
+    // (startSync). A killed process loses nothing committed; a power cut may lose the commits
+    // since the last finished sync, never the file.
     sqlite3_stmt* mode = nullptr;
     int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "journal mode");
