@@ -50,6 +50,8 @@ constexpr float kDisplayY = -45;
 // The wheel keeps clear of the banner advert's strip along the bottom edge (150 units).
 constexpr float kWheelY = -450;
 constexpr float kWheelRadius = 240;
+// The side buttons stand in two columns beside the wheel, 170 apart from kWheelY - 170 up to
+// kWheelY + 340, all below the board's area: a board as wide as the area reaches its corners.
 constexpr float kSideButtonX = 455;
 
 using frame::scenes::bound;
@@ -263,8 +265,9 @@ void buildHelps(engine::World& w, Object* canvas, vx_GameController& control, co
     count->setActive(false);
     control.LetterCountBtn = count;
 
+    // Level with the wheel, as the fill-letter button is on the right.
     Object* dictionary =
-        roundButton(w, "Dictionary", canvas, {-kSideButtonX, kWheelY + 510}, look, "ABC",
+        roundButton(w, "Dictionary", canvas, {-kSideButtonX, kWheelY}, look, "ABC",
                     bound(h, [](vx_GameController& c) { c.OnDictionaryBtnClick(); }));
     dictionary->setActive(false);
     control.DictionaryBtn = dictionary->getComponent<engine::Button>();

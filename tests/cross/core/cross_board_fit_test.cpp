@@ -1,7 +1,8 @@
 // The board of every generated Cross level, in every language and both themes, fits its area on
-// the screen with no two cells overlapping; the layout depends on the grid's size alone, so each
-// size is built once through the level that first has it. The margin comes from the scene at
-// every build, so a level lays out the same after an in-place next as after a reload.
+// the screen with no two cells overlapping and no side button over any place of the grid; the
+// layout depends on the grid's size alone, so each size is built once through the level that first
+// has it. The margin comes from the scene at every build, so a level lays out the same after an
+// in-place next as after a reload.
 
 #include <map>
 #include <set>
@@ -50,6 +51,7 @@ TEST(CrossBoardFit, EveryGeneratedLevelFitsTheScreenInBothThemes) {
     for (Theme theme : {Theme::Space, Theme::Ocean}) {
         CrossScreen s(theme);
         s.open(1);
+        const enginetest::NamedRects side = crosstest::sideButtonRects(s);
         std::set<std::pair<int, int>> seen;
         for (int language = 0; language <= 16; ++language) {
             s.data().languageType(static_cast<vx_LanguageType>(language));
@@ -79,6 +81,13 @@ TEST(CrossBoardFit, EveryGeneratedLevelFitsTheScreenInBothThemes) {
                 for (std::size_t i = 0; i < boxes.size(); ++i)
                     for (std::size_t j = i + 1; j < boxes.size(); ++j)
                         EXPECT_FALSE(overlap(boxes[i], boxes[j])) << i << " and " << j;
+                // Every place, letter or gap: a corner the first level of a size leaves empty,
+                // another of that size fills.
+                for (const engine::Object* place : board.object().children())
+                    for (const auto& [name, button] : side)
+                        EXPECT_FALSE(
+                            enginetest::overlap(enginetest::onScreen(s.h.ui(), *place), button))
+                            << name;
                 ++built;
             }
         }

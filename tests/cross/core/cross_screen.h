@@ -3,6 +3,7 @@
 // English as the Cross language, and helpers that swipe words across the wheel's letters as a
 // finger would.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "engine/ui/ui.h"
 #include "frame/state/device_link.h"
 #include "frame_state_reset.h"
+#include "screen_rects.h"
 #include "services/ad.h"
 #include "services/vx_coin_recorder.h"
 
@@ -161,6 +163,32 @@ private:
     Theme theme_;
     bool tutorialsSeen_;
 };
+
+// The round buttons in the columns either side of the wheel, under "UICanvas", shown or not.
+inline constexpr const char* kSideButtons[] = {
+    "Shuffle",    "BonusWords", "LetterCount", "Dictionary", "Hint", "SuperHintHolder/SuperHint",
+    "FillLetter", "TestObjs"};
+
+// Each side button on the screen in pixels, taken with its price tag or badge.
+inline enginetest::NamedRects sideButtonRects(CrossScreen& s) {
+    enginetest::NamedRects out;
+    const engine::Object* canvas = s.h.find("UICanvas");
+    for (const char* path : kSideButtons) {
+        const engine::Object* button = canvas ? canvas->find(path) : nullptr;
+        EXPECT_NE(button, nullptr) << path;
+        if (!button) continue;
+        engine::Rect all = enginetest::onScreen(s.h.ui(), *button);
+        for (const char* part : {"Price", "LeftCountPrice", "Count"})
+            if (const engine::Object* tag = button->find(part)) {
+                const engine::Rect r = enginetest::onScreen(s.h.ui(), *tag);
+                all = engine::Rect::fromMinMax(
+                    {std::min(all.x, r.x), std::min(all.y, r.y)},
+                    {std::max(all.xMax(), r.xMax()), std::max(all.yMax(), r.yMax())});
+            }
+        out.emplace_back(path, all);
+    }
+    return out;
+}
 
 // The level screen at `level` as the latest level, every tutorial of the helps seen and the
 // balance at `coins`, so each help is offered for coins.

@@ -63,10 +63,15 @@ TEST_P(CrossRender, TheLargestBoardAndTheWheelFitTheScreenClearOfEachOther) {
     screen.h.step(0.5);
     const Rect display = enginetest::kDisplay;
     const Rect banner = enginetest::kBanner;
-    enginetest::NamedRects fixed;
-    for (const char* path : {"UICanvas/Header/Pause", "UICanvas/Header/Title",
-                             "UICanvas/Header/Coins", "UICanvas/Header/Trees", "UICanvas/BoardArea",
-                             "UICanvas/KeyPanel", "UICanvas/Shuffle", "UICanvas/BonusWords"})
+    // Every side button too, also those a level shows only at times.
+    engine::Object* canvas = screen.h.find("UICanvas");
+    for (const char* path : crosstest::kSideButtons)
+        if (engine::Object* button = canvas->find(path)) button->setActive(true);
+    screen.h.frame();
+    enginetest::NamedRects fixed = crosstest::sideButtonRects(screen);
+    for (const char* path :
+         {"UICanvas/Header/Pause", "UICanvas/Header/Title", "UICanvas/Header/Coins",
+          "UICanvas/Header/Trees", "UICanvas/BoardArea", "UICanvas/KeyPanel"})
         fixed.emplace_back(path, at(path));
     enginetest::expectApart(fixed);
     const Rect area = at("UICanvas/BoardArea");
