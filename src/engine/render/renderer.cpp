@@ -211,7 +211,7 @@ void Renderer::draw() {
     painter_->setTarget(nullptr);
     painter_->beginCovered();
     painter_->copyOpaque(layer);
-    layer_->drawn();
+    layer_->drawn(plan);
     for (std::size_t command : standIns_) layer_->redrawNext(command);
     standIns_.clear();
     commandsLayered_ = list_.commands.size() - commandsDrawn_;

@@ -160,6 +160,8 @@ constexpr long kCopyShare = 4;
 constexpr long kPerCommand = 256;
 // The frames an underlay made for changes that go on is counted to serve.
 constexpr long kLasting = 4;
+// A frame that draws again at most an eighth of the screen is quiet enough to make the underlay.
+constexpr long kQuiet = 8;
 
 }  // namespace
 
@@ -353,7 +355,9 @@ SDL_Texture* StaticLayer::texture() {
     return texture_;
 }
 
-void StaticLayer::drawn() {
+void StaticLayer::drawn(const Plan& plan) {
+    const long screen = static_cast<long>(width_) * height_;
+    if (texture_ && !plan.whole && plan.dirty.area() * kQuiet <= screen) underlay();
     valid_ = texture_ != nullptr;
     previousSeed_ = seed_;
     previous_.swap(current_);

@@ -52,11 +52,14 @@ public:
     // The layer's texture at the screen size, made on first use; null when the renderer cannot
     // draw into textures (every frame is then drawn whole onto the screen).
     SDL_Texture* texture();
-    // The underlay's texture at the screen size, made on first use; null when it cannot be made,
-    // and then the plan never asks for it again.
+    // The underlay's texture at the screen size, made on first use or after a frame that drew
+    // little (see drawn()); null when it cannot be made, and then the plan never asks for it
+    // again.
     SDL_Texture* underlay();
-    // Called once the frame is drawn into the layer as planned.
-    void drawn();
+    // Called once the frame is drawn into the layer as planned. A frame that drew little has time
+    // to spare: the underlay is made then, if it is not yet, rather than in the first frame that
+    // needs it (a dialog's first, which costs most already).
+    void drawn(const Plan& plan);
     // Draws the next frame whole.
     void drop();
     // The command, as just drawn, is drawn again next frame even if it does not change.

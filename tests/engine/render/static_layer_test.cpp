@@ -323,8 +323,8 @@ TEST_F(DialogOverChangedScreenTest, EveryFrameDrawsOnlyTheVeilAndWhatChangedBelo
          nullptr},
         {"over an object taken away below it", [&] { find("Canvas/Rotated")->setActive(false); },
          nullptr},
-        {"with no underlay made yet", [&] { renderer_->resize(540, 960); },
-         [&] { label->setText("FIRST"); }},
+        {"with the underlay made in a quiet frame after a new size",
+         [&] { renderer_->resize(540, 960); }, [&] { label->setText("FIRST"); }},
     };
     // The first veil makes the underlay over the screen as it is.
     veilUpAndDown("the first veil", nullptr);
@@ -337,6 +337,12 @@ TEST_F(DialogOverChangedScreenTest, EveryFrameDrawsOnlyTheVeilAndWhatChangedBelo
         // never the whole screen again.
         EXPECT_LT(veilUpAndDown(c.what, c.with), screen) << c.what;
     }
+    // A new size in the veil's first frame draws that frame whole, with no quiet frame before it
+    // to make the underlay: the veil's second frame makes it.
+    veilUpAndDown("with a new size in its first frame", [&] {
+        renderer_->resize(540, 960);
+        label->setText("SECOND");
+    });
 }
 
 TEST_F(StaticLayerTest, AGrowingLabelIsStretchedWhileItGrowsAndDrawnSharpOnceItHolds) {
