@@ -214,6 +214,13 @@ void Renderer::draw() {
     layer_->drawn(plan);
     for (std::size_t command : standIns_) layer_->redrawNext(command);
     standIns_.clear();
+    if (SDL_Texture* idle = layer_->idleUnderlay(plan)) {
+        painter_->setTarget(idle);
+        painter_->beginCovered();
+        painter_->copyOpaque(layer);
+        painter_->setTarget(nullptr);
+        layer_->underlayHoldsLast();
+    }
     commandsLayered_ = list_.commands.size() - commandsDrawn_;
     endFrame();
 }

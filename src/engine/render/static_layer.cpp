@@ -364,6 +364,23 @@ void StaticLayer::drawn(const Plan& plan) {
     previousBounds_.swap(bounds_);
 }
 
+SDL_Texture* StaticLayer::idleUnderlay(const Plan& plan) {
+    if (!valid_ || plan.whole || !plan.dirty.empty() || !under_) return nullptr;
+    // An underlay that holds the frame's first commands is kept: the screen below a dialog
+    // still up serves its next frames better than the frame with the dialog would.
+    const bool below = underValid_ && underSeed_ == previousSeed_ &&
+                       underCommands_.size() <= previous_.size() &&
+                       std::equal(underCommands_.begin(), underCommands_.end(), previous_.begin());
+    return below ? nullptr : under_;
+}
+
+void StaticLayer::underlayHoldsLast() {
+    underValid_ = true;
+    underSeed_ = previousSeed_;
+    underCommands_ = previous_;
+    underBounds_ = previousBounds_;
+}
+
 void StaticLayer::redrawNext(std::size_t command) {
     // A signature no command has: the comparison finds it changed.
     if (command < previous_.size()) previous_[command] = ~previous_[command];

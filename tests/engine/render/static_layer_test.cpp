@@ -345,6 +345,28 @@ TEST_F(DialogOverChangedScreenTest, EveryFrameDrawsOnlyTheVeilAndWhatChangedBelo
     });
 }
 
+TEST_F(DialogOverChangedScreenTest, AStillFrameBringsTheUnderlayUpToDateBeforeTheNextVeil) {
+    veilUpAndDown("the first veil", nullptr);
+    // A box moves, and the veil comes up in the next frame, or after a still one.
+    auto veilAfterMove = [&](Vec2 to, bool still, const char* what) {
+        RectTransform::of(*find("Canvas/Pivot")).setAnchoredPosition(to);
+        harness_->frame();
+        if (still) harness_->frame();
+        veil_->setActive(true);
+        shade_->setColor(Color{0, 0, 0, 0.1f});
+        harness_->frame();
+        const std::size_t drawn = renderer_->commandsDrawn();
+        expectAsDrawnWhole(what);
+        veil_->setActive(false);
+        harness_->step(0.1);
+        return drawn;
+    };
+    const std::size_t straight = veilAfterMove({-60, -120}, false, "the veil right after a move");
+    const std::size_t afterStill = veilAfterMove({60, 120}, true, "the veil after a still frame");
+    // The still frame gave the underlay the moved box: the veil's first frame draws none of it.
+    EXPECT_LT(afterStill, straight);
+}
+
 TEST_F(StaticLayerTest, AGrowingLabelIsStretchedWhileItGrowsAndDrawnSharpOnceItHolds) {
     Object* label = find("Canvas/Label");
     const std::size_t runs = renderer_->cachedTextRuns();
