@@ -365,13 +365,23 @@ void StaticLayer::drawn(const Plan& plan) {
 }
 
 SDL_Texture* StaticLayer::idleUnderlay(const Plan& plan) {
-    if (!valid_ || plan.whole || !plan.dirty.empty() || !under_) return nullptr;
+    const long screen = static_cast<long>(width_) * height_;
+    const long drew = plan.dirty.area();
+    if (!valid_ || plan.whole || drew * kQuiet > screen || !under_) return nullptr;
+    if (!underValid_ || underSeed_ != previousSeed_) return under_;
     // An underlay that holds the frame's first commands is kept: the screen below a dialog
     // still up serves its next frames better than the frame with the dialog would.
-    const bool below = underValid_ && underSeed_ == previousSeed_ &&
-                       underCommands_.size() <= previous_.size() &&
-                       std::equal(underCommands_.begin(), underCommands_.end(), previous_.begin());
-    return below ? nullptr : under_;
+    const std::size_t held = std::min(underCommands_.size(), previous_.size());
+    if (held == underCommands_.size() &&
+        std::equal(underCommands_.begin(), underCommands_.end(), previous_.begin()))
+        return nullptr;
+    // Where it differs from what the frame draws over the same commands: a change that has
+    // settled since (a board tapped), not one going on (a pulsing button changes both alike).
+    const SDL_Rect whole{0, 0, width_, height_};
+    const Difference d =
+        compare(previous_.data(), previousBounds_.data(), held, underCommands_.data(),
+                underBounds_.data(), underCommands_.size(), whole);
+    return d.region.area() > 2 * drew + kPerCommand ? under_ : nullptr;
 }
 
 void StaticLayer::underlayHoldsLast() {

@@ -60,9 +60,10 @@ public:
     // to spare: the underlay is made then, if it is not yet, rather than in the first frame that
     // needs it (a dialog's first, which costs most already).
     void drawn(const Plan& plan);
-    // After drawn(), for a frame that drew nothing: the underlay, when what it holds is no
-    // longer the bottom of that frame, to copy the layer into now rather than to bring it up to
-    // date in the next dialog's first frame; null otherwise.
+    // After drawn(), for a frame that drew little: the underlay, when what it holds is no longer
+    // the bottom of that frame and differs from it by more than the frame drew, to copy the
+    // layer into now rather than to bring it up to date in the next dialog's first frame; null
+    // otherwise.
     SDL_Texture* idleUnderlay(const Plan& plan);
     // The layer was copied into the underlay: it holds the last frame.
     void underlayHoldsLast();
