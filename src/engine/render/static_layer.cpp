@@ -355,9 +355,12 @@ SDL_Texture* StaticLayer::texture() {
     return texture_;
 }
 
+bool StaticLayer::quiet(const Plan& plan) const {
+    return !plan.whole && plan.dirty.area() * kQuiet <= static_cast<long>(width_) * height_;
+}
+
 void StaticLayer::drawn(const Plan& plan) {
-    const long screen = static_cast<long>(width_) * height_;
-    if (texture_ && !plan.whole && plan.dirty.area() * kQuiet <= screen) underlay();
+    if (texture_ && quiet(plan)) underlay();
     valid_ = texture_ != nullptr;
     previousSeed_ = seed_;
     previous_.swap(current_);
@@ -365,9 +368,8 @@ void StaticLayer::drawn(const Plan& plan) {
 }
 
 SDL_Texture* StaticLayer::idleUnderlay(const Plan& plan) {
-    const long screen = static_cast<long>(width_) * height_;
+    if (!valid_ || !quiet(plan) || !under_) return nullptr;
     const long drew = plan.dirty.area();
-    if (!valid_ || plan.whole || drew * kQuiet > screen || !under_) return nullptr;
     if (!underValid_ || underSeed_ != previousSeed_) return under_;
     // An underlay that holds the frame's first commands is kept: the screen below a dialog
     // still up serves its next frames better than the frame with the dialog would.

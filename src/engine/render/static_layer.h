@@ -56,6 +56,8 @@ public:
     // little (see drawn()); null when it cannot be made, and then the plan never asks for it
     // again.
     SDL_Texture* underlay();
+    // Whether the frame drew little: at most an eighth of the screen again.
+    bool quiet(const Plan& plan) const;
     // Called once the frame is drawn into the layer as planned. A frame that drew little has time
     // to spare: the underlay is made then, if it is not yet, rather than in the first frame that
     // needs it (a dialog's first, which costs most already).
