@@ -55,40 +55,45 @@ Painter::~Painter() {
 void Painter::forgetTextures() {
     if (veil_) SDL_DestroyTexture(veil_);
     veil_ = nullptr;
-    veilWidth_ = veilHeight_ = 0;
+    veilWidth_ = 0;
     turned_.clear();
 }
 
 bool Painter::fillByCopy(const SDL_Rect& pixels, SDL_Color colour) {
     // Small fills gain nothing from it.
     if (static_cast<long>(pixels.w) * pixels.h < 256 * 256) return false;
-    const bool sameColour = veil_ && veilColour_.r == colour.r && veilColour_.g == colour.g &&
-                            veilColour_.b == colour.b;
-    if (!veil_ || veilWidth_ < pixels.w || veilHeight_ < pixels.h) {
+    // Only what can show is copied: the strip is as wide as the output, not as the fill.
+    SDL_Rect shown;
+    const SDL_Rect output{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&pixels, &output, &shown)) return true;
+    if (clipped_ && !SDL_IntersectRect(&shown, &clip_, &shown)) return true;
+    if (!veil_ || veilWidth_ < shown.w) {
         forgetTextures();
-        const int w = std::max(pixels.w, width_), h = std::max(pixels.h, height_);
         // No alpha channel: the blend then takes the copy's one alpha for every pixel.
-        veil_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+        veil_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
+                                  std::max(shown.w, width_), kVeilRows);
         if (!veil_) return false;
-        veilWidth_ = w;
-        veilHeight_ = h;
-    } else if (sameColour) {
-        SDL_SetTextureAlphaMod(veil_, colour.a);
-        const SDL_Rect src{0, 0, pixels.w, pixels.h};
-        return SDL_RenderCopy(renderer_, veil_, &src, &pixels) == 0;
+        veilWidth_ = std::max(shown.w, width_);
+        veilColour_ = {0, 0, 0, 0};
+        SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
     }
-    const Uint32 texel = Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
-    std::vector<Uint32> texels(static_cast<std::size_t>(veilWidth_) * veilHeight_, texel);
-    if (SDL_UpdateTexture(veil_, nullptr, texels.data(), veilWidth_ * 4) != 0) {
-        forgetTextures();
-        return false;
+    if (veilColour_.a == 0 || veilColour_.r != colour.r || veilColour_.g != colour.g ||
+        veilColour_.b != colour.b) {
+        const Uint32 texel = Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
+        std::vector<Uint32> texels(static_cast<std::size_t>(veilWidth_) * kVeilRows, texel);
+        if (SDL_UpdateTexture(veil_, nullptr, texels.data(), veilWidth_ * 4) != 0) {
+            forgetTextures();
+            return false;
+        }
+        veilColour_ = {colour.r, colour.g, colour.b, 255};
     }
-    veilColour_ = colour;
-    SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(veil_, colour.a);
-    const SDL_Rect src{0, 0, pixels.w, pixels.h};
-    return SDL_RenderCopy(renderer_, veil_, &src, &pixels) == 0;
+    for (int y = shown.y; y < shown.y + shown.h; y += kVeilRows) {
+        const int rows = std::min(kVeilRows, shown.y + shown.h - y);
+        const SDL_Rect src{0, 0, shown.w, rows}, dst{shown.x, y, shown.w, rows};
+        if (SDL_RenderCopy(renderer_, veil_, &src, &dst) != 0) return false;
+    }
+    return true;
 }
 
 void Painter::begin(Color background) {

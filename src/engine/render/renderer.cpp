@@ -13,6 +13,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/static_layer.h"
 #include "engine/render/textures.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 
@@ -101,6 +102,7 @@ void Renderer::init() {
     fonts_ = Fonts::shared();
     measurer_ = std::make_unique<FontMeasurer>(fonts_);
     ui_.setTextMeasurer(measurer_.get());
+    ui_.setPreparer([this](Object& root) { prepare(root); });
     if (renderer_) {
         painter_ = std::make_unique<Painter>(renderer_);
         textures_ = std::make_unique<Textures>(renderer_, *fonts_);
@@ -113,6 +115,7 @@ void Renderer::init() {
 Renderer::~Renderer() {
     renderHook_.disconnect();
     ui_.setTextMeasurer(nullptr);
+    ui_.setPreparer(nullptr);
     layer_.reset();
     textures_.reset();
     painter_.reset();
@@ -175,6 +178,8 @@ void Renderer::draw() {
         drawCommands(0, list_.commands.size(), nullptr);
         layer_->drop();
         commandsLayered_ = 0;
+        // Every frame is drawn whole: none is quieter than the next.
+        if (!toPrepare_.empty()) prepareNext();
         endFrame();
         return;
     }
@@ -211,11 +216,37 @@ void Renderer::draw() {
     painter_->setTarget(nullptr);
     painter_->beginCovered();
     painter_->copyOpaque(layer);
-    layer_->drawn();
+    layer_->drawn(plan);
     for (std::size_t command : standIns_) layer_->redrawNext(command);
     standIns_.clear();
+    if (SDL_Texture* idle = layer_->idleUnderlay(plan)) {
+        painter_->setTarget(idle);
+        painter_->beginCovered();
+        painter_->copyOpaque(layer);
+        painter_->setTarget(nullptr);
+        layer_->underlayHoldsLast();
+    }
+    if (!toPrepare_.empty() && layer_->quiet(plan)) prepareNext();
     commandsLayered_ = list_.commands.size() - commandsDrawn_;
     endFrame();
+}
+
+void Renderer::prepare(Object& root) {
+    if (renderer_) toPrepare_.emplace_back(&root);
+}
+
+void Renderer::prepareNext() {
+    const Handle<Object> next = toPrepare_.front();
+    toPrepare_.erase(toPrepare_.begin());
+    if (Object* root = next.get()) prepareTree(*root);
+}
+
+void Renderer::prepareTree(Object& root) {
+    for (Graphic* g : root.getComponentsInChildren<Graphic>(true)) {
+        // Laying the words out measures them, with the faces at their sizes opened.
+        g->textLayout();
+        if (const std::shared_ptr<const Texture> texture = g->texture()) textures_->image(*texture);
+    }
 }
 
 void Renderer::endFrame() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/render/screen_image.h"
@@ -23,6 +24,7 @@ struct SDL_Rect;
 namespace engine {
 
 class Engine;
+class Object;
 class Ui;
 class Fonts;
 class FontMeasurer;
@@ -58,6 +60,11 @@ public:
 
     // Lays out and draws the UI's frame as it stands now (the Render hook calls it).
     void drawFrame();
+    // Readies the drawing of an object's tree, shown or not, ahead of its first showing (a
+    // dialog made ahead of use): its words laid out and measured and its pictures read and
+    // uploaded, one tree after a frame that drew little, so that its first frame draws no more
+    // than a later showing's.
+    void prepare(Object& root);
     // RGB pixels of the whole screen: the current frame, drawn afresh.
     ScreenImage capture();
     // The same as JPEG bytes (the games' share picture).
@@ -97,6 +104,9 @@ private:
     std::size_t commandsDrawn_ = 0;
     std::size_t commandsLayered_ = 0;
     std::vector<std::size_t> standIns_;  // commands drawn with stretched text this frame
+    std::vector<Handle<Object>> toPrepare_;
+    void prepareNext();
+    void prepareTree(Object& root);
     bool layerOn_ = true;
 };
 

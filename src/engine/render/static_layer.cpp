@@ -160,6 +160,8 @@ constexpr long kCopyShare = 4;
 constexpr long kPerCommand = 256;
 // The frames an underlay made for changes that go on is counted to serve.
 constexpr long kLasting = 4;
+// A frame that draws again at most an eighth of the screen is quiet enough to make the underlay.
+constexpr long kQuiet = 8;
 
 }  // namespace
 
@@ -353,11 +355,42 @@ SDL_Texture* StaticLayer::texture() {
     return texture_;
 }
 
-void StaticLayer::drawn() {
+bool StaticLayer::quiet(const Plan& plan) const {
+    return !plan.whole && plan.dirty.area() * kQuiet <= static_cast<long>(width_) * height_;
+}
+
+void StaticLayer::drawn(const Plan& plan) {
+    if (texture_ && quiet(plan)) underlay();
     valid_ = texture_ != nullptr;
     previousSeed_ = seed_;
     previous_.swap(current_);
     previousBounds_.swap(bounds_);
+}
+
+SDL_Texture* StaticLayer::idleUnderlay(const Plan& plan) {
+    if (!valid_ || !quiet(plan) || !under_) return nullptr;
+    const long drew = plan.dirty.area();
+    if (!underValid_ || underSeed_ != previousSeed_) return under_;
+    // An underlay that holds the frame's first commands is kept: the screen below a dialog
+    // still up serves its next frames better than the frame with the dialog would.
+    const std::size_t held = std::min(underCommands_.size(), previous_.size());
+    if (held == underCommands_.size() &&
+        std::equal(underCommands_.begin(), underCommands_.end(), previous_.begin()))
+        return nullptr;
+    // Where it differs from what the frame draws over the same commands: a change that has
+    // settled since (a board tapped), not one going on (a pulsing button changes both alike).
+    const SDL_Rect whole{0, 0, width_, height_};
+    const Difference d =
+        compare(previous_.data(), previousBounds_.data(), held, underCommands_.data(),
+                underBounds_.data(), underCommands_.size(), whole);
+    return d.region.area() > 2 * drew + kPerCommand ? under_ : nullptr;
+}
+
+void StaticLayer::underlayHoldsLast() {
+    underValid_ = true;
+    underSeed_ = previousSeed_;
+    underCommands_ = previous_;
+    underBounds_ = previousBounds_;
 }
 
 void StaticLayer::redrawNext(std::size_t command) {

@@ -52,11 +52,23 @@ public:
     // The layer's texture at the screen size, made on first use; null when the renderer cannot
     // draw into textures (every frame is then drawn whole onto the screen).
     SDL_Texture* texture();
-    // The underlay's texture at the screen size, made on first use; null when it cannot be made,
-    // and then the plan never asks for it again.
+    // The underlay's texture at the screen size, made on first use or after a frame that drew
+    // little (see drawn()); null when it cannot be made, and then the plan never asks for it
+    // again.
     SDL_Texture* underlay();
-    // Called once the frame is drawn into the layer as planned.
-    void drawn();
+    // Whether the frame drew little: at most an eighth of the screen again.
+    bool quiet(const Plan& plan) const;
+    // Called once the frame is drawn into the layer as planned. A frame that drew little has time
+    // to spare: the underlay is made then, if it is not yet, rather than in the first frame that
+    // needs it (a dialog's first, which costs most already).
+    void drawn(const Plan& plan);
+    // After drawn(), for a frame that drew little: the underlay, when what it holds is no longer
+    // the bottom of that frame and differs from it by more than the frame drew, to copy the
+    // layer into now rather than to bring it up to date in the next dialog's first frame; null
+    // otherwise.
+    SDL_Texture* idleUnderlay(const Plan& plan);
+    // The layer was copied into the underlay: it holds the last frame.
+    void underlayHoldsLast();
     // Draws the next frame whole.
     void drop();
     // The command, as just drawn, is drawn again next frame even if it does not change.

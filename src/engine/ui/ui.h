@@ -9,6 +9,7 @@
 //   ui.buildDrawList(list);           // in the renderer, after layout
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,12 @@ public:
     void setTextMeasurer(TextMeasurer* measurer) { measurer_ = measurer; }
     TextMeasurer& textMeasurer() const;
     SpriteLibrary& sprites() { return *sprites_; }
+    // Readies an object's tree for drawing ahead of its first showing (a dialog made ahead of
+    // use), through what the drawer of this UI set; nothing without one.
+    void prepare(Object& root) {
+        if (preparer_) preparer_(root);
+    }
+    void setPreparer(std::function<void(Object&)> preparer) { preparer_ = std::move(preparer); }
 
     // Root canvases in draw order.
     std::vector<Canvas*> rootCanvases() const;
@@ -107,6 +114,7 @@ private:
     Engine* engine_;
     std::array<Connection, 3> hooks_;  // collider events, UI events, layout
     TextMeasurer* measurer_ = nullptr;
+    std::function<void(Object&)> preparer_;
     std::unique_ptr<SpriteLibrary> sprites_;
     std::unique_ptr<PointerState> pointer_;
     std::unique_ptr<ColliderState> colliders_;

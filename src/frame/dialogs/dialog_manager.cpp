@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
+#include "engine/ui/ui.h"
 #include "frame/state/share_class.h"
 
 namespace {
@@ -59,6 +60,9 @@ void DialogManager::PreInstantiate(const std::vector<std::string>& PreLoadList) 
         Dialog* dialog = GetDialog(name);
         if (!dialog) continue;
         if (dialog != CurrentDialog()) dialog->object().setLocalScale({0, 0, 0});
+        // Its words and pictures too, so that its first showing costs no more than a later one.
+        if (engine::Ui* ui = engine::Ui::of(dialog->object().world()))
+            ui->prepare(dialog->object());
     }
 }
 

@@ -144,6 +144,47 @@ TEST_F(RenderTest, ABrokenPictureIsLoggedAndDrawnEmpty) {
         harness_->log().contains(LogLevel::Error, "cannot read the image 'Sprites/broken'"));
 }
 
+TEST_F(RenderTest, ATreePreparedAheadIsLaidOutAndReadInAFrameThatDrawsLittle) {
+    std::ofstream(root_ / "Sprites" / "broken.png") << "not a picture";
+    rendertest::buildDemoScene(harness_->world(), *ui_);
+    harness_->step(0.1);
+    // A dialog made ahead, hidden: its words and a picture (broken, so that reading it shows).
+    Object* dialog = createUiObject(harness_->world(), "Dialog", harness_->find("Canvas"));
+    RectTransform::of(*dialog).setSizeDelta({600, 400});
+    Text* words = createUiObject(harness_->world(), "Words", dialog)->addComponent<Text>();
+    RectTransform::of(words->object()).setSizeDelta({500, 100});
+    words->setFontSize(40);
+    words->setText("Ready when you are");
+    auto texture = std::make_shared<Texture>();
+    texture->key = "Sprites/broken";
+    texture->width = texture->height = 30;
+    texture->file = root_ / "Sprites" / "broken.png";
+    createUiObject(harness_->world(), "Picture", dialog)
+        ->addComponent<Image>()
+        ->setSprite(makeSprite(texture));
+    dialog->setActive(false);
+    const std::uint64_t unprepared = words->version();
+    auto read = [&] {
+        return harness_->log().contains(LogLevel::Error, "cannot read the image 'Sprites/broken'");
+    };
+
+    ui_->prepare(*dialog);
+    // A frame that draws the whole screen again leaves it for a quieter one.
+    harness_->find("Canvas/Background")->getComponent<Image>()->setColor(Color::bytes(0, 90, 0));
+    harness_->frame();
+    EXPECT_FALSE(read());
+    EXPECT_EQ(words->version(), unprepared);
+    harness_->frame();
+    EXPECT_TRUE(read());
+    const std::uint64_t prepared = words->version();
+    EXPECT_GT(prepared, unprepared);
+    // Its first showing lays nothing out again.
+    dialog->setActive(true);
+    harness_->frame();
+    EXPECT_EQ(words->version(), prepared);
+    EXPECT_GT(renderer_->commandsDrawn(), 0u);
+}
+
 TEST_F(RenderTest, TheCurrentRendererIsAlwaysALiveOne) {
     // Two screens whose renderers end in the order they were made.
     enginetest::Harness other({root_});

@@ -323,8 +323,8 @@ TEST_F(DialogOverChangedScreenTest, EveryFrameDrawsOnlyTheVeilAndWhatChangedBelo
          nullptr},
         {"over an object taken away below it", [&] { find("Canvas/Rotated")->setActive(false); },
          nullptr},
-        {"with no underlay made yet", [&] { renderer_->resize(540, 960); },
-         [&] { label->setText("FIRST"); }},
+        {"with the underlay made in a quiet frame after a new size",
+         [&] { renderer_->resize(540, 960); }, [&] { label->setText("FIRST"); }},
     };
     // The first veil makes the underlay over the screen as it is.
     veilUpAndDown("the first veil", nullptr);
@@ -337,6 +337,34 @@ TEST_F(DialogOverChangedScreenTest, EveryFrameDrawsOnlyTheVeilAndWhatChangedBelo
         // never the whole screen again.
         EXPECT_LT(veilUpAndDown(c.what, c.with), screen) << c.what;
     }
+    // A new size in the veil's first frame draws that frame whole, with no quiet frame before it
+    // to make the underlay: the veil's second frame makes it.
+    veilUpAndDown("with a new size in its first frame", [&] {
+        renderer_->resize(540, 960);
+        label->setText("SECOND");
+    });
+}
+
+TEST_F(DialogOverChangedScreenTest, AStillFrameBringsTheUnderlayUpToDateBeforeTheNextVeil) {
+    veilUpAndDown("the first veil", nullptr);
+    // A box moves, and the veil comes up in the next frame, or after a still one.
+    auto veilAfterMove = [&](Vec2 to, bool still, const char* what) {
+        RectTransform::of(*find("Canvas/Pivot")).setAnchoredPosition(to);
+        harness_->frame();
+        if (still) harness_->frame();
+        veil_->setActive(true);
+        shade_->setColor(Color{0, 0, 0, 0.1f});
+        harness_->frame();
+        const std::size_t drawn = renderer_->commandsDrawn();
+        expectAsDrawnWhole(what);
+        veil_->setActive(false);
+        harness_->step(0.1);
+        return drawn;
+    };
+    const std::size_t straight = veilAfterMove({-60, -120}, false, "the veil right after a move");
+    const std::size_t afterStill = veilAfterMove({60, 120}, true, "the veil after a still frame");
+    // The still frame gave the underlay the moved box: the veil's first frame draws none of it.
+    EXPECT_LT(afterStill, straight);
 }
 
 TEST_F(StaticLayerTest, AGrowingLabelIsStretchedWhileItGrowsAndDrawnSharpOnceItHolds) {
