@@ -13,6 +13,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/static_layer.h"
 #include "engine/render/textures.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -241,10 +242,35 @@ void Renderer::prepareNext() {
     if (Object* root = next.get()) prepareTree(*root);
 }
 
+namespace {
+
+// Screen pixels per local unit of an object once whatever grows it in has run: a dialog waits
+// at scale 0 and opens to 1, so a scale of 0 reads as 1.
+float restingPixelScale(const Object& object) {
+    float scale = 1;
+    for (const Object* o = &object; o; o = o->parent()) {
+        if (const Canvas* canvas = o->getComponent<Canvas>(); canvas && canvas->isRootCanvas())
+            return scale * canvas->scaleFactor();
+        const float s = std::abs(o->localScale().x);
+        if (s > 0) scale *= s;
+    }
+    return scale;
+}
+
+}  // namespace
+
 void Renderer::prepareTree(Object& root) {
     for (Graphic* g : root.getComponentsInChildren<Graphic>(true)) {
-        // Laying the words out measures them, with the faces at their sizes opened.
-        g->textLayout();
+        // Laying the words out measures them, with the faces at their sizes opened; their glyphs
+        // at the size they rest at stand in for the frames that grow them in.
+        if (const TextLayout* layout = g->textLayout()) {
+            const int px = fontPixelSize(layout->fontSize * restingPixelScale(g->object()));
+            for (const TextLine& line : layout->lines)
+                for (const TextRun& run : line.runs)
+                    for (const FaceRun& faceRun : measurer_->faceRuns(run.text))
+                        textures_->make(faceRun.face, px, layout->style, faceRun.script,
+                                        faceRun.text);
+        }
         if (const std::shared_ptr<const Texture> texture = g->texture()) textures_->image(*texture);
     }
 }

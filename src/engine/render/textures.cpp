@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t kKeepRunFrames = 120;
+constexpr std::uint64_t kKeepRestingRunFrames = 1200;
 // Pictures up to this many pixels keep a copy for region(): the UI's sprites, not photographs.
 constexpr int kMaxLookedAtPixels = 256 * 256;
 
@@ -125,58 +126,96 @@ Region Textures::region(SDL_Texture* texture, const SDL_Rect& source) {
     return region;
 }
 
-const RunTexture& Textures::run(FontFace face, int pixelSize, FontStyle style,
-                                const std::string& script, const std::string& utf8) {
+void Textures::sizelessKey(FontFace face, FontStyle style, const std::string& script,
+                           const std::string& utf8) {
     sizeless_.clear();
     sizeless_.push_back(static_cast<char>('0' + static_cast<int>(face)));
     sizeless_.push_back(static_cast<char>('0' + static_cast<int>(style)));
     sizeless_ += script;
     sizeless_.push_back('\0');
     sizeless_ += utf8;
-    auto sizedKey = [this](int size) {
-        key_.assign(sizeless_);
-        key_ += std::to_string(size);
-        return key_;
-    };
+}
+
+const std::string& Textures::sizedKey(int size) {
+    key_.assign(sizeless_);
+    key_ += std::to_string(size);
+    return key_;
+}
+
+Textures::RunEntry& Textures::draw(FontFace face, int pixelSize, FontStyle style,
+                                   const std::string& script, const std::string& utf8) {
+    RunEntry e;
+    const int drawnSize = std::clamp(pixelSize, 1, kMaxRunPixelSize);
+    e.run.scale = static_cast<float>(pixelSize) / static_cast<float>(drawnSize);
+    e.size = pixelSize;
+    e.sizeless = sizeless_;
+    TTF_Font* font = fonts_.font(face, drawnSize, style);
+    if (font && !utf8.empty()) {
+        TTF_SetFontScriptName(font, script.c_str());
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (s) {
+            e.run.width = s->w;
+            e.run.height = s->h;
+        }
+        e.run.texture = upload(s);
+        e.run.ascent = TTF_FontAscent(font);
+    }
+    sizing_[sizeless_].kept.push_back(pixelSize);
+    return runs_.emplace(sizedKey(pixelSize), std::move(e)).first->second;
+}
+
+const RunTexture& Textures::run(FontFace face, int pixelSize, FontStyle style,
+                                const std::string& script, const std::string& utf8) {
+    sizelessKey(face, style, script, utf8);
     Sizing& sizing = sizing_[sizeless_];
-    // Only a size that changed since the last frame: the same text at two sizes in one frame
-    // is two runs, each drawn sharp.
-    const bool askedLastFrame = sizing.askedFrame + 1 == frame_ && sizing.drawn > 0;
-    const bool holding = askedLastFrame && sizing.asked == pixelSize;
-    sizing.asked = pixelSize;
-    sizing.askedFrame = frame_;
     auto it = runs_.find(sizedKey(pixelSize));
-    if (it == runs_.end() && askedLastFrame && !holding && pixelSize * 4 <= sizing.drawn * 5) {
-        auto last = runs_.find(sizedKey(sizing.drawn));
-        if (last != runs_.end()) {
-            last->second.lastUsed = frame_;
-            standIn_ = last->second.run;
-            standIn_.scale *= static_cast<float>(pixelSize) / static_cast<float>(sizing.drawn);
+    if (sizing.askedFrame != frame_) {
+        // Only a size that changed since the last frame, or a run back after a while.
+        const bool askedLastFrame = sizing.askedFrame + 1 == frame_;
+        const bool holding = askedLastFrame && sizing.asked == pixelSize;
+        const bool back = sizing.askedFrame + 1 < frame_;
+        sizing.asked = pixelSize;
+        sizing.askedFrame = frame_;
+        sizing.standInFrom = 0;
+        if (it == runs_.end() && ((askedLastFrame && !holding) || back)) {
+            for (int size : sizing.kept)
+                if (size > pixelSize && (sizing.standInFrom == 0 || size < sizing.standInFrom))
+                    sizing.standInFrom = size;
+            if (sizing.standInFrom == 0 && askedLastFrame && sizing.drawn > 0 &&
+                pixelSize * 4 <= sizing.drawn * 5)
+                sizing.standInFrom = sizing.drawn;
+        }
+    } else if (sizing.asked != pixelSize) {
+        // The same text at a second size in one frame is a run of its own, drawn sharp.
+        RunEntry& entry =
+            it == runs_.end() ? draw(face, pixelSize, style, script, utf8) : it->second;
+        entry.lastUsed = frame_;
+        return entry.run;
+    }
+    // A run drawn more than once in a frame (through several changed rectangles) is drawn the same
+    // way each time.
+    if (sizing.standInFrom)
+        if (auto from = runs_.find(sizedKey(sizing.standInFrom)); from != runs_.end()) {
+            from->second.lastUsed = frame_;
+            standIn_ = from->second.run;
+            standIn_.scale *=
+                static_cast<float>(pixelSize) / static_cast<float>(sizing.standInFrom);
             standInGiven_ = true;
             return standIn_;
         }
-    }
-    if (it == runs_.end()) {
-        RunEntry e;
-        const int drawnSize = std::clamp(pixelSize, 1, kMaxRunPixelSize);
-        e.run.scale = static_cast<float>(pixelSize) / static_cast<float>(drawnSize);
-        TTF_Font* font = fonts_.font(face, drawnSize, style);
-        if (font && !utf8.empty()) {
-            TTF_SetFontScriptName(font, script.c_str());
-            SDL_Surface* s =
-                TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-            if (s) {
-                e.run.width = s->w;
-                e.run.height = s->h;
-            }
-            e.run.texture = upload(s);
-            e.run.ascent = TTF_FontAscent(font);
-        }
-        it = runs_.emplace(sizedKey(pixelSize), e).first;
-    }
+    RunEntry& entry = it == runs_.end() ? draw(face, pixelSize, style, script, utf8) : it->second;
     sizing.drawn = pixelSize;
-    it->second.lastUsed = frame_;
-    return it->second.run;
+    entry.lastUsed = frame_;
+    return entry.run;
+}
+
+void Textures::make(FontFace face, int pixelSize, FontStyle style, const std::string& script,
+                    const std::string& utf8) {
+    sizelessKey(face, style, script, utf8);
+    auto it = runs_.find(sizedKey(pixelSize));
+    RunEntry& entry = it == runs_.end() ? draw(face, pixelSize, style, script, utf8) : it->second;
+    entry.resting = true;
+    entry.lastUsed = frame_;
 }
 
 bool Textures::takeStandIn() {
@@ -189,15 +228,21 @@ void Textures::endFrame(const std::function<void(SDL_Texture*)>& gone) {
     ++frame_;
     if (frame_ % 60 != 0) return;
     std::erase_if(runs_, [this, &gone](auto& kv) {
-        if (frame_ - kv.second.lastUsed <= kKeepRunFrames) return false;
-        if (SDL_Texture* t = kv.second.run.texture) {
+        const RunEntry& e = kv.second;
+        auto s = sizing_.find(e.sizeless);
+        const bool resting =
+            e.resting || (s != sizing_.end() && std::ranges::max(s->second.kept) == e.size);
+        if (frame_ - e.lastUsed <= (resting ? kKeepRestingRunFrames : kKeepRunFrames)) return false;
+        if (SDL_Texture* t = e.run.texture) {
             if (gone) gone(t);
             SDL_DestroyTexture(t);
         }
+        if (s != sizing_.end()) std::erase(s->second.kept, e.size);
         return true;
     });
-    std::erase_if(sizing_,
-                  [this](auto& kv) { return frame_ - kv.second.askedFrame > kKeepRunFrames; });
+    std::erase_if(sizing_, [this](auto& kv) {
+        return kv.second.kept.empty() && frame_ - kv.second.askedFrame > kKeepRunFrames;
+    });
 }
 
 }  // namespace engine

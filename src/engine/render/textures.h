@@ -55,11 +55,15 @@ public:
     // large to have been looked at.
     Region region(SDL_Texture* texture, const SDL_Rect& source);
     // White glyphs of one shaped run at a pixel size, tinted when drawn. While a run's size
-    // changes from frame to frame (a dialog growing in), the glyphs drawn last are stretched to
-    // the new size instead of drawing the run again each frame, as long as they need not grow by
-    // more than a quarter; once the size holds for a frame the run is drawn sharp at it.
+    // changes from frame to frame (a dialog growing in), and when it comes back after a while at a
+    // size not drawn yet, glyphs already drawn are stretched to the new size instead of drawing
+    // the run again: the nearest larger size kept, or else the size drawn last as long as it need
+    // not grow by more than a quarter. Once the size holds for a frame the run is drawn sharp.
     const RunTexture& run(FontFace face, int pixelSize, FontStyle style, const std::string& script,
                           const std::string& utf8);
+    // Draws a run at a size ahead of need, as a stand-in for the frames that grow towards it.
+    void make(FontFace face, int pixelSize, FontStyle style, const std::string& script,
+              const std::string& utf8);
     // Whether a stretched stand-in was handed out since the last call: what it was drawn into
     // must be drawn again next frame, when the sharp run takes its place.
     bool takeStandIn();
@@ -81,7 +85,18 @@ private:
     struct RunEntry {
         RunTexture run;
         std::uint64_t lastUsed = 0;
+        // The largest size of a run, or one made ahead, is kept longer than the others: a dialog
+        // grows in from nothing and shrinks away to it, and its next showing stretches that size
+        // rather than drawing the words anew at each size it passes.
+        bool resting = false;
+        int size = 0;
+        std::string sizeless;
     };
+    void sizelessKey(FontFace face, FontStyle style, const std::string& script,
+                     const std::string& utf8);
+    const std::string& sizedKey(int size);
+    RunEntry& draw(FontFace face, int pixelSize, FontStyle style, const std::string& script,
+                   const std::string& utf8);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
@@ -89,12 +104,15 @@ private:
     std::unordered_map<SDL_Texture*, Pixels> pixels_;
     std::map<RegionKey, Region> regions_;
     std::unordered_map<std::string, RunEntry> runs_;
-    // Per run whatever its size: the size its glyphs were last drawn at, and the size asked for
-    // last and when.
+    // Per run whatever its size: the size its glyphs were last drawn at, the size first asked for
+    // in the last frame that asked, when, and the size stretched to it then (0: drawn sharp), and
+    // the sizes kept.
     struct Sizing {
         int drawn = 0;
         int asked = 0;
         std::uint64_t askedFrame = 0;
+        int standInFrom = 0;
+        std::vector<int> kept;
     };
     std::unordered_map<std::string, Sizing> sizing_;
     RunTexture standIn_;

@@ -386,6 +386,29 @@ TEST_F(StaticLayerTest, AGrowingLabelIsStretchedWhileItGrowsAndDrawnSharpOnceItH
     expectSameAsWhole("the label grown");
 }
 
+TEST_F(StaticLayerTest, ALabelReadiedAheadGrowsInFromItsRestingSizeWithoutDrawingNewSizes) {
+    // As a dialog made ahead waits, at scale 0, and opens: its words are readied at the size they
+    // rest at, and every size it grows through is a stretch of them.
+    Object* label = find("Canvas/Label");
+    label->getComponent<Text>()->setText("READY");
+    label->setLocalScale({0, 0, 1});
+    harness_->step(0.1);
+    ui_->prepare(*label);
+    harness_->step(0.1);
+    const std::size_t runs = renderer_->cachedTextRuns();
+    for (int i = 1; i <= 8; ++i) {
+        const float scale = 0.125f * static_cast<float>(i);
+        label->setLocalScale({scale, scale, 1});
+        harness_->frame();
+        EXPECT_EQ(renderer_->cachedTextRuns(), runs) << "at scale " << scale;
+    }
+    harness_->frame();
+    EXPECT_EQ(renderer_->cachedTextRuns(), runs) << "held at its resting size";
+    harness_->frame();
+    EXPECT_EQ(renderer_->commandsDrawn(), 0u);
+    expectSameAsWhole("the readied label grown in");
+}
+
 TEST_F(StaticLayerTest, LostTargetsDrawTheFrameWholeAgain) {
     renderer_->targetsLost();
     harness_->frame();
