@@ -361,7 +361,10 @@ BENCHMARK(BM_RiddleWinScreen)
     ->Unit(benchmark::kMillisecond);
 
 // The Riddle level screen's dialogs opening and closing in turn, each up for half a second: the
-// mask fading and the dialog growing and shrinking over the settled screen. Argument: the theme.
+// mask fading and the dialog growing and shrinking over the settled screen, twice each (its first
+// showing and a later one). "worst_draw_ms" is the worst frame of all; "<dialog>_worst_ms" the
+// worst of a dialog's frames after the one it comes up in (which makes its pictures on its first
+// showing): its growing, shrinking and settling. Argument: the theme.
 void BM_RiddleDialogsComingAndGoing(benchmark::State& state) {
     const auto theme = static_cast<Theme>(state.range(0));
     bench::AppScreen screen(theme);
@@ -371,21 +374,32 @@ void BM_RiddleDialogsComingAndGoing(benchmark::State& state) {
     screen.resetDrawTime();
     int frame = 0;
     double worst = 0;
+    double worstAfterFirst[3] = {};
     for (auto _ : state) {
         // 30 frames up, 30 frames closing and settled, for each dialog in turn.
-        const int phase = frame % 60;
-        if (phase == 0) DialogManager::Show(kRiddleDialogs[1 + frame / 60 % 3]);
+        const int phase = frame % 60, dialog = frame / 60 % 3;
+        if (phase == 0) DialogManager::Show(kRiddleDialogs[1 + dialog]);
         if (phase == 30) DialogManager::CloseCurrent();
         const double before = screen.drawSeconds();
         screen.frame();
-        worst = std::max(worst, screen.drawSeconds() - before);
+        const double took = screen.drawSeconds() - before;
+        worst = std::max(worst, took);
+        if (phase > 0) worstAfterFirst[dialog] = std::max(worstAfterFirst[dialog], took);
         ++frame;
     }
     state.SetLabel(themeName(theme));
     state.counters["draw_ms"] = screen.drawSeconds() * 1000 / static_cast<double>(frame);
     state.counters["worst_draw_ms"] = worst * 1000;
+    for (int d = 0; d < 3; ++d) {
+        const std::string name = kRiddleDialogs[1 + d];
+        state.counters[name.substr(name.find('/') + 1) + "_worst_ms"] = worstAfterFirst[d] * 1000;
+    }
 }
-BENCHMARK(BM_RiddleDialogsComingAndGoing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiddleDialogsComingAndGoing)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(360)
+    ->Unit(benchmark::kMillisecond);
 
 // A dialog coming up over a screen that has changed since the last one went: a tap lights a block
 // of the 6 x 6 board and its release shakes it back (a one-letter word is wrong), then each of the
