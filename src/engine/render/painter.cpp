@@ -171,13 +171,13 @@ void Painter::drawTurned(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& 
     if (retargeted) retarget();
     if (drawing.picture) {
         standIn_ = standIn_ || drawing.standIn;
-        int w = 0, h = 0;
-        SDL_QueryTexture(drawing.picture, nullptr, nullptr, &w, &h);
-        if (copyStretched(drawing.picture, {0, 0, w, h}, drawing.place, {255, 255, 255, 255}))
-            return;
+        SDL_Rect source = drawing.source;
+        if (source.w <= 0)
+            SDL_QueryTexture(drawing.picture, nullptr, nullptr, &source.w, &source.h);
+        if (copyStretched(drawing.picture, source, drawing.place, {255, 255, 255, 255})) return;
         SDL_SetTextureColorMod(drawing.picture, 255, 255, 255);
         SDL_SetTextureAlphaMod(drawing.picture, 255);
-        SDL_RenderCopy(renderer_, drawing.picture, nullptr, &drawing.place);
+        SDL_RenderCopy(renderer_, drawing.picture, &source, &drawing.place);
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
