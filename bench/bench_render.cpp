@@ -2,12 +2,12 @@
 // with each of their dialogs up: whole frames (updates, tweens, layout and drawing), with the
 // drawing's share as "draw_ms"; each as the app draws it (what has settled copied from the static
 // layer) and drawn whole every frame, as the first frame after a change is. The Riddle screen's
-// dialogs also come and go over and over, animated. Then layout plus drawing of a synthetic frame
-// with 300 widgets, 100 text labels and 2 clipping masks, drawn whole; and the same frame's text
-// alone, to show that labels which do not change are not shaped or uploaded again. The Cross and
-// Connect level screens follow, each in both themes, then the Search menus, the Search game screen
-// with its dialogs, the Riddle home, pack screen, level list and settings, and the Connect home,
-// chapter and level lists and the level-complete dialog.
+// dialogs also come and go over and over, animated, and its lottery wheel spins. Then layout plus
+// drawing of a synthetic frame with 300 widgets, 100 text labels and 2 clipping masks, drawn whole;
+// and the same frame's text alone, to show that labels which do not change are not shaped or
+// uploaded again. The Cross and Connect level screens follow, each in both themes, then the Search
+// menus, the Search game screen with its dialogs, the Riddle home, pack screen, level list and
+// settings, and the Connect home, chapter and level lists and the level-complete dialog.
 
 #include <algorithm>
 #include <filesystem>
@@ -33,6 +33,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "frame/startup/scene_loader.h"
+#include "riddle/choujiang.h"
 #include "riddle/game_control.h"
 #include "riddle/pagebtn.h"
 #include "search/read_puzzle_sea.h"
@@ -361,7 +362,10 @@ BENCHMARK(BM_RiddleWinScreen)
     ->Unit(benchmark::kMillisecond);
 
 // The Riddle level screen's dialogs opening and closing in turn, each up for half a second: the
-// mask fading and the dialog growing and shrinking over the settled screen. Argument: the theme.
+// mask fading and the dialog growing and shrinking over the settled screen, twice each (its first
+// showing and a later one). "worst_draw_ms" is the worst frame of all; "<dialog>_worst_ms" the
+// worst of a dialog's frames after the one it comes up in (which makes its pictures on its first
+// showing): its growing, shrinking and settling. Argument: the theme.
 void BM_RiddleDialogsComingAndGoing(benchmark::State& state) {
     const auto theme = static_cast<Theme>(state.range(0));
     bench::AppScreen screen(theme);
@@ -371,11 +375,49 @@ void BM_RiddleDialogsComingAndGoing(benchmark::State& state) {
     screen.resetDrawTime();
     int frame = 0;
     double worst = 0;
+    double worstAfterFirst[3] = {};
     for (auto _ : state) {
         // 30 frames up, 30 frames closing and settled, for each dialog in turn.
-        const int phase = frame % 60;
-        if (phase == 0) DialogManager::Show(kRiddleDialogs[1 + frame / 60 % 3]);
+        const int phase = frame % 60, dialog = frame / 60 % 3;
+        if (phase == 0) DialogManager::Show(kRiddleDialogs[1 + dialog]);
         if (phase == 30) DialogManager::CloseCurrent();
+        const double before = screen.drawSeconds();
+        screen.frame();
+        const double took = screen.drawSeconds() - before;
+        worst = std::max(worst, took);
+        if (phase > 0) worstAfterFirst[dialog] = std::max(worstAfterFirst[dialog], took);
+        ++frame;
+    }
+    state.SetLabel(themeName(theme));
+    state.counters["draw_ms"] = screen.drawSeconds() * 1000 / static_cast<double>(frame);
+    state.counters["worst_draw_ms"] = worst * 1000;
+    for (int d = 0; d < 3; ++d) {
+        const std::string name = kRiddleDialogs[1 + d];
+        state.counters[name.substr(name.find('/') + 1) + "_worst_ms"] = worstAfterFirst[d] * 1000;
+    }
+}
+BENCHMARK(BM_RiddleDialogsComingAndGoing)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(360)
+    ->Unit(benchmark::kMillisecond);
+
+// The Riddle lottery wheel spinning, from the spin button's tap to the wheel's stop three seconds
+// later: the face and its prizes at a new angle every frame. Argument: the theme.
+void BM_RiddleWheelSpinning(benchmark::State& state) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    if (!screen.openRiddleLevel(480)) return state.SkipWithError("the level screen did not open");
+    screen.step(1);
+    auto* wheel = dynamic_cast<choujiang*>(DialogManager::Show(choujiang::kName));
+    if (!wheel) return state.SkipWithError("the wheel did not come up");
+    screen.step(1);
+    wheel->Click();
+    screen.resetDrawTime();
+    int frame = 0;
+    double worst = 0;
+    for (auto _ : state) {
         const double before = screen.drawSeconds();
         screen.frame();
         worst = std::max(worst, screen.drawSeconds() - before);
@@ -385,7 +427,7 @@ void BM_RiddleDialogsComingAndGoing(benchmark::State& state) {
     state.counters["draw_ms"] = screen.drawSeconds() * 1000 / static_cast<double>(frame);
     state.counters["worst_draw_ms"] = worst * 1000;
 }
-BENCHMARK(BM_RiddleDialogsComingAndGoing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiddleWheelSpinning)->Arg(0)->Arg(1)->Iterations(180)->Unit(benchmark::kMillisecond);
 
 // A dialog coming up over a screen that has changed since the last one went: a tap lights a block
 // of the 6 x 6 board and its release shakes it back (a one-letter word is wrong), then each of the

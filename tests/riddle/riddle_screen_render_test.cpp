@@ -133,6 +133,34 @@ TEST_P(RiddleDialogRender, ATraceAndTheDialogsAreDrawn) {
     }
 }
 
+// The wheel's face is drawn so that the turn the spin gives for a prize brings that prize's
+// sector under the pointer.
+TEST_P(RiddleDialogRender, ATurnOfSixtyDegreesAPrizeBringsItsSectorUnderThePointer) {
+    screen.open(GetParam().level);
+    ASSERT_TRUE(screen.settle());
+    auto* wheel = dynamic_cast<choujiang*>(DialogManager::Show(choujiang::kName));
+    ASSERT_NE(wheel, nullptr);
+    screen.h.step(0.4);
+    engine::Object* disc = wheel->lunpan.get();
+    ASSERT_NE(disc, nullptr);
+    const Rect face = onScreen(*disc);
+    // Below the pointer, between the hub and the prize's label.
+    const int x = static_cast<int>(face.center().x);
+    const int y = static_cast<int>(960 - (face.center().y + 0.4f * face.height / 2));
+    const auto& colours = riddle::scenes::riddleLook(GetParam().theme).wheel;
+    for (int k = 0; k < 6; ++k) {
+        disc->setLocalEulerZ(60.f * static_cast<float>(k));
+        screen.h.frame();
+        const engine::ScreenImage shot = renderer->capture();
+        const std::size_t at =
+            (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 3;
+        const engine::Color expected = colours[static_cast<std::size_t>(k)];
+        const float want[] = {expected.r, expected.g, expected.b};
+        for (std::size_t c = 0; c < 3; ++c)
+            EXPECT_NEAR(shot.rgb[at + c], want[c] * 255, 6) << "prize " << k << ", channel " << c;
+    }
+}
+
 std::string shotName(const ::testing::TestParamInfo<Shot>& p) {
     return themeName(p.param.theme) + std::to_string(p.param.level);
 }

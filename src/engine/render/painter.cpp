@@ -43,7 +43,8 @@ SDL_Color toSdl(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), turned_(renderer) {
+Painter::Painter(SDL_Renderer* renderer)
+    : renderer_(renderer), turned_(renderer), stretched_(renderer) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -57,6 +58,7 @@ void Painter::forgetTextures() {
     veil_ = nullptr;
     veilWidth_ = 0;
     turned_.clear();
+    stretched_.clear();
 }
 
 bool Painter::fillByCopy(const SDL_Rect& pixels, SDL_Color colour) {
@@ -137,14 +139,15 @@ void Painter::drawImage(SDL_Texture* texture, SDL_FRect source, const PixelQuad&
     SDL_Color c = toSdl(tint);
     SDL_FRect rect;
     if (axisAligned(quad, rect)) {
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        // A plain copy is several times cheaper than blending in the software renderer.
-        SDL_SetTextureBlendMode(texture,
-                                opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Rect src = texels(source);
         SDL_Rect pixels = snapped(rect);
         if (pixels.w <= 0 || pixels.h <= 0) return;
+        // A plain copy is several times cheaper than blending in the software renderer.
+        const bool plain = opaque && c.a == 255;
+        if (!plain && copyStretched(texture, src, pixels, c)) return;
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_SetTextureBlendMode(texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (clipped_) clipMagnified(src, pixels);
         SDL_RenderCopy(renderer_, texture, &src, &pixels);
         return;
@@ -165,22 +168,40 @@ void Painter::drawTurned(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& 
     if (clipEmpty_) return;
     bool retargeted = false;
     const TurnedImages::Drawing drawing = turned_.draw(texture, quad, retargeted);
-    if (retargeted) {
-        // The picture was drawn into a texture of its own: back to this frame's target and clip.
-        SDL_SetRenderTarget(renderer_, target_);
-        SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
-    }
+    if (retargeted) retarget();
     if (drawing.picture) {
         standIn_ = standIn_ || drawing.standIn;
+        SDL_Rect source = drawing.source;
+        if (source.w <= 0)
+            SDL_QueryTexture(drawing.picture, nullptr, nullptr, &source.w, &source.h);
+        if (copyStretched(drawing.picture, source, drawing.place, {255, 255, 255, 255})) return;
         SDL_SetTextureColorMod(drawing.picture, 255, 255, 255);
         SDL_SetTextureAlphaMod(drawing.picture, 255);
-        SDL_RenderCopy(renderer_, drawing.picture, nullptr, &drawing.place);
+        SDL_RenderCopy(renderer_, drawing.picture, &source, &drawing.place);
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, quad.data(), 4, kQuadIndices, 6);
+}
+
+void Painter::retarget() {
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+}
+
+bool Painter::copyStretched(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& place,
+                            SDL_Color tint) {
+    SDL_Rect visible{0, 0, width_, height_};
+    if (clipped_ && !SDL_IntersectRect(&clip_, &visible, &visible)) return false;
+    bool retargeted = false;
+    const StretchedCopies::Stretched stretched =
+        stretched_.stretch(texture, source, place, tint, visible, retargeted);
+    if (retargeted) retarget();
+    if (!stretched.picture) return false;
+    SDL_RenderCopy(renderer_, stretched.picture, &stretched.texels, &place);
+    return true;
 }
 
 bool Painter::takeStandIn() {

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/core/math.h"
+#include "engine/render/stretched_copies.h"
 #include "engine/render/turned_images.h"
 #include "engine/ui/color.h"
 
@@ -45,9 +46,15 @@ public:
     // drawn into must be drawn again next frame, when the sharp picture takes its place.
     bool takeStandIn();
     // Counts the frame for the turned pictures.
-    void endFrame() { turned_.endFrame(); }
+    void endFrame() {
+        turned_.endFrame();
+        stretched_.endFrame();
+    }
     // The texture is about to go: nothing kept from it may be drawn again.
-    void forget(SDL_Texture* texture) { turned_.forget(texture); }
+    void forget(SDL_Texture* texture) {
+        turned_.forget(texture);
+        stretched_.forget(texture);
+    }
     // Triangles; uv in 0..1 of the texture.
     void drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
                   std::span<const int> indices);
@@ -89,6 +96,12 @@ private:
     SDL_Color veilColour_{0, 0, 0, 0};  // alpha 0 until filled
     TurnedImages turned_;
     bool standIn_ = false;
+    // A blended copy at another size, through the stretched copies; false when it goes as it is.
+    bool copyStretched(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& place,
+                       SDL_Color tint);
+    StretchedCopies stretched_;
+    // Back to this frame's target and clip after drawing into a texture of its own.
+    void retarget();
 };
 
 SDL_Color toSdl(Color c);

@@ -13,6 +13,8 @@ constexpr std::size_t kMaxBytes = 16u << 20;
 constexpr std::size_t kMaxSeen = 4096;
 constexpr float kSame = 1e-3f;
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+// Below this many pixels a quad met once is drawn in place: the copy's overhead eats the gain.
+constexpr long kLeastOncePixels = 48 * 48;
 
 std::uint32_t bitsOf(float f) {
     std::uint32_t b = 0;
@@ -55,6 +57,9 @@ void TurnedImages::clear() {
     for (auto& [key, e] : entries_) drop(e);
     entries_.clear();
     seen_.clear();
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = nullptr;
+    scratchWidth_ = scratchHeight_ = 0;
 }
 
 void TurnedImages::forget(SDL_Texture* texture) {
@@ -81,7 +86,8 @@ void TurnedImages::makeRoom(std::size_t more) {
     }
 }
 
-bool TurnedImages::make(Entry& e, SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad) {
+bool TurnedImages::bounds(const std::array<SDL_Vertex, 4>& quad, float& cornerX, float& cornerY,
+                          int& w, int& h) {
     float x0 = quad[0].position.x, y0 = quad[0].position.y, x1 = x0, y1 = y0;
     for (const SDL_Vertex& v : quad) {
         x0 = std::min(x0, v.position.x);
@@ -90,10 +96,41 @@ bool TurnedImages::make(Entry& e, SDL_Texture* texture, const std::array<SDL_Ver
         y1 = std::max(y1, v.position.y);
     }
     // Whole pixels from the corner: the triangles fall on the same pixels as drawn in place.
-    const float cornerX = std::floor(x0), cornerY = std::floor(y0);
-    const int w = static_cast<int>(std::ceil(x1 - cornerX)) + 1;
-    const int h = static_cast<int>(std::ceil(y1 - cornerY)) + 1;
-    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
+    cornerX = std::floor(x0);
+    cornerY = std::floor(y0);
+    w = static_cast<int>(std::ceil(x1 - cornerX)) + 1;
+    h = static_cast<int>(std::ceil(y1 - cornerY)) + 1;
+    return w > 0 && h > 0 && w <= 4096 && h <= 4096;
+}
+
+void TurnedImages::drawInto(SDL_Texture* picture, SDL_Texture* texture,
+                            const std::array<SDL_Vertex, 4>& quad, float cornerX, float cornerY,
+                            int w, int h) {
+    std::array<SDL_Vertex, 4> local = quad;
+    for (SDL_Vertex& v : local) {
+        v.position.x -= cornerX;
+        v.position.y -= cornerY;
+    }
+    SDL_SetRenderTarget(renderer_, picture);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    const SDL_Rect all{0, 0, w, h};
+    SDL_RenderFillRect(renderer_, &all);
+    // Stored as the texels are, tint and all: copied with blending, the picture then blends as the
+    // triangles would have.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, texture, local.data(), 4, kQuadIndices, 6);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+}
+
+bool TurnedImages::make(Entry& e, SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad) {
+    float cornerX = 0, cornerY = 0;
+    int w = 0, h = 0;
+    if (!bounds(quad, cornerX, cornerY, w, h)) return false;
     if (!e.picture || e.width != w || e.height != h) {
         drop(e);
         makeRoom(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
@@ -104,32 +141,42 @@ bool TurnedImages::make(Entry& e, SDL_Texture* texture, const std::array<SDL_Ver
         e.height = h;
         bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     }
-    std::array<SDL_Vertex, 4> local = quad;
     for (std::size_t i = 0; i < 4; ++i) {
-        local[i].position.x -= cornerX;
-        local[i].position.y -= cornerY;
-        e.drawn[2 * i] = local[i].position.x;
-        e.drawn[2 * i + 1] = local[i].position.y;
+        e.drawn[2 * i] = quad[i].position.x - cornerX;
+        e.drawn[2 * i + 1] = quad[i].position.y - cornerY;
     }
-    SDL_SetRenderTarget(renderer_, e.picture);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    // Stored as the texels are, tint and all: copied with blending, the picture then blends as the
-    // triangles would have.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, texture, local.data(), 4, kQuadIndices, 6);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(e.picture, SDL_BLENDMODE_BLEND);
+    drawInto(e.picture, texture, quad, cornerX, cornerY, w, h);
     const float dx = quad[2].position.x - quad[1].position.x,
                 dy = quad[2].position.y - quad[1].position.y;
     e.length = std::hypot(dx, dy);
     e.cornerX = cornerX - quad[1].position.x;
     e.cornerY = cornerY - quad[1].position.y;
     return true;
+}
+
+TurnedImages::Drawing TurnedImages::once(SDL_Texture* texture,
+                                         const std::array<SDL_Vertex, 4>& quad, bool& retargeted) {
+    float cornerX = 0, cornerY = 0;
+    int w = 0, h = 0;
+    if (!bounds(quad, cornerX, cornerY, w, h) || static_cast<long>(w) * h < kLeastOncePixels)
+        return {};
+    if (!scratch_ || scratchWidth_ < w || scratchHeight_ < h) {
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        scratchWidth_ = std::max(scratchWidth_, w);
+        scratchHeight_ = std::max(scratchHeight_, h);
+        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     scratchWidth_, scratchHeight_);
+        if (!scratch_) {
+            scratchWidth_ = scratchHeight_ = 0;
+            return {};
+        }
+    }
+    retargeted = true;
+    drawInto(scratch_, texture, quad, cornerX, cornerY, w, h);
+    return {scratch_,
+            {static_cast<int>(cornerX), static_cast<int>(cornerY), w, h},
+            false,
+            {0, 0, w, h}};
 }
 
 TurnedImages::Drawing TurnedImages::draw(SDL_Texture* texture,
@@ -162,7 +209,7 @@ TurnedImages::Drawing TurnedImages::draw(SDL_Texture* texture,
         const std::size_t hash = KeyHash{}(key);
         if (seen_.insert(hash).second) {
             if (seen_.size() > kMaxSeen) seen_.clear();
-            return {};
+            return once(texture, quad, retargeted);
         }
         found = entries_.emplace(key, Entry{}).first;
     }

@@ -5,9 +5,10 @@
 // or only moves by whole pixels, costs a plain blended copy. While a picture moves or changes its
 // size from frame to frame (a dialog growing in), the one drawn last is copied to the new place
 // and size instead, as long as it need not grow by more than a quarter; once it holds still for a
-// frame it is drawn sharp there. A picture seen at one angle only once (a wheel spinning) is drawn
-// as it is, never kept. The pictures kept are bounded in bytes, the least recently used going
-// first.
+// frame it is drawn sharp there. A picture seen at one angle only once (a wheel spinning) is never
+// kept: a large one is drawn the same way into a scratch picture and copied from there, which
+// costs the software renderer less than blending its triangles in place. The pictures kept are
+// bounded in bytes, the least recently used going first.
 
 #include <array>
 #include <cstdint>
@@ -26,12 +27,14 @@ public:
     TurnedImages(const TurnedImages&) = delete;
     TurnedImages& operator=(const TurnedImages&) = delete;
 
-    // How to draw the quad (four vertices in pixels, y down): `picture` over `place` (a copy,
-    // blended), or, with a null picture, through the triangles as it is.
+    // How to draw the quad (four vertices in pixels, y down): `source` of `picture` (all of it
+    // when empty) over `place` (a copy, blended), or, with a null picture, through the triangles
+    // as it is.
     struct Drawing {
         SDL_Texture* picture = nullptr;
         SDL_Rect place{};
         bool standIn = false;  // copied to a new place or size: draw it again next frame
+        SDL_Rect source{};
     };
     // May draw into a texture of its own: the caller's target and clip are to be set again after.
     Drawing draw(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad, bool& retargeted);
@@ -72,12 +75,22 @@ private:
     };
 
     bool make(Entry& e, SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad);
+    // The quad drawn into the scratch picture, for a copy of it; null when it is too small to gain.
+    Drawing once(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad, bool& retargeted);
+    // Where the quad's picture lies (whole pixels) and how large it is.
+    static bool bounds(const std::array<SDL_Vertex, 4>& quad, float& cornerX, float& cornerY,
+                       int& w, int& h);
+    // Draws the quad, moved by the corner, into the target picture, cleared over w x h first.
+    void drawInto(SDL_Texture* picture, SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad,
+                  float cornerX, float cornerY, int w, int h);
     void makeRoom(std::size_t more);
     void drop(Entry& e);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_set<std::size_t> seen_;  // keys met once, by hash
+    SDL_Texture* scratch_ = nullptr;
+    int scratchWidth_ = 0, scratchHeight_ = 0;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <string>
 
 #include "engine/ui/drawn_sprite.h"
 #include "engine/ui/raster.h"
@@ -82,6 +84,44 @@ engine::SpritePtr discSprite(float softness) {
                 }
             return canvas;
         });
+}
+
+engine::SpritePtr wheelFaceSprite(const std::array<engine::Color, 6>& colours, engine::Color rim,
+                                  float rimWidth) {
+    std::string key =
+        "wheel-" + colourKey(rim) + "-" + std::to_string(static_cast<int>(rimWidth * 1000));
+    for (const engine::Color& c : colours) key += "-" + colourKey(c);
+    return engine::drawnSprite(kFolder, key, {}, [&] {
+        constexpr int kSize = 256;
+        constexpr float kSector = std::numbers::pi_v<float> / 3;
+        Raster canvas(kSize, kSize);
+        const float r = kSize / 2.f;
+        const float soft = std::max(1.f, 0.02f * (r - 1));
+        const float inner = (r - 1) * (1 - rimWidth);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - r,
+                            dy = static_cast<float>(y) + 0.5f - r;
+                const float distance = std::hypot(dx, dy);
+                // Clockwise from the top, in sectors: sector k spans k - 0.5 to k + 0.5.
+                float turn = std::atan2(dx, -dy) / kSector;
+                if (turn < -0.5f) turn += 6;
+                const int k = static_cast<int>(std::floor(turn + 0.5f)) % 6;
+                // The edge to the nearer neighbour blends over a pixel, half each on the line.
+                const float offset = turn - static_cast<float>(k);
+                const int next = (k + (offset < 0 ? 5 : 1)) % 6;
+                const float apart = distance * std::sin((0.5f - std::abs(offset)) * kSector);
+                engine::Color face = engine::lerp(colours[static_cast<std::size_t>(k)],
+                                                  colours[static_cast<std::size_t>(next)],
+                                                  std::clamp(0.5f - apart, 0.f, 0.5f));
+                face =
+                    engine::lerp(face, rim, std::clamp((distance - inner + 0.5f) / soft, 0.f, 1.f));
+                face.a = 1;
+                canvas.blend(x, y, RasterColor::of(face),
+                             std::clamp((0.5f - (distance - (r - 1))) / soft, 0.f, 1.f));
+            }
+        return canvas;
+    });
 }
 
 engine::SpritePtr ringSprite(float thickness) {

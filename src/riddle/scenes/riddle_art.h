@@ -3,6 +3,7 @@
 // a lip for the letter blocks, slots, panels and buttons, and a soft disc for glows, badges and
 // the wheel. Each sprite is made from its parameters, so the two themes differ only by data.
 
+#include <array>
 #include <string>
 
 #include "engine/ui/color.h"
@@ -24,6 +25,11 @@ struct TileArt {
 engine::SpritePtr tileSprite(const TileArt& art, int width, int height, float radius, bool sliced);
 // A white disc with a soft edge (`softness` 0 sharp to 1 fully blurred), tinted by its image.
 engine::SpritePtr discSprite(float softness);
+// The lottery wheel's face: a disc with the soft edge of discSprite(0.02), a rim of `rimWidth`
+// (a fraction of the radius) in `rim` and inside it six sectors, sector k in colours[k] and centred
+// 60k degrees clockwise from the top.
+engine::SpritePtr wheelFaceSprite(const std::array<engine::Color, 6>& colours, engine::Color rim,
+                                  float rimWidth);
 // A white ring of `thickness` (fraction of the radius), tinted by its image.
 engine::SpritePtr ringSprite(float thickness);
 // A white open ring ending in an arrowhead that turns it back: the reset icon.

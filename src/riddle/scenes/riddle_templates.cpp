@@ -136,21 +136,17 @@ Object* buildWheel(engine::World& w, Object* parent, Theme theme) {
 
     Object* wheelPanel = uiObject(w, "WheelPanel", body, {0, -30}, {900, 1050});
     wheel->_tran[0] = wheelPanel;
-    picture(w, "Rim", wheelPanel, {0, 110}, {700, 700}, discSprite(0.02f), look.pointer);
     Object* disc = uiObject(w, "Lunpan", wheelPanel, {0, 110}, {660, 660});
     wheel->lunpan = disc;
+    // The face and its rim are one picture, which a dialog growing in stretches: six turned
+    // sectors would each be drawn again through triangles whenever they had grown too far, and the
+    // rim below them would be blended almost all hidden. A rim turning with the face looks still.
+    picture(w, "Face", disc, {0, 0}, {700, 700},
+            wheelFaceSprite(look.wheel, look.pointer, 20.f / 350), engine::Color::white());
     const char* prizes[] = {"SALE", "+1", "+2", "+3", "+5", "+10"};
     for (int k = 0; k < 6; ++k) {
         // Sector k is centred 60k degrees clockwise from the top, so a turn of 60k brings it under
         // the pointer.
-        engine::Image* wedge = picture(w, "Sector", disc, {0, 0}, {660, 660}, discSprite(0.02f),
-                                       look.wheel[static_cast<std::size_t>(k)]);
-        wedge->setType(engine::Image::Type::Filled);
-        wedge->setFillMethod(engine::Image::FillMethod::Radial360);
-        wedge->setFillOrigin(2);
-        wedge->setFillClockwise(true);
-        wedge->setFillAmount(1.f / 6);
-        wedge->object().setLocalEulerZ(30.f - 60.f * static_cast<float>(k));
         const float a = 60.f * static_cast<float>(k) * std::numbers::pi_v<float> / 180;
         engine::Text* prize = label(w, "Prize", disc, {220 * std::sin(a), 220 * std::cos(a)},
                                     {200, 90}, prizes[k], k == 0 ? 48 : 64, look.wheelText);

@@ -1,0 +1,122 @@
+// A picture at an angle met once (a wheel spinning) is drawn into a scratch picture and copied from
+// there: on the target it looks as its triangles blended in place, at every angle, large or small,
+// and drawn again at the same angle (a picture kept) it looks the same.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/painter.h"
+#include "screen_shots.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 320;
+constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
+
+class TurnedOnceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        enginetest::useDummyDrivers();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(sdl_, nullptr);
+        // Sectors of colour with a soft round edge, as the wheel's face is.
+        std::vector<Uint32> texels(64 * 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const float d =
+                    std::hypot(static_cast<float>(x) - 31.5f, static_cast<float>(y) - 31.5f);
+                const int alpha = static_cast<int>(std::clamp((31.5f - d) * 128, 0.f, 255.f));
+                texels[static_cast<std::size_t>(y * 64 + x)] =
+                    static_cast<Uint32>(alpha) << 24 | (x < y ? 0xe04020u : 0x2080f0u);
+            }
+        picture_ =
+            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
+        SDL_UpdateTexture(picture_, nullptr, texels.data(), 64 * 4);
+    }
+    void TearDown() override {
+        if (picture_) SDL_DestroyTexture(picture_);
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        SDL_FreeSurface(surface_);
+    }
+
+    static std::array<SDL_Vertex, 4> quad(float degrees, float half) {
+        const float a = degrees * 3.14159265f / 180, c = std::cos(a) * half, s = std::sin(a) * half;
+        const float corners[4][2] = {{-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
+        const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        std::array<SDL_Vertex, 4> q{};
+        for (int k = 0; k < 4; ++k) {
+            const float x = corners[k][0], y = corners[k][1];
+            q[static_cast<std::size_t>(k)] = {{160.3f + x * c - y * s, 150.6f + x * s + y * c},
+                                              {255, 255, 255, 230},
+                                              {uv[k][0], uv[k][1]}};
+        }
+        return q;
+    }
+    void clear() {
+        SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, 30, 60, 120, 255);
+        SDL_RenderClear(sdl_);
+    }
+    std::vector<std::uint8_t> pixels() {
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(kWidth) * kHeight * 4);
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), kWidth * 4);
+        return out;
+    }
+    std::vector<std::uint8_t> inPlace(const std::array<SDL_Vertex, 4>& q) {
+        clear();
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(sdl_, picture_, q.data(), 4, kIndices, 6);
+        return pixels();
+    }
+    std::vector<std::uint8_t> painted(Painter& painter, const std::array<SDL_Vertex, 4>& q) {
+        clear();
+        painter.beginCovered();
+        painter.drawTurned(picture_, q);
+        painter.endFrame();
+        return pixels();
+    }
+    static int worst(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(a[i] - b[i]));
+        return most;
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    SDL_Texture* picture_ = nullptr;
+};
+
+TEST_F(TurnedOnceTest, APictureMetOnceLooksAsItsTrianglesBlendedInPlace) {
+    Painter painter(sdl_);
+    for (const float half : {100.f, 20.f}) {
+        for (float degrees = 3; degrees < 360; degrees += 47) {
+            const std::array<SDL_Vertex, 4> q = quad(degrees, half);
+            // The copy rounds its blend apart from the triangles' by a level or two.
+            EXPECT_LE(worst(painted(painter, q), inPlace(q)), 2)
+                << half << " pixels from the middle, at " << degrees << " degrees";
+        }
+    }
+    // Met again at one angle it is kept, and looks as it did met once, also reaching off the
+    // target (where SDL's triangles in place sample apart from the same triangles unclipped).
+    for (const float half : {100.f, 120.f}) {
+        // (Another angle for each: a picture kept at one angle stands in for it at other sizes.)
+        const std::array<SDL_Vertex, 4> q = quad(half / 4, half);
+        const std::vector<std::uint8_t> once = painted(painter, q);
+        EXPECT_EQ(worst(painted(painter, q), once), 0) << half << ": kept";
+        EXPECT_EQ(worst(painted(painter, q), once), 0) << half << ": copied as kept";
+    }
+}
+
+}  // namespace
+}  // namespace engine
