@@ -116,6 +116,29 @@ BENCHMARK(BM_SaveAndWaitWithoutSync)
     ->UseRealTime()  // the wait is the point, and it runs on no processor of this thread
     ->Unit(benchmark::kMicrosecond);
 
+// The first save after a pause, whose commit is the first into the log the pause emptied: the
+// one a game makes on resuming, timed on the disk, where an fsync costs.
+void BM_FirstSaveAfterPauseOnDisk(benchmark::State& state) {
+    ScratchStore scratch(fs::temp_directory_path());
+    engine::Preferences prefs(scratch.file());
+    auto names = keys(1000);
+    setAll(prefs, names, 0);
+    names.resize(static_cast<std::size_t>(state.range(0)));
+    int round = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prefs.saveAndWait();
+        setAll(prefs, names, round++);
+        state.ResumeTiming();
+        prefs.save();
+    }
+}
+BENCHMARK(BM_FirstSaveAfterPauseOnDisk)
+    ->ArgNames({"changes"})
+    ->Arg(10)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // For reference: the same on the disk the temporary folder is on. A game's save leaves the fsyncs
 // to the worker; a waiting one includes them.
 void BM_SaveOnDisk(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -12,9 +13,15 @@
 namespace engine {
 
 PreferencesSync::PreferencesSync(std::filesystem::path path) : path_(std::move(path)) {
+    // A log with nothing in it yet (a new store, or the last run's was emptied and removed) is
+    // opened by the thread before the first commit goes in.
+    std::error_code ec;
+    const auto logSize = std::filesystem::file_size(path_.string() + "-wal", ec);
+    held_ = ec || logSize == 0;
     try {
         thread_ = std::thread([this] { run(); });
     } catch (const std::system_error& e) {
+        held_ = false;  // the first commit writes the log's header itself
         log::warning("Preferences: no thread to make " + path_.string() + " durable (" + e.what() +
                      "); every save waits for the disk");
     }
@@ -32,31 +39,83 @@ PreferencesSync::~PreferencesSync() {
     sqlite3_close_v2(db_);
 }
 
-void PreferencesSync::request(bool copy) {
-    if (!thread_.joinable()) {
-        serve(copy ? Step::Copy : Step::SyncLog);
-        return;
-    }
+void PreferencesSync::beginCommit() {
+    std::unique_lock lock(mutex_);
+    commitsFree_.wait(lock, [this] { return !held_; });
+    committing_ = true;
+}
+
+void PreferencesSync::endCommit(bool committed) {
     {
         std::lock_guard lock(mutex_);
-        ++requests_;
-        step_ = std::max(step_, copy ? Step::Copy : Step::SyncLog);
+        committing_ = false;
     }
+    commitsFree_.notify_all();
+    if (committed) unsynced_ = unemptied_ = true;
+}
+
+void PreferencesSync::holdCommits() {
+    std::unique_lock lock(mutex_);
+    held_ = true;
+    commitsFree_.wait(lock, [this] { return !committing_; });
+}
+
+void PreferencesSync::releaseCommits() {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+    }
+    commitsFree_.notify_all();
+}
+
+void PreferencesSync::request(bool copy) {
+    std::unique_lock lock(mutex_);
+    // A failed step is retried even when nothing is new: what it was to make durable still is not.
+    if (!copy && !unsynced_ && lastOk_) return;
+    unsynced_ = false;
+    if (!thread_.joinable()) {
+        lock.unlock();
+        const bool ok = serve(copy ? Step::Copy : Step::SyncLog);
+        lock.lock();
+        lastOk_ = ok;
+        return;
+    }
+    ++requests_;
+    step_ = std::max(step_, copy ? Step::Copy : Step::SyncLog);
+    lock.unlock();
     wake_.notify_one();
 }
 
 bool PreferencesSync::requestAndWait() {
-    if (!thread_.joinable()) return serve(Step::Empty);
+    if (!unemptied_) return true;
     std::unique_lock lock(mutex_);
-    const std::uint64_t mine = ++requests_;
-    step_ = Step::Empty;
-    wake_.notify_one();
-    served_.wait(lock, [&] { return done_ >= mine; });
+    if (!thread_.joinable()) {
+        lock.unlock();
+        const bool ok = serve(Step::Empty);
+        lock.lock();
+        lastOk_ = ok;
+    } else {
+        const std::uint64_t mine = ++requests_;
+        step_ = Step::Empty;
+        wake_.notify_one();
+        served_.wait(lock, [&] { return done_ >= mine; });
+    }
+    if (lastOk_) unsynced_ = unemptied_ = false;
     return lastOk_;
 }
 
 void PreferencesSync::run() {
     std::unique_lock lock(mutex_);
+    if (held_) {
+        lock.unlock();
+        std::string reason;
+        // Without it the first commit writes the log's header itself, and waits for it.
+        if (!(openConnection(reason) && openLog(reason)))
+            log::warning("Preferences: cannot open a new log for " + path_.string() + " (" +
+                         reason + "); the first save waits for the disk");
+        releaseCommits();
+        lock.lock();
+    }
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || requests_ != done_; });
         if (requests_ == done_) return;
@@ -107,32 +166,74 @@ bool PreferencesSync::syncLog(std::string& reason) {
 bool PreferencesSync::tryServe(Step step, std::string& reason) {
     if (!db_ && !openConnection(reason)) return false;
     // A commit is durable once the log holding it is: recovery replays it. Copying the log into
-    // the file is left for a long log, and for pause and quit, because the first commit into a
-    // log wholly copied starts it over and fsyncs its new header, on the main thread.
+    // the file is left for a long log, and for pause and quit, because each time the log is
+    // started over a new one has to be opened (openLog).
     if (step == Step::SyncLog) return syncLog(reason);
-    // PASSIVE takes no lock a writer needs, so the main thread's commits go on while it copies;
-    // TRUNCATE takes the writer's lock for the whole copy, which is why only a waiting caller
-    // asks for it. A commit that has just ended still holds back, for a moment, what it wrote; a
-    // reader of another process may hold it back for longer.
-    const bool truncate = step == Step::Empty;
-    for (int attempt = 0;; ++attempt) {
-        int logFrames = 0;
-        int copied = 0;
-        const int rc = sqlite3_wal_checkpoint_v2(
-            db_, nullptr, truncate ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE,
-            &logFrames, &copied);
-        // An emptying that cannot outwait another process's reader has still copied and synced.
-        const bool ran = rc == SQLITE_OK || (truncate && (rc & 0xff) == SQLITE_BUSY);
-        if (!ran) {
-            reason = sqlite3_errmsg(db_);
-            return false;
+    if (step == Step::Copy) {
+        // PASSIVE takes no lock a commit needs, so the main thread's commits go on while it copies
+        // the bulk; the emptying then holds them off only for what they added meanwhile. A commit
+        // that has just ended may hold back, for a moment, what it wrote, and one caught writing
+        // the log's index makes the copy give up (busy): the emptying copies it all the same.
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            int logFrames = 0;
+            int copied = 0;
+            const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                                     &logFrames, &copied);
+            if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
+                reason = sqlite3_errmsg(db_);
+                return false;
+            }
+            if (rc == SQLITE_OK && copied == logFrames) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1 << attempt));
         }
-        if (copied == logFrames) return true;
-        if (attempt == 3) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1 << attempt));
     }
-    // What was not copied is durable all the same once the log is.
-    return syncLog(reason);
+    return emptyLog(reason);
+}
+
+// Copies the log into the file, empties it and opens the next one, with commits held off from
+// the emptying until the new log is open: a commit in between would open it on the main thread.
+bool PreferencesSync::emptyLog(std::string& reason) {
+    holdCommits();
+    int logFrames = 0;
+    int copied = 0;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copied);
+    // An emptying that cannot outwait another process's reader or writer has still copied and
+    // synced what it could; what was not copied is durable all the same once the log is.
+    bool ok = rc == SQLITE_OK || (rc & 0xff) == SQLITE_BUSY;
+    if (!ok)
+        reason = sqlite3_errmsg(db_);
+    else if (copied != logFrames)
+        ok = syncLog(reason);
+    // After a failed copy the log is kept as it was, so commits go on appending to it.
+    if (ok) ok = openLog(reason);
+    releaseCommits();
+    return ok;
+}
+
+// The commit that opens a log: a rewrite of the file's user version, which nothing else uses,
+// so it changes nothing. It writes the log's header and fsyncs it (synchronous=NORMAL), and its
+// frame leaves the log not wholly copied, so the next commit appends instead of starting over.
+bool PreferencesSync::openLog(std::string& reason) {
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* read = nullptr;
+        rc = sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &read, nullptr);
+        int version = 0;
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(read);
+            version = sqlite3_column_int(read, 0);
+            rc = rc == SQLITE_ROW ? SQLITE_OK : rc;
+        }
+        sqlite3_finalize(read);
+        const std::string write = "PRAGMA user_version=" + std::to_string(version);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db_, write.c_str(), nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) return true;
+    reason = std::string("opening a new log: ") + sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 bool PreferencesSync::serve(Step step) {
