@@ -29,10 +29,6 @@ enum ValueType { kInt = 0, kFloat = 1, kText = 2 };
 // about a third of its time; 32 rows to a statement win most of that back.
 constexpr std::size_t kBatchRows = 32;
 
-// What a log is cut back to when a commit of this connection starts it over, which it does only
-// where the worker could not open the new log itself (PreferencesSync::openLog).
-constexpr const char* kLogSizeLimit = "PRAGMA journal_size_limit=8388608";
-
 // How long a commit waits for a lock before it fails and the next flush tries again. The worker
 // takes the lock a commit needs only while it holds commits off (PreferencesSync::beginCommit);
 // this covers a brief overlap with its checkpoints and another process that holds the file.
@@ -205,7 +201,8 @@ PreferencesFile::Outcome PreferencesFile::open() {
 
 void PreferencesFile::startSync() {
     sync_ = std::make_unique<PreferencesSync>(path_);
-    sqlite3_exec(db_, kLogSizeLimit, nullptr, nullptr, nullptr);
+    // For a commit that starts the log over itself, where the worker could not open the new one.
+    sqlite3_exec(db_, PreferencesSync::kLogSizeLimit, nullptr, nullptr, nullptr);
     // Replaces SQLite's automatic checkpoint, which would run inside a commit on the main thread:
     // past PreferencesSync::kLongLog pages the worker is asked for one, so the log is started
     // over (by the worker) and does not grow for ever.
@@ -401,7 +398,7 @@ bool PreferencesFile::commit() {
         sqlite3_reset(rollback_);
     }
     if (sync_) {
-        sync_->endCommit(!failed_);
+        sync_->endCommit(!failed_, walPages_);
         if (!failed_ && walPages_ >= PreferencesSync::kLongLog) sync_->request(/*copy=*/true);
     }
     return !failed_;

@@ -45,19 +45,21 @@ void PreferencesSync::beginCommit() {
     committing_ = true;
 }
 
-void PreferencesSync::endCommit(bool committed) {
+void PreferencesSync::endCommit(bool committed, int logFrames) {
     {
         std::lock_guard lock(mutex_);
         committing_ = false;
+        if (committed) logFrames_ = logFrames;
     }
     commitsFree_.notify_all();
     if (committed) unsynced_ = unemptied_ = true;
 }
 
-void PreferencesSync::holdCommits() {
+int PreferencesSync::holdCommits() {
     std::unique_lock lock(mutex_);
     held_ = true;
     commitsFree_.wait(lock, [this] { return !committing_; });
+    return logFrames_;
 }
 
 void PreferencesSync::releaseCommits() {
@@ -139,6 +141,7 @@ bool PreferencesSync::openConnection(std::string& reason) {
     if (rc == SQLITE_OK) {
         // Emptying the log at pause or quit may wait a little for another process's reader.
         sqlite3_busy_timeout(db_, 200);
+        sqlite3_exec(db_, kLogSizeLimit, nullptr, nullptr, nullptr);
         // Closing this connection never checkpoints: that is the main connection's, at its close.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // NORMAL makes a checkpoint fsync the log before it copies it into the file, and the file
@@ -171,11 +174,13 @@ bool PreferencesSync::tryServe(Step step, std::string& reason) {
     if (step == Step::SyncLog) return syncLog(reason);
     if (step == Step::Copy) {
         // PASSIVE takes no lock a commit needs, so the main thread's commits go on while it copies
-        // the bulk; the emptying then holds them off only for what they added meanwhile. A commit
-        // that has just ended may hold back, for a moment, what it wrote, and one caught writing
-        // the log's index makes the copy give up (busy): the emptying copies it all the same.
+        // the bulk. Once it has copied up to the newest commit, the log is started over with
+        // commits held off, which then costs them no more than opening the next log. One caught
+        // writing the log's index makes the copy give up (busy), which the next attempt mends.
+        // Commits coming faster than the copies leave the log for the next request, up to a
+        // point past which they are held off until all is copied.
+        int logFrames = 0;
         for (int attempt = 0; attempt < 4; ++attempt) {
-            int logFrames = 0;
             int copied = 0;
             const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE,
                                                      &logFrames, &copied);
@@ -183,21 +188,26 @@ bool PreferencesSync::tryServe(Step step, std::string& reason) {
                 reason = sqlite3_errmsg(db_);
                 return false;
             }
-            if (rc == SQLITE_OK && copied == logFrames) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1 << attempt));
+            if (rc != SQLITE_OK || copied != logFrames) continue;
+            if (holdCommits() == logFrames) return emptyLog(step, reason);
+            releaseCommits();  // committed meanwhile: copy that first too
         }
+        if (logFrames < kOverlongLog) return syncLog(reason);
     }
-    return emptyLog(reason);
+    holdCommits();
+    return emptyLog(step, reason);
 }
 
-// Copies the log into the file, empties it and opens the next one, with commits held off from
-// the emptying until the new log is open: a commit in between would open it on the main thread.
-bool PreferencesSync::emptyLog(std::string& reason) {
-    holdCommits();
+// With commits held off: copies the log into the file, empties it and opens the next one, then
+// lets commits go on. A commit between the emptying and the opening would open the log itself.
+// At pause and quit the file is cut to nothing; a long log is only started over, its file kept
+// for the next one (cutting megabytes off a file takes milliseconds, with commits held off),
+// and cut back to its limit by the opening's commit.
+bool PreferencesSync::emptyLog(Step step, std::string& reason) {
     int logFrames = 0;
     int copied = 0;
-    const int rc =
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copied);
+    const int mode = step == Step::Empty ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_RESTART;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, mode, &logFrames, &copied);
     // An emptying that cannot outwait another process's reader or writer has still copied and
     // synced what it could; what was not copied is durable all the same once the log is.
     bool ok = rc == SQLITE_OK || (rc & 0xff) == SQLITE_BUSY;

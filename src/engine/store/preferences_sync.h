@@ -28,8 +28,12 @@ namespace engine {
 
 class PreferencesSync {
 public:
-    // A log this many pages long is copied into the file and started over.
+    // A log this many pages long is copied into the file and started over, once a copy catches
+    // up with the commits; one this long, whether or not.
     static constexpr int kLongLog = 1000;
+    static constexpr int kOverlongLog = 4 * kLongLog;
+    // What a log started over is cut back to by the commit that opens the next one.
+    static constexpr const char* kLogSizeLimit = "PRAGMA journal_size_limit=8388608";
 
     // The file must exist and be in WAL mode; the connection is opened on the thread.
     explicit PreferencesSync(std::filesystem::path path);
@@ -39,9 +43,10 @@ public:
     PreferencesSync& operator=(const PreferencesSync&) = delete;
 
     // Around every transaction of the main connection: beginCommit() waits while the thread opens
-    // a new log; endCommit() says whether the transaction committed.
+    // a new log; endCommit() says whether the transaction committed, and how many frames the log
+    // then held.
     void beginCommit();
-    void endCommit(bool committed);
+    void endCommit(bool committed, int logFrames);
 
     // Asks for everything committed so far to be made durable, and returns at once; with `copy`,
     // for the log to be copied into the file and started over too. Requests made while one runs
@@ -65,11 +70,12 @@ private:
     bool serve(Step step);
     bool tryServe(Step step, std::string& reason);
     bool syncLog(std::string& reason);
-    bool emptyLog(std::string& reason);
+    bool emptyLog(Step step, std::string& reason);  // with commits held; releases them
     bool openLog(std::string& reason);
     bool openConnection(std::string& reason);
-    // Holds off the main connection's commits, once the one under way (if any) has ended.
-    void holdCommits();
+    // Holds off the main connection's commits, once the one under way (if any) has ended, and
+    // gives the frames the log held after the last of them.
+    int holdCommits();
     void releaseCommits();
 
     const std::filesystem::path path_;
@@ -88,6 +94,7 @@ private:
     bool lastOk_ = true;                   // how the last finished step went
     bool held_ = false;                    // commits are held off while the thread opens a log
     bool committing_ = false;              // the main connection is in a transaction
+    int logFrames_ = 0;                    // in the log after the main connection's last commit
     bool stopping_ = false;
     std::thread thread_;  // last: starts once everything above is there
 };
