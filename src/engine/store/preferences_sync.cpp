@@ -1,7 +1,6 @@
 #include "engine/store/preferences_sync.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <system_error>
 #include <utility>

@@ -29,9 +29,11 @@ namespace engine {
 class PreferencesSync {
 public:
     // A log this many pages long is copied into the file and started over, once a copy catches
-    // up with the commits; one this long, whether or not.
+    // up with the commits; one this long, whether or not. The second is about the size a log is
+    // cut back to (4 KiB pages), since cutting megabytes off it with commits held off costs them
+    // milliseconds.
     static constexpr int kLongLog = 1000;
-    static constexpr int kOverlongLog = 4 * kLongLog;
+    static constexpr int kOverlongLog = 2 * kLongLog;
     // What a log started over is cut back to by the commit that opens the next one.
     static constexpr const char* kLogSizeLimit = "PRAGMA journal_size_limit=8388608";
 
