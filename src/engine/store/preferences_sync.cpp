@@ -35,6 +35,7 @@ PreferencesSync::~PreferencesSync() {
         wake_.notify_one();
         thread_.join();
     }
+    sqlite3_close_v2(pin_);
     sqlite3_close_v2(db_);
 }
 
@@ -141,6 +142,14 @@ bool PreferencesSync::openConnection(std::string& reason) {
         // Emptying the log at pause or quit may wait a little for another process's reader.
         sqlite3_busy_timeout(db_, 200);
         sqlite3_exec(db_, kLogSizeLimit, nullptr, nullptr, nullptr);
+        // Only this thread's own commit (openLog) goes through it.
+        sqlite3_wal_hook(
+            db_,
+            [](void* self, sqlite3*, const char*, int frames) {
+                static_cast<PreferencesSync*>(self)->openedFrames_ = frames;
+                return SQLITE_OK;
+            },
+            this);
         // Closing this connection never checkpoints: that is the main connection's, at its close.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // NORMAL makes a checkpoint fsync the log before it copies it into the file, and the file
@@ -153,6 +162,19 @@ bool PreferencesSync::openConnection(std::string& reason) {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     return false;
+}
+
+void PreferencesSync::pin() {
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (!pin_ && sqlite3_open_v2(path_.c_str(), &pin_, kFlags, nullptr) == SQLITE_OK)
+        sqlite3_db_config(pin_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Without it a commit may start the log over itself, and wait for the disk: nothing is lost.
+    sqlite3_exec(pin_, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+}
+
+void PreferencesSync::unpin() {
+    if (pin_ && !sqlite3_get_autocommit(pin_))
+        sqlite3_exec(pin_, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 bool PreferencesSync::syncLog(std::string& reason) {
@@ -174,24 +196,43 @@ bool PreferencesSync::tryServe(Step step, std::string& reason) {
     if (step == Step::Copy) {
         // PASSIVE takes no lock a commit needs, so the main thread's commits go on while it copies
         // the bulk. Once it has copied up to the newest commit, the log is started over with
-        // commits held off, which then costs them no more than opening the next log. One caught
-        // writing the log's index makes the copy give up (busy), which the next attempt mends.
-        // Commits coming faster than the copies leave the log for the next request, up to a
-        // point past which they are held off until all is copied.
-        int logFrames = 0;
+        // commits held off, which then costs them no more than opening the next log. Until then
+        // a reader of its own (pin) keeps a commit from starting a log wholly copied over itself.
+        // One caught writing the log's index makes the copy give up (busy), which the next
+        // attempt mends. Commits coming faster than the copies leave the log for the next
+        // request, up to a point past which they are held off until all is copied.
+        int logFrames = holdCommits();
+        releaseCommits();
+        // Asked for before the log was last started over: copying the short log there is now
+        // would leave it wholly copied, for the next commit to start over itself.
+        if (logFrames < kLongLog) return syncLog(reason);
+        pin();
         for (int attempt = 0; attempt < 4; ++attempt) {
             int copied = 0;
             const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE,
                                                      &logFrames, &copied);
             if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
+                unpin();
                 reason = sqlite3_errmsg(db_);
                 return false;
             }
-            if (rc != SQLITE_OK || copied != logFrames) continue;
-            if (holdCommits() == logFrames) return emptyLog(step, reason);
-            releaseCommits();  // committed meanwhile: copy that first too
+            const bool caughtUp = rc == SQLITE_OK && copied == logFrames;
+            if (holdCommits() == logFrames && caughtUp) {
+                unpin();
+                return emptyLog(step, reason);
+            }
+            // Committed meanwhile: copy that too, the reader moved up to it.
+            unpin();
+            pin();
+            releaseCommits();
         }
-        if (logFrames < kOverlongLog) return syncLog(reason);
+        holdCommits();
+        unpin();  // the log holds commits not copied yet, so none starts it over
+        if (logFrames < kOverlongLog) {
+            releaseCommits();
+            return syncLog(reason);
+        }
+        return emptyLog(step, reason);
     }
     holdCommits();
     return emptyLog(step, reason);
@@ -216,6 +257,10 @@ bool PreferencesSync::emptyLog(Step step, std::string& reason) {
         ok = syncLog(reason);
     // After a failed copy the log is kept as it was, so commits go on appending to it.
     if (ok) ok = openLog(reason);
+    {
+        std::lock_guard lock(mutex_);
+        logFrames_ = openedFrames_;
+    }
     releaseCommits();
     return ok;
 }

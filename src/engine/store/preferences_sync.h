@@ -75,16 +75,23 @@ private:
     bool emptyLog(Step step, std::string& reason);  // with commits held; releases them
     bool openLog(std::string& reason);
     bool openConnection(std::string& reason);
+    // A read transaction on a connection of its own: while it lasts, no commit starts the log
+    // over, even once it is wholly copied (the log is in use), and no copy goes past where it
+    // began.
+    void pin();
+    void unpin();
     // Holds off the main connection's commits, once the one under way (if any) has ended, and
     // gives the frames the log held after the last of them.
     int holdCommits();
     void releaseCommits();
 
     const std::filesystem::path path_;
-    sqlite3* db_ = nullptr;  // the thread's own
-    bool failing_ = false;   // the thread's own
-    bool unsynced_ = false;  // main thread's: committed since the last request
-    bool unemptied_ = true;  // main thread's: committed since the last emptying that worked
+    sqlite3* db_ = nullptr;   // the thread's own
+    sqlite3* pin_ = nullptr;  // the thread's own
+    bool failing_ = false;    // the thread's own
+    int openedFrames_ = 0;    // the thread's own: in the log after its last commit
+    bool unsynced_ = false;   // main thread's: committed since the last request
+    bool unemptied_ = true;   // main thread's: committed since the last emptying that worked
 
     std::mutex mutex_;
     std::condition_variable wake_;
