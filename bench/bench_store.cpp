@@ -3,8 +3,10 @@
 // commit (the store's worker thread runs the checkpoint and its fsyncs); saveAndWait(), on pause
 // and quit, waits for that checkpoint too.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -114,6 +116,55 @@ BENCHMARK(BM_SaveAndWaitWithoutSync)
     ->Args({10, 1})
     ->Args({1000, 1})
     ->UseRealTime()  // the wait is the point, and it runs on no processor of this thread
+    ->Unit(benchmark::kMicrosecond);
+
+// The first save after a pause, whose commit is the first into the log the pause emptied: the
+// one a game makes on resuming, timed on the disk, where an fsync costs.
+void BM_FirstSaveAfterPauseOnDisk(benchmark::State& state) {
+    ScratchStore scratch(fs::temp_directory_path());
+    engine::Preferences prefs(scratch.file());
+    auto names = keys(1000);
+    setAll(prefs, names, 0);
+    names.resize(static_cast<std::size_t>(state.range(0)));
+    int round = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prefs.saveAndWait();
+        setAll(prefs, names, round++);
+        state.ResumeTiming();
+        prefs.save();
+    }
+}
+BENCHMARK(BM_FirstSaveAfterPauseOnDisk)
+    ->ArgNames({"changes"})
+    ->Arg(10)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A game's saves come a frame apart at most. Back to back (BM_SaveOnDisk) they outrun the
+// worker's copies of a long log, which then holds them off until all is copied; a frame apart
+// the copy catches up and only the opening of the next log holds commits off, between frames.
+void BM_SaveOnDiskEachFrame(benchmark::State& state) {
+    ScratchStore scratch(fs::temp_directory_path());
+    engine::Preferences prefs(scratch.file());
+    auto names = keys(1000);
+    setAll(prefs, names, 0);
+    prefs.saveAndWait();
+    names.resize(static_cast<std::size_t>(state.range(0)));
+    int round = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        setAll(prefs, names, round++);
+        state.ResumeTiming();
+        prefs.save();
+    }
+}
+BENCHMARK(BM_SaveOnDiskEachFrame)
+    ->ArgNames({"changes"})
+    ->Arg(100)
+    ->Iterations(150)
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
 // For reference: the same on the disk the temporary folder is on. A game's save leaves the fsyncs

@@ -5,10 +5,10 @@
 // Who waits for the disk: nobody during play. A flush or a save commits on the main thread without
 // an fsync, so a killed process keeps it at once; a save then has a worker thread of the store, on
 // a connection of its own, make it durable (an fsync of the write-ahead log) while the frames go
-// on, and the worker copies a long log into the file (a checkpoint). Only saveAndWait() (the
-// destructor, and the engine on pause and quit) waits until everything is on the disk. The main
-// thread still fsyncs once after the log was emptied (the first commit writes a new log header):
-// at the first change after start-up and after each pause.
+// on, and the worker copies a long log into the file (a checkpoint) and opens the next log (the
+// one commit that would fsync). Only saveAndWait() (the destructor, and the engine on pause and
+// quit) waits until everything is on the disk. A flush waits only while the worker opens a log
+// with commits held off: at the start of a new store, and once per long log.
 //
 // Main thread only: there is no locking, and none is needed while only the frame loop touches it.
 // The worker shares nothing with it but the file and a small synchronized request state.
@@ -63,8 +63,9 @@ public:
     void flush();
     // Flushes, then has everything written made durable (the log fsynced) by the store's worker,
     // and returns without waiting for it. Saves made while the worker is busy are served by one
-    // more fsync. A failure there is logged once and retried by the next save. Game code calls it
-    // after every payment, reward and win.
+    // more fsync; a save with nothing written since the last asks for none. A failure there is
+    // logged once and retried by the next save, new writes or not. Game code calls it after
+    // every payment, reward and win.
     void save();
     // Flushes and waits until everything written is durable and the log emptied into the file (a
     // WAL checkpoint, TRUNCATE). The engine calls it on pause, on quit and when it goes away; game

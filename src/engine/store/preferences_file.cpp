@@ -29,12 +29,9 @@ enum ValueType { kInt = 0, kFloat = 1, kText = 2 };
 // about a third of its time; 32 rows to a statement win most of that back.
 constexpr std::size_t kBatchRows = 32;
 
-// What a log is cut back to once a checkpoint has let the next commit start it over.
-constexpr const char* kLogSizeLimit = "PRAGMA journal_size_limit=8388608";
-
-// How long a commit waits for a lock before it fails and the next flush tries again. The
-// worker's checkpoints take no lock a commit needs; this covers a brief overlap with them and
-// another process that holds the file.
+// How long a commit waits for a lock before it fails and the next flush tries again. The worker
+// takes the lock a commit needs only while it holds commits off (PreferencesSync::beginCommit);
+// this covers a brief overlap with its checkpoints and another process that holds the file.
 constexpr int kCommitWaitMs = 5;
 
 std::string putManySql() {
@@ -114,7 +111,9 @@ PreferencesFile::PreferencesFile(std::filesystem::path path) : path_(std::move(p
 }
 
 PreferencesFile::~PreferencesFile() {
-    close(/*keepWal=*/false);
+    // A log emptied and opened again by the last wait is kept for the next start, which then has
+    // no new log to open; otherwise closing copies it into the file and removes it.
+    close(/*keepWal=*/sync_ && sync_->emptied());
 }
 
 PreferencesFile::Outcome PreferencesFile::fail(int code, std::string_view what) {
@@ -172,9 +171,10 @@ PreferencesFile::Outcome PreferencesFile::open() {
     // WAL: a commit appends its pages to the -wal file and readers ignore anything after the last
     // complete commit, so a process killed at any moment leaves the last committed state and never
     // a torn one. A commit does not fsync, which keeps the end-of-frame flush cheap; the sync
-    // worker fsyncs the WAL at each save and checkpoints it when long and at pause and quit
-    // (startSync). A killed process loses nothing committed; a power cut may lose the commits
-    // since the last finished sync, never the file.
+    // worker fsyncs the WAL at each save, checkpoints it when long and at pause and quit, and
+    // opens each new log itself, the one commit that would fsync (startSync). A killed process
+    // loses nothing committed; a power cut may lose the commits since the last finished sync,
+    // never the file.
     sqlite3_stmt* mode = nullptr;
     int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "journal mode");
@@ -201,10 +201,11 @@ PreferencesFile::Outcome PreferencesFile::open() {
 
 void PreferencesFile::startSync() {
     sync_ = std::make_unique<PreferencesSync>(path_);
-    sqlite3_exec(db_, kLogSizeLimit, nullptr, nullptr, nullptr);
+    // For a commit that starts the log over itself, where the worker could not open the new one.
+    sqlite3_exec(db_, PreferencesSync::kLogSizeLimit, nullptr, nullptr, nullptr);
     // Replaces SQLite's automatic checkpoint, which would run inside a commit on the main thread:
     // past PreferencesSync::kLongLog pages the worker is asked for one, so the log is started
-    // over and does not grow for ever.
+    // over (by the worker) and does not grow for ever.
     sqlite3_wal_hook(db_, &PreferencesFile::onWalCommit, this);
 }
 
@@ -347,6 +348,7 @@ void PreferencesFile::step(sqlite3_stmt* statement) {
 }
 
 void PreferencesFile::begin() {
+    if (sync_) sync_->beginCommit();
     failed_ = false;
     queued_.clear();
     step(begin_);
@@ -390,16 +392,16 @@ void PreferencesFile::eraseAll() {
 bool PreferencesFile::commit() {
     writeQueued();
     step(commit_);
-    if (!failed_) {
-        if (sync_ && walPages_ >= PreferencesSync::kLongLog) sync_->request(/*copy=*/true);
-        return true;
-    }
     // A failed COMMIT can leave the transaction open; a failed write may already have ended it.
-    if (!sqlite3_get_autocommit(db_)) {
+    if (failed_ && !sqlite3_get_autocommit(db_)) {
         sqlite3_step(rollback_);
         sqlite3_reset(rollback_);
     }
-    return false;
+    if (sync_) {
+        sync_->endCommit(!failed_, walPages_);
+        if (!failed_ && walPages_ >= PreferencesSync::kLongLog) sync_->request(/*copy=*/true);
+    }
+    return !failed_;
 }
 
 void PreferencesFile::requestSync() {

@@ -43,13 +43,15 @@ public:
     // One transaction: begin(), any number of put/erase/eraseAll, then commit(). The first failed
     // step makes commit() roll back and return false, with the reason in lastError(). Puts are
     // written in groups, so the key and value given to put() must stay alive until commit().
+    // begin() waits while the store's worker opens a new log (see PreferencesSync).
     void begin();
     void put(std::string_view key, const PrefValue& value);
     void erase(std::string_view key);
     void eraseAll();
     bool commit();
 
-    // Has every committed transaction made durable off this thread, and returns at once.
+    // Has every committed transaction made durable off this thread, and returns at once. Asks
+    // for nothing when nothing was committed since the last time and nothing failed.
     void requestSync();
     // Makes every committed transaction durable and empties the log before it returns, which
     // holds off commits meanwhile: for pause and quit. False when it failed (the failure is

@@ -80,8 +80,9 @@ TEST(FrameTest, PreferencesReachTheDatabaseAtTheEndOfTheFrameAndSurviveARestart)
     }
     h.engine().prefs().setFloat("lbanben", 4.24f);
     h.engine().pause(true);
-    // It waited for the disk: the checkpoint has emptied the log into the file.
-    EXPECT_EQ(std::filesystem::file_size(h.dataDir() / "prefs.db-wal"), 0u);
+    // It waited for the disk: the checkpoint has emptied the log into the file, and the store's
+    // worker has opened the next log with one frame (a header of 32 bytes, a frame of 24 + 4096).
+    EXPECT_EQ(std::filesystem::file_size(h.dataDir() / "prefs.db-wal"), 32u + 24u + 4096u);
     h.restart();
     EXPECT_EQ(h.engine().prefs().getInt("coin"), 250);
     EXPECT_EQ(h.engine().prefs().getString("Theme"), "1");

@@ -36,8 +36,9 @@ float floatFor(int generation) {
     return static_cast<float>(generation) + 0.25f;
 }
 
-// Generation g writes g to every key in one flush; every 5th starts with deleteAll and every 7th
-// is a save, so kills land in those paths too. After each flush it reports g down the pipe.
+// Generation g writes g to every key in one flush; every 5th starts with deleteAll, every 7th is
+// a save and every 11th waits for the disk as a pause does (emptying the log and opening the next),
+// so kills land in those paths too. After each flush it reports g down the pipe.
 [[noreturn]] void runWriter(const fs::path& file, int reportFd) {
     Preferences prefs(file);
     for (int generation = prefs.getInt("gen") + 1;; ++generation) {
@@ -45,7 +46,9 @@ float floatFor(int generation) {
         for (int i = 0; i < kKeys; ++i) prefs.setString(keyName(i), textFor(generation));
         prefs.setFloat("f", floatFor(generation));
         prefs.setInt("gen", generation);
-        if (generation % 7 == 0)
+        if (generation % 11 == 0)
+            prefs.saveAndWait();
+        else if (generation % 7 == 0)
             prefs.save();
         else
             prefs.flush();
@@ -70,7 +73,10 @@ std::string integrityCheck(const fs::path& file) {
     return verdict;
 }
 
-class StoreCrashTest : public test::StoreDir {};
+class StoreCrashTest : public test::StoreDir {
+protected:
+    void expectSavesKept(const fs::path& file, bool pauseBeforeLast);
+};
 
 TEST_F(StoreCrashTest, KilledWriterNeverLeavesATornOrDamagedStore) {
     const fs::path file = dir_ / "prefs.db";
@@ -125,15 +131,23 @@ TEST_F(StoreCrashTest, KilledWriterNeverLeavesATornOrDamagedStore) {
 
 // A process that ends without its destructor (no waiting for the disk) right after its saves,
 // likely while the worker is in the middle of a checkpoint: every saved value was committed on
-// the main thread, so a fresh store reads them all.
+// the main thread, so a fresh store reads them all. Also with a pause before the last save, whose
+// commit is then the first into the log the worker opened.
 TEST_F(StoreCrashTest, AProcessEndingRightAfterItsSavesKeepsThemAll) {
-    const fs::path file = dir_ / "prefs.db";
+    for (const bool pauseBeforeLast : {false, true}) {
+        SCOPED_TRACE(pauseBeforeLast ? "a pause before the last save" : "no pause");
+        expectSavesKept(dir_ / (pauseBeforeLast ? "paused.db" : "prefs.db"), pauseBeforeLast);
+    }
+}
+
+void StoreCrashTest::expectSavesKept(const fs::path& file, bool pauseBeforeLast) {
     constexpr int kSaves = 50;
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         auto* prefs = new Preferences(file);  // never deleted: the process just ends
         for (int i = 1; i <= kSaves; ++i) {
+            if (pauseBeforeLast && i == kSaves) prefs->saveAndWait();
             prefs->setString(keyName(i), textFor(i));
             prefs->setInt("gen", i);
             prefs->save();

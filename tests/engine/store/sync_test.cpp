@@ -26,8 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The SQLite default file system with a hand on fsync: it can fail every fsync or hold them until
-// released, and counts those of write-ahead logs. Registered as the default while it lives, so
-// every connection opened meanwhile goes through it.
+// released, and counts those of write-ahead logs and those made on the thread that made it (the
+// test's, where the store is used). Registered as the default while it lives, so every connection
+// opened meanwhile goes through it.
 class SyncShim {
 public:
     enum class Mode { Pass, Fail, Hold };
@@ -50,15 +51,17 @@ public:
         {
             std::lock_guard lock(mutex_);
             mode_ = mode;
+            held_ = 0;
         }
         changed_.notify_all();
     }
-    // Waits until some fsync is held.
-    bool waitUntilHeld() {
+    // Waits until some fsync is held, since the mode was last set.
+    bool waitUntilHeld(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return held_ > 0; });
+        return changed_.wait_for(lock, limit, [this] { return held_ > 0; });
     }
     int logSyncs() const { return logSyncs_; }
+    int syncsOnThisThread() const { return ownerSyncs_; }
 
 private:
     // Kept after the real file's own fields.
@@ -99,6 +102,7 @@ private:
         SyncShim& shim = *instance_;
         const Extra& about = extra(file);
         if (about.log) ++shim.logSyncs_;
+        if (std::this_thread::get_id() == shim.owner_) ++shim.ownerSyncs_;
         std::unique_lock lock(shim.mutex_);
         if (shim.mode_ == Mode::Hold) {
             ++shim.held_;
@@ -119,6 +123,8 @@ private:
     Mode mode_ = Mode::Pass;
     int held_ = 0;
     std::atomic<int> logSyncs_{0};
+    const std::thread::id owner_ = std::this_thread::get_id();
+    std::atomic<int> ownerSyncs_{0};
 };
 
 class PreferencesSyncTest : public test::StoreDir {
@@ -157,6 +163,9 @@ private:
     }
 };
 
+// A log's header and one frame of a 4 KiB page: what the worker leaves in a log it opened.
+constexpr std::uintmax_t kOpenedLogSize = 32 + 24 + 4096;
+
 // The error lines holding the text, so a failure shows what was logged.
 std::string errorsWith(const LogCapture& capture, const std::string& text) {
     std::string errors;
@@ -178,7 +187,7 @@ TEST_F(PreferencesSyncTest, WhatWaitsFindsEverythingInTheFileItself) {
         prefs.setString("coin", "40");
         prefs.save();
         prefs.saveAndWait();
-        EXPECT_EQ(fs::file_size(log()), 0u);
+        EXPECT_EQ(fs::file_size(log()), kOpenedLogSize) << "emptied, then opened again";
         EXPECT_EQ(durableValue("level"), "13");
         EXPECT_EQ(durableValue("coin"), "40");
 
@@ -203,7 +212,7 @@ TEST_F(PreferencesSyncTest, SavesDuringASlowSyncReturnAndAreServedTogether) {
     SyncShim shim;
     LogCapture capture;
     Preferences prefs(file());
-    // The first commit into a new log syncs its header itself.
+    // Waits until the worker has opened the new store's log, so that what is held is the save's.
     prefs.setInt("coin", 0);
     prefs.flush();
     shim.setMode(SyncShim::Mode::Hold);
@@ -254,6 +263,7 @@ TEST_F(PreferencesSyncTest, AFailingSyncIsLoggedOnceAndRetriedByTheNextSave) {
 TEST_F(PreferencesSyncTest, TheLogStaysBoundedWithoutSaves) {
     constexpr std::uintmax_t kLimit = 8 << 20;
     const std::string big(1000, 'x');
+    SyncShim shim;
     LogCapture capture;
     Preferences prefs(file());
     std::uintmax_t written = 0;
@@ -272,6 +282,61 @@ TEST_F(PreferencesSyncTest, TheLogStaysBoundedWithoutSaves) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(errorsWith(capture, "Preferences"), "") << "no commit ran into a checkpoint";
+    EXPECT_EQ(shim.syncsOnThisThread(), 0) << "the worker opened the new log";
+}
+
+// The commits that open a log (the first into a new store, the first after a pause, the first
+// after a restart) fsync its header; the worker makes them, so none of the game's does.
+TEST_F(PreferencesSyncTest, NoSaveWaitsForTheDiskOnTheCallersThread) {
+    SyncShim shim;
+    LogCapture capture;
+    {
+        Preferences prefs(file());
+        prefs.setInt("coin", 1);
+        prefs.save();
+        EXPECT_EQ(shim.syncsOnThisThread(), 0) << "the first save of a new store";
+        prefs.saveAndWait();
+        prefs.setInt("coin", 2);
+        prefs.save();
+        EXPECT_EQ(shim.syncsOnThisThread(), 0) << "the first save after a pause";
+    }
+    EXPECT_EQ(shim.syncsOnThisThread(), 0) << "closing";
+    {
+        Preferences prefs(file());
+        prefs.setInt("coin", 3);
+        prefs.save();
+        EXPECT_EQ(shim.syncsOnThisThread(), 0) << "the first save after a restart";
+    }
+    EXPECT_EQ(durableValue("coin"), "3");
+    EXPECT_EQ(errorsWith(capture, "Preferences"), "");
+}
+
+// A save asks the worker for an fsync when something was committed since the last one (by a
+// flush, say) or the last one failed, and otherwise for none.
+TEST_F(PreferencesSyncTest, ASaveWithNothingNewSyncsOnlyToRetryAFailure) {
+    SyncShim shim;
+    LogCapture capture;
+    Preferences prefs(file());
+    prefs.setInt("coin", 1);
+    prefs.saveAndWait();
+    shim.setMode(SyncShim::Mode::Hold);
+    prefs.save();
+    // Asked for, the worker would be at its fsync in microseconds.
+    EXPECT_FALSE(shim.waitUntilHeld(std::chrono::milliseconds(300)))
+        << "nothing new and nothing failed";
+    prefs.setInt("coin", 2);
+    prefs.flush();
+    prefs.save();
+    ASSERT_TRUE(shim.waitUntilHeld()) << "what the flush committed";
+    shim.setMode(SyncShim::Mode::Fail);  // the held fsync fails
+    prefs.saveAndWait();
+    ASSERT_NE(errorsWith(capture, "durable"), "");
+    shim.setMode(SyncShim::Mode::Hold);
+    prefs.save();
+    EXPECT_TRUE(shim.waitUntilHeld()) << "the failed fsync is retried";
+    shim.setMode(SyncShim::Mode::Pass);
+    prefs.saveAndWait();
+    EXPECT_EQ(durableValue("coin"), "2");
 }
 
 }  // namespace
