@@ -30,7 +30,8 @@ std::size_t StretchedCopies::KeyHash::operator()(const Key& k) const {
     return static_cast<std::size_t>(h);
 }
 
-StretchedCopies::StretchedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+StretchedCopies::StretchedCopies(SDL_Renderer* renderer)
+    : renderer_(renderer), scratch_(renderer) {}
 
 StretchedCopies::~StretchedCopies() {
     clear();
@@ -40,9 +41,7 @@ void StretchedCopies::clear() {
     for (auto& [key, t] : tinted_) SDL_DestroyTexture(t.picture);
     tinted_.clear();
     bytes_ = 0;
-    if (scratch_) SDL_DestroyTexture(scratch_);
-    scratch_ = nullptr;
-    scratchWidth_ = scratchHeight_ = 0;
+    scratch_.clear();
 }
 
 void StretchedCopies::forget(SDL_Texture* texture) {
@@ -112,24 +111,14 @@ StretchedCopies::Stretched StretchedCopies::stretch(SDL_Texture* texture, const 
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     if (!plain && area(source) > kMostTintedTexels) return {};
     retargeted = true;
-    if (!scratch_ || scratchWidth_ < place.w || scratchHeight_ < place.h) {
-        if (scratch_) SDL_DestroyTexture(scratch_);
-        scratchWidth_ = std::max(scratchWidth_, place.w);
-        scratchHeight_ = std::max(scratchHeight_, place.h);
-        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     scratchWidth_, scratchHeight_);
-        if (!scratch_) {
-            scratchWidth_ = scratchHeight_ = 0;
-            return {};
-        }
-        SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
-    }
+    SDL_Texture* scratch = scratch_.atLeast(place.w, place.h);
+    if (!scratch) return {};
     SDL_Texture* from = plain ? texture : tinted(texture, source, tint);
     if (!from) return {};
     const SDL_Rect texels = plain ? source : SDL_Rect{0, 0, source.w, source.h};
     const SDL_Rect stretched{0, 0, place.w, place.h};
     // Untinted and unblended, same format: SDL's plain stretch, which also writes the alpha.
-    SDL_SetRenderTarget(renderer_, scratch_);
+    SDL_SetRenderTarget(renderer_, scratch);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(from, 255, 255, 255);
@@ -137,9 +126,9 @@ StretchedCopies::Stretched StretchedCopies::stretch(SDL_Texture* texture, const 
     const bool drawn = SDL_RenderCopy(renderer_, from, &texels, &stretched) == 0;
     SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
     if (!drawn) return {};
-    SDL_SetTextureColorMod(scratch_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(scratch_, 255);
-    return {scratch_, stretched};
+    SDL_SetTextureColorMod(scratch, 255, 255, 255);
+    SDL_SetTextureAlphaMod(scratch, 255);
+    return {scratch, stretched};
 }
 
 }  // namespace engine

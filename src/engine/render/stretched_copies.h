@@ -13,6 +13,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/scratch_picture.h"
+
 namespace engine {
 
 class StretchedCopies {
@@ -67,8 +69,7 @@ private:
     void makeRoom(std::size_t more);
 
     SDL_Renderer* renderer_;
-    SDL_Texture* scratch_ = nullptr;
-    int scratchWidth_ = 0, scratchHeight_ = 0;
+    ScratchPicture scratch_;
     std::unordered_map<Key, Tinted, KeyHash> tinted_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;

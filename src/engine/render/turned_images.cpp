@@ -40,7 +40,7 @@ std::size_t TurnedImages::KeyHash::operator()(const Key& k) const {
     return static_cast<std::size_t>(h);
 }
 
-TurnedImages::TurnedImages(SDL_Renderer* renderer) : renderer_(renderer) {}
+TurnedImages::TurnedImages(SDL_Renderer* renderer) : renderer_(renderer), scratch_(renderer) {}
 
 TurnedImages::~TurnedImages() {
     clear();
@@ -57,9 +57,7 @@ void TurnedImages::clear() {
     for (auto& [key, e] : entries_) drop(e);
     entries_.clear();
     seen_.clear();
-    if (scratch_) SDL_DestroyTexture(scratch_);
-    scratch_ = nullptr;
-    scratchWidth_ = scratchHeight_ = 0;
+    scratch_.clear();
 }
 
 void TurnedImages::forget(SDL_Texture* texture) {
@@ -160,23 +158,12 @@ TurnedImages::Drawing TurnedImages::once(SDL_Texture* texture,
     int w = 0, h = 0;
     if (!bounds(quad, cornerX, cornerY, w, h) || static_cast<long>(w) * h < kLeastOncePixels)
         return {};
-    if (!scratch_ || scratchWidth_ < w || scratchHeight_ < h) {
-        if (scratch_) SDL_DestroyTexture(scratch_);
-        scratchWidth_ = std::max(scratchWidth_, w);
-        scratchHeight_ = std::max(scratchHeight_, h);
-        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     scratchWidth_, scratchHeight_);
-        if (!scratch_) {
-            scratchWidth_ = scratchHeight_ = 0;
-            return {};
-        }
-    }
+    SDL_Texture* scratch = scratch_.atLeast(w, h);
+    if (!scratch) return {};
     retargeted = true;
-    drawInto(scratch_, texture, quad, cornerX, cornerY, w, h);
-    return {scratch_,
-            {static_cast<int>(cornerX), static_cast<int>(cornerY), w, h},
-            false,
-            {0, 0, w, h}};
+    drawInto(scratch, texture, quad, cornerX, cornerY, w, h);
+    return {
+        scratch, {static_cast<int>(cornerX), static_cast<int>(cornerY), w, h}, false, {0, 0, w, h}};
 }
 
 TurnedImages::Drawing TurnedImages::draw(SDL_Texture* texture,

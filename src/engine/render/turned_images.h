@@ -18,6 +18,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/scratch_picture.h"
+
 namespace engine {
 
 class TurnedImages {
@@ -89,8 +91,7 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_set<std::size_t> seen_;  // keys met once, by hash
-    SDL_Texture* scratch_ = nullptr;
-    int scratchWidth_ = 0, scratchHeight_ = 0;
+    ScratchPicture scratch_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
 };
