@@ -10,9 +10,11 @@
 // settings, and the Connect home, chapter and level lists and the level-complete dialog.
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -361,40 +363,55 @@ BENCHMARK(BM_RiddleWinScreen)
     ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 
-// The Riddle level screen's dialogs opening and closing in turn, each up for half a second: the
-// mask fading and the dialog growing and shrinking over the settled screen, twice each (its first
-// showing and a later one). "worst_draw_ms" is the worst frame of all; "<dialog>_worst_ms" the
-// worst of a dialog's frames after the one it comes up in (which makes its pictures on its first
-// showing): its growing, shrinking and settling. Argument: the theme.
+// Dialogs opening and closing in turn over a settled screen, each up for half a second: the mask
+// fading and the dialog growing and shrinking, twice each (its first showing and a later one).
+// `frame` runs one frame and gives the seconds its drawing took. "worst_draw_ms" is the worst
+// frame of all; "<dialog>_worst_ms" the worst of a dialog's frames after the one it comes up in
+// (which makes its pictures on its first showing): its growing, shrinking and settling.
+template <typename Frame>
+void timeDialogsComingAndGoing(benchmark::State& state, const std::vector<const char*>& dialogs,
+                               Frame frame) {
+    const int count = static_cast<int>(dialogs.size());
+    int n = 0;
+    double worst = 0, total = 0;
+    std::vector<double> worstAfterFirst(dialogs.size());
+    for (auto _ : state) {
+        // 30 frames up, 30 frames closing and settled, for each dialog in turn.
+        const int phase = n % 60, dialog = n / 60 % count;
+        if (phase == 0 && !DialogManager::Show(dialogs[dialog]))
+            return state.SkipWithError("a dialog did not come up");
+        if (phase == 30) DialogManager::CloseCurrent();
+        const double took = frame();
+        total += took;
+        worst = std::max(worst, took);
+        if (phase > 0) worstAfterFirst[dialog] = std::max(worstAfterFirst[dialog], took);
+        ++n;
+    }
+    state.counters["draw_ms"] = total * 1000 / static_cast<double>(n);
+    state.counters["worst_draw_ms"] = worst * 1000;
+    for (int d = 0; d < count; ++d) {
+        const std::string name = dialogs[d];
+        state.counters[name.substr(name.find('/') + 1) + "_worst_ms"] = worstAfterFirst[d] * 1000;
+    }
+}
+
+// A frame of the app's screen, giving its drawing's seconds.
+double drawnFrame(bench::AppScreen& screen) {
+    const double before = screen.drawSeconds();
+    screen.frame();
+    return screen.drawSeconds() - before;
+}
+
+// The Riddle level screen's dialogs coming and going; argument: the theme.
 void BM_RiddleDialogsComingAndGoing(benchmark::State& state) {
     const auto theme = static_cast<Theme>(state.range(0));
     bench::AppScreen screen(theme);
     if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
     if (!screen.openRiddleLevel(480)) return state.SkipWithError("the level screen did not open");
     screen.step(1);
-    screen.resetDrawTime();
-    int frame = 0;
-    double worst = 0;
-    double worstAfterFirst[3] = {};
-    for (auto _ : state) {
-        // 30 frames up, 30 frames closing and settled, for each dialog in turn.
-        const int phase = frame % 60, dialog = frame / 60 % 3;
-        if (phase == 0) DialogManager::Show(kRiddleDialogs[1 + dialog]);
-        if (phase == 30) DialogManager::CloseCurrent();
-        const double before = screen.drawSeconds();
-        screen.frame();
-        const double took = screen.drawSeconds() - before;
-        worst = std::max(worst, took);
-        if (phase > 0) worstAfterFirst[dialog] = std::max(worstAfterFirst[dialog], took);
-        ++frame;
-    }
     state.SetLabel(themeName(theme));
-    state.counters["draw_ms"] = screen.drawSeconds() * 1000 / static_cast<double>(frame);
-    state.counters["worst_draw_ms"] = worst * 1000;
-    for (int d = 0; d < 3; ++d) {
-        const std::string name = kRiddleDialogs[1 + d];
-        state.counters[name.substr(name.find('/') + 1) + "_worst_ms"] = worstAfterFirst[d] * 1000;
-    }
+    timeDialogsComingAndGoing(state, {kRiddleDialogs + 1, std::end(kRiddleDialogs)},
+                              [&] { return drawnFrame(screen); });
 }
 BENCHMARK(BM_RiddleDialogsComingAndGoing)
     ->Arg(0)
@@ -548,6 +565,52 @@ void BM_RiddleMenuScreens(benchmark::State& state) {
 BENCHMARK(BM_RiddleMenuScreens)
     ->ArgNames({"theme", "screen", "whole"})
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The Search game screen's dialogs coming and going, the shop with them; argument: the theme.
+void BM_SearchDialogsComingAndGoing(benchmark::State& state) {
+    const auto theme = static_cast<Theme>(state.range(0));
+    bench::AppScreen screen(theme);
+    if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
+    if (!screen.openSearchGame(30)) return state.SkipWithError("the game screen did not open");
+    screen.step(1);
+    state.SetLabel(themeName(theme));
+    std::vector<const char*> dialogs{kSearchDialogs + 1, std::end(kSearchDialogs)};
+    dialogs.push_back("Search/Shop_Sea");
+    timeDialogsComingAndGoing(state, dialogs, [&] { return drawnFrame(screen); });
+}
+BENCHMARK(BM_SearchDialogsComingAndGoing)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(480)
+    ->Unit(benchmark::kMillisecond);
+
+// The Connect level screen's dialogs coming and going, the shop with them: whole frames (updates,
+// tweens, layout and drawing) on the largest level. Argument: the theme.
+void BM_ConnectDialogsComingAndGoing(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ShareClass::theme = static_cast<Theme>(state.range(0));
+    connectbench::ConnectEngine e("bench_render_connect_dialogs");
+    if (!e.engine) return state.SkipWithError("no engine on the app's resources");
+    Renderer renderer(*e.engine, *e.ui, 540, 960);
+    if (!renderer.ok()) return state.SkipWithError("no offscreen renderer");
+    if (!e.open(connectbench::largestLevel()))
+        return state.SkipWithError("the level screen did not build its wheel");
+    e.engine->step(1);
+    state.SetLabel(themeName(ShareClass::theme));
+    std::vector<const char*> dialogs{kConnectDialogs + 1, std::end(kConnectDialogs)};
+    dialogs.push_back("Connect/Shop_Con");
+    timeDialogsComingAndGoing(state, dialogs, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        e.engine->step(connectbench::kFrame);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    });
+}
+BENCHMARK(BM_ConnectDialogsComingAndGoing)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(720)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
