@@ -7,7 +7,8 @@
 // and the same frame's text alone, to show that labels which do not change are not shaped or
 // uploaded again. The Cross and Connect level screens follow, each in both themes, then the Search
 // menus, the Search game screen with its dialogs, the Riddle home, pack screen, level list and
-// settings, and the Connect home, chapter and level lists and the level-complete dialog.
+// settings, and the Connect home, chapter and level lists and the level-complete dialog; last, the
+// Search and Connect dialogs come and go as the Riddle ones do.
 
 #include <algorithm>
 #include <chrono>
