@@ -8,7 +8,7 @@
 // uploaded again. The Cross and Connect level screens follow, each in both themes, then the Search
 // menus, the Search game screen with its dialogs, the Riddle home, pack screen, level list and
 // settings, and the Connect home, chapter and level lists and the level-complete dialog; last, the
-// Search and Connect dialogs come and go as the Riddle ones do.
+// Search, Connect and Cross dialogs come and go as the Riddle ones do.
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +23,7 @@
 #include "app_screen.h"
 #include "connect/slot.h"
 #include "connect_bench_screen.h"
+#include "cross/core/vx_game_controller.h"
 #include "cross_screen_engine.h"
 #include "engine/engine.h"
 #include "engine/io/dates.h"
@@ -366,22 +367,22 @@ BENCHMARK(BM_RiddleWinScreen)
 
 // Dialogs opening and closing in turn over a settled screen, each up for half a second: the mask
 // fading and the dialog growing and shrinking, twice each (its first showing and a later one).
-// `frame` runs one frame and gives the seconds its drawing took. "worst_draw_ms" is the worst
-// frame of all; "<dialog>_worst_ms" the worst of a dialog's frames after the one it comes up in
-// (which makes its pictures on its first showing): its growing, shrinking and settling.
-template <typename Frame>
-void timeDialogsComingAndGoing(benchmark::State& state, const std::vector<const char*>& dialogs,
-                               Frame frame) {
-    const int count = static_cast<int>(dialogs.size());
+// `open(d)` brings up dialog d of `names` (false if it did not come up), `close(d)` takes it
+// down, and `frame` runs one frame and gives the seconds its drawing took. "worst_draw_ms" is the
+// worst frame of all; "<dialog>_worst_ms" the worst of a dialog's frames after the one it comes
+// up in (which makes its pictures on its first showing): its growing, shrinking and settling.
+template <typename Open, typename Close, typename Frame>
+void timeDialogsComingAndGoing(benchmark::State& state, const std::vector<const char*>& names,
+                               Open open, Close close, Frame frame) {
+    const int count = static_cast<int>(names.size());
     int n = 0;
     double worst = 0, total = 0;
-    std::vector<double> worstAfterFirst(dialogs.size());
+    std::vector<double> worstAfterFirst(names.size());
     for (auto _ : state) {
         // 30 frames up, 30 frames closing and settled, for each dialog in turn.
         const int phase = n % 60, dialog = n / 60 % count;
-        if (phase == 0 && !DialogManager::Show(dialogs[dialog]))
-            return state.SkipWithError("a dialog did not come up");
-        if (phase == 30) DialogManager::CloseCurrent();
+        if (phase == 0 && !open(dialog)) return state.SkipWithError("a dialog did not come up");
+        if (phase == 30) close(dialog);
         const double took = frame();
         total += took;
         worst = std::max(worst, took);
@@ -391,9 +392,25 @@ void timeDialogsComingAndGoing(benchmark::State& state, const std::vector<const 
     state.counters["draw_ms"] = total * 1000 / static_cast<double>(n);
     state.counters["worst_draw_ms"] = worst * 1000;
     for (int d = 0; d < count; ++d) {
-        const std::string name = dialogs[d];
+        const std::string name = names[d];
         state.counters[name.substr(name.find('/') + 1) + "_worst_ms"] = worstAfterFirst[d] * 1000;
     }
+}
+
+// The same for dialogs the dialog manager shows by name.
+template <typename Frame>
+void timeDialogsComingAndGoing(benchmark::State& state, const std::vector<const char*>& dialogs,
+                               Frame frame) {
+    timeDialogsComingAndGoing(
+        state, dialogs, [&](int d) { return DialogManager::Show(dialogs[d]) != nullptr; },
+        [](int) { DialogManager::CloseCurrent(); }, frame);
+}
+
+// Whole frames of an engine (updates, tweens, layout and drawing), timed.
+double timedStep(Engine& engine) {
+    const auto start = std::chrono::steady_clock::now();
+    engine.step(benchscreen::kFrame);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // A frame of the app's screen, giving its drawing's seconds.
@@ -602,16 +619,49 @@ void BM_ConnectDialogsComingAndGoing(benchmark::State& state) {
     state.SetLabel(themeName(ShareClass::theme));
     std::vector<const char*> dialogs{kConnectDialogs + 1, std::end(kConnectDialogs)};
     dialogs.push_back("Connect/Shop_Con");
-    timeDialogsComingAndGoing(state, dialogs, [&] {
-        const auto start = std::chrono::steady_clock::now();
-        e.engine->step(connectbench::kFrame);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    });
+    timeDialogsComingAndGoing(state, dialogs, [&] { return timedStep(*e.engine); });
 }
 BENCHMARK(BM_ConnectDialogsComingAndGoing)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(720)
+    ->Unit(benchmark::kMillisecond);
+
+// The Cross level screen's dialogs coming and going on its largest board: the pause (which the
+// back key opens), the word list and the hint picker, each closed by the back key, as whole
+// frames. Argument: the theme.
+void BM_CrossDialogsComingAndGoing(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    const auto theme = static_cast<Theme>(state.range(0));
+    crossbench::CrossScreenEngine e(theme, "bench_render_cross_dialogs");
+    if (!e.engine) return state.SkipWithError("no engine on the app's resources");
+    Renderer renderer(*e.engine, *e.ui, 540, 960);
+    if (!renderer.ok()) return state.SkipWithError("no offscreen renderer");
+    if (!e.open(crossbench::CrossScreenEngine::largestLevel()))
+        return state.SkipWithError("the level screen did not open");
+    e.engine->step(1);
+    vx_GameController* game = vx_GameController::gam.get();
+    if (!game) return state.SkipWithError("the level screen has no controller");
+    state.SetLabel(themeName(theme));
+    engine::Input& input = e.engine->input();
+    const std::vector<const char*> names{"Cross/Pause", "Cross/WordList", "Cross/HintPicker"};
+    timeDialogsComingAndGoing(
+        state, names,
+        [&](int d) {
+            switch (d) {
+                case 0: input.backKey(); break;
+                case 1: game->OnDictionaryBtnClick(); break;
+                default: game->OnSelectHintButtonClick(); break;
+            }
+            return true;
+        },
+        [&](int) { input.backKey(); }, [&] { return timedStep(*e.engine); });
+}
+BENCHMARK(BM_CrossDialogsComingAndGoing)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(360)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
