@@ -370,13 +370,14 @@ BENCHMARK(BM_RiddleWinScreen)
 // `open(d)` brings up dialog d of `names` (false if it did not come up), `close(d)` takes it
 // down, and `frame` runs one frame and gives the seconds its drawing took. "worst_draw_ms" is the
 // worst frame of all; "<dialog>_worst_ms" the worst of a dialog's frames after the one it comes
-// up in (which makes its pictures on its first showing): its growing, shrinking and settling.
+// up in: its growing, shrinking and settling. "cold_first_ms" is the worst frame a dialog comes up
+// in for the first time (which makes its pictures), "first_ms" the worst of its later showings.
 template <typename Open, typename Close, typename Frame>
 void timeDialogsComingAndGoing(benchmark::State& state, const std::vector<const char*>& names,
                                Open open, Close close, Frame frame) {
     const int count = static_cast<int>(names.size());
     int n = 0;
-    double worst = 0, total = 0;
+    double worst = 0, total = 0, cold = 0, first = 0;
     std::vector<double> worstAfterFirst(names.size());
     for (auto _ : state) {
         // 30 frames up, 30 frames closing and settled, for each dialog in turn.
@@ -387,10 +388,16 @@ void timeDialogsComingAndGoing(benchmark::State& state, const std::vector<const 
         total += took;
         worst = std::max(worst, took);
         if (phase > 0) worstAfterFirst[dialog] = std::max(worstAfterFirst[dialog], took);
+        if (phase == 0) {
+            double& showing = n < 60 * count ? cold : first;
+            showing = std::max(showing, took);
+        }
         ++n;
     }
     state.counters["draw_ms"] = total * 1000 / static_cast<double>(n);
     state.counters["worst_draw_ms"] = worst * 1000;
+    state.counters["cold_first_ms"] = cold * 1000;
+    state.counters["first_ms"] = first * 1000;
     for (int d = 0; d < count; ++d) {
         const std::string name = names[d];
         state.counters[name.substr(name.find('/') + 1) + "_worst_ms"] = worstAfterFirst[d] * 1000;
