@@ -193,10 +193,12 @@ void Renderer::draw() {
         } else {
             painter_->beginCovered();
             if (plan.underFromLayer) painter_->copyOpaque(layer);
+            const std::size_t held = plan.underAppend ? plan.underAppend : plan.from;
             for (const SDL_Rect& r : plan.underDirty) {
                 painter_->clearRect(r, background_);
-                drawCommands(0, plan.from, &r);
+                drawCommands(0, held, &r);
             }
+            drawCommands(held, plan.from, nullptr);
         }
     }
     painter_->setTarget(layer);

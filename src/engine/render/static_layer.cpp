@@ -162,6 +162,8 @@ constexpr long kPerCommand = 256;
 constexpr long kLasting = 4;
 // A frame that draws again at most an eighth of the screen is quiet enough to make the underlay.
 constexpr long kQuiet = 8;
+// Runs of changes past the first whose starts may end the underlay.
+constexpr std::size_t kMostRunStarts = 8;
 
 }  // namespace
 
@@ -224,6 +226,8 @@ StaticLayer::Plan StaticLayer::plan(const DrawList& list, Color background, int 
     Plan plan;
     const std::size_t changedBefore = changedAbove_;
     changedAbove_ = 0;
+    std::vector<std::size_t> startedBefore;
+    startedBefore.swap(runStarts_);
     // A new background or size changes every signature, and so draws the frame whole.
     if (!valid_ || seed_ != previousSeed_) return plan;
     const std::size_t n = current_.size(), m = previous_.size();
@@ -244,7 +248,14 @@ StaticLayer::Plan StaticLayer::plan(const DrawList& list, Color background, int 
     const long dirty = dirtyCost(d.region, n);
     const long whole = area(screen) / kCopyShare + wholeCost_[n];
     if (whole < dirty) plan.whole = true;
-    planUnder(plan, d.head, d.tail, changedBefore, std::min(dirty, whole));
+    // Where runs of changes start past the first, command by command against the last frame: a
+    // wheel turning over a dialog whose screen below changes too (a badge pulsing under its mask)
+    // is best drawn over an underlay that ends below the wheel.
+    for (std::size_t i = d.head + 1; i < n - d.tail && runStarts_.size() < kMostRunStarts; ++i) {
+        auto changed = [&](std::size_t k) { return k >= m || current_[k] != previous_[k]; };
+        if (changed(i) && !changed(i - 1)) runStarts_.push_back(i);
+    }
+    planUnder(plan, d.head, d.tail, changedBefore, startedBefore, std::min(dirty, whole));
     changedAbove_ = d.head;
     return plan;
 }
@@ -262,7 +273,8 @@ long StaticLayer::dirtyCost(const DirtyRegion& within, std::size_t count) const 
 }
 
 void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
-                            std::size_t changedBefore, long best) {
+                            std::size_t changedBefore,
+                            const std::vector<std::size_t>& startedBefore, long best) {
     if (underUnsupported_) return;
     const std::size_t n = current_.size();
     const SDL_Rect screen{0, 0, width_, height_};
@@ -276,6 +288,7 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
     std::vector<std::size_t> ends{head, n};
     for (std::size_t i = head; i < n - tail; ++i)
         if (covers(i)) ends.push_back(i);
+    ends.insert(ends.end(), runStarts_.begin(), runStarts_.end());
     if (underKept) {
         const std::size_t kept = std::min(n, underCommands_.size());
         std::size_t same = 0;
@@ -288,6 +301,7 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
         std::size_t from = 0;
         bool whole = false, fromLayer = false;
         DirtyRegion dirty;
+        std::size_t append = 0;
     } chosen;
     for (std::size_t from : ends) {
         if (from == 0) continue;
@@ -298,12 +312,16 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
         // fading, a win's leaves flying in), serves the frames after as well: only a share of
         // what bringing it up to date costs counts now. Those are the changes that begin with a
         // command covering the screen, or where the last frame's began too.
-        const bool lasting = from <= head && (covers(from) || from <= changedBefore);
-        auto consider = [&](long update, bool whole, bool fromLayer, const DirtyRegion& dirty) {
+        // So are the changes from a run's start where the last frame had one too.
+        const bool lasting =
+            (from <= head && (covers(from) || from <= changedBefore)) ||
+            std::find(startedBefore.begin(), startedBefore.end(), from) != startedBefore.end();
+        auto consider = [&](long update, bool whole, bool fromLayer, const DirtyRegion& dirty,
+                            std::size_t append = 0) {
             const long cost = over + (lasting ? update / kLasting : update);
             if (cost >= best) return;
             best = cost;
-            chosen = {from, whole, fromLayer, dirty};
+            chosen = {from, whole, fromLayer, dirty, append};
         };
         consider(copy + wholeCost_[from], true, false, {});
         // The last frame, as the layer holds it, is the screen below a dialog put up over it.
@@ -315,6 +333,16 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
                 compare(current_.data(), bounds_.data(), from, underCommands_.data(),
                         underBounds_.data(), underCommands_.size(), screen);
             consider(dirtyCost(under.region, from), false, false, under.region);
+            // Or kept as it is below and drawn on: the commands past what it holds (a dialog's
+            // mask, panel and title below a wheel that starts to turn) drawn whole over it.
+            const std::size_t held = underCommands_.size();
+            if (held > 0 && held < from) {
+                const Difference below =
+                    compare(current_.data(), bounds_.data(), held, underCommands_.data(),
+                            underBounds_.data(), held, screen);
+                consider(dirtyCost(below.region, held) + wholeCost_[from] - wholeCost_[held], false,
+                         false, below.region, held);
+            }
         }
     }
     if (chosen.from == 0) return;
@@ -323,6 +351,7 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
     plan.underWhole = chosen.whole;
     plan.underFromLayer = chosen.fromLayer;
     plan.underDirty = chosen.dirty;
+    plan.underAppend = chosen.append;
     underValid_ = true;
     underSeed_ = seed_;
     underCommands_.assign(current_.begin(), current_.begin() + static_cast<long>(chosen.from));
@@ -402,6 +431,7 @@ void StaticLayer::redrawNext(std::size_t command) {
 void StaticLayer::drop() {
     valid_ = false;
     changedAbove_ = 0;
+    runStarts_.clear();
     underValid_ = false;
     previous_.clear();
     previousBounds_.clear();
