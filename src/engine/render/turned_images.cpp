@@ -44,7 +44,11 @@ std::size_t TurnedImages::KeyHash::operator()(const Key& k) const {
 }
 
 TurnedImages::TurnedImages(SDL_Renderer* renderer)
-    : renderer_(renderer), scratch_(renderer), written_(renderer, SDL_TEXTUREACCESS_STREAMING) {}
+    : renderer_(renderer), scratch_(renderer), written_(renderer, SDL_TEXTUREACCESS_STREAMING) {
+    // A GPU draws the triangles itself, faster than pixels written and uploaded every frame.
+    SDL_RendererInfo info{};
+    onCpu_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 TurnedImages::~TurnedImages() {
     clear();
@@ -170,7 +174,7 @@ TurnedImages::Drawing TurnedImages::once(SDL_Texture* texture,
     if (!bounds(quad, cornerX, cornerY, w, h) || static_cast<long>(w) * h < kLeastOncePixels)
         return {};
     const int left = static_cast<int>(cornerX), top = static_cast<int>(cornerY);
-    if (const Texels* texels = texelsOf(texture, retargeted)) {
+    if (const Texels* texels = onCpu_ ? texelsOf(texture, retargeted) : nullptr) {
         SDL_Texture* written = written_.atLeast(w, h);
         void* pixels = nullptr;
         int pitch = 0;

@@ -6,10 +6,10 @@
 // size from frame to frame (a dialog growing in), the one drawn last is copied to the new place
 // and size instead, as long as it need not grow by more than a quarter; once it holds still for a
 // frame it is drawn sharp there. A picture seen at one angle only once (a wheel spinning) is never
-// kept: a large one is drawn on the CPU from its texels, read back once, as SDL's triangles would
-// draw it, into a streaming scratch picture and copied from there (only the part that holds
-// anything), which costs a fraction of SDL's triangles. The pictures kept are bounded in bytes,
-// the least recently used going first.
+// kept: a large one is drawn on the CPU (by the software renderer) from its texels, read back once,
+// as SDL's triangles would draw it, into a streaming scratch picture and copied from there (only
+// the part that holds anything), which costs a fraction of SDL's triangles. The pictures kept are
+// bounded in bytes, the least recently used going first.
 
 #include <array>
 #include <cstdint>
@@ -99,6 +99,7 @@ private:
     ScratchPicture written_;  // streaming: the quads met once, drawn on the CPU
     std::unordered_map<SDL_Texture*, Texels> texels_;  // empty for a texture that cannot be read
     std::size_t texelBytes_ = 0;
+    bool onCpu_ = false;  // the software renderer's: quads met once are drawn from their texels
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
 };
