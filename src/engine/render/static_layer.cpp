@@ -317,8 +317,8 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
             (from <= head && (covers(from) || from <= changedBefore)) ||
             std::find(startedBefore.begin(), startedBefore.end(), from) != startedBefore.end();
         auto consider = [&](long update, bool whole, bool fromLayer, const DirtyRegion& dirty,
-                            std::size_t append = 0) {
-            const long cost = over + (lasting ? update / kLasting : update);
+                            std::size_t append = 0, bool lasts = false) {
+            const long cost = over + (lasting || lasts ? update / kLasting : update);
             if (cost >= best) return;
             best = cost;
             chosen = {from, whole, fromLayer, dirty, append};
@@ -334,14 +334,18 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
                         underBounds_.data(), underCommands_.size(), screen);
             consider(dirtyCost(under.region, from), false, false, under.region);
             // Or kept as it is below and drawn on: the commands past what it holds (a dialog's
-            // mask, panel and title below a wheel that starts to turn) drawn whole over it.
+            // mask, panel and title below a wheel that starts to turn) drawn whole over it. What is
+            // drawn on, unchanged since the last frame, serves the frames after too.
             const std::size_t held = underCommands_.size();
             if (held > 0 && held < from) {
                 const Difference below =
                     compare(current_.data(), bounds_.data(), held, underCommands_.data(),
                             underBounds_.data(), held, screen);
+                bool settled = from <= previous_.size();
+                for (std::size_t k = held; settled && k < from; ++k)
+                    settled = current_[k] == previous_[k];
                 consider(dirtyCost(below.region, held) + wholeCost_[from] - wholeCost_[held], false,
-                         false, below.region, held);
+                         false, below.region, held, settled);
             }
         }
     }

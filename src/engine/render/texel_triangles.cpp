@@ -37,6 +37,7 @@ struct Stepper {
         dq = floorDiv(step, a);
         dr = step - dq * a;
     }
+    // Without a branch: whether the remainder carries changes from pixel to pixel.
     void next() {
         q += dq;
         r += dr;
@@ -185,11 +186,28 @@ bool drawTexelTriangles(const Texels& texels, const std::array<SDL_Vertex, 4>& q
     int minX = w, maxX = -1, minY = h, maxY = -1;
     for (int y = 0; y < h; ++y) {
         std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitch;
-        std::memset(row, 0, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
-        for (const Triangle& t : triangles) {
-            int x0 = 0, x1 = 0;
-            Wide at[3];
-            if (!t.span(y, x0, x1, at)) continue;
+        // Cleared only where no span falls (the two triangles' spans in a row meet or are apart).
+        int cleared = 0;
+        auto clearTo = [&](int x) {
+            if (x > cleared)
+                std::memset(row + cleared, 0,
+                            static_cast<std::size_t>(x - cleared) * sizeof(std::uint32_t));
+            cleared = std::max(cleared, x);
+        };
+        int spans[2][2];
+        Wide ats[2][3];
+        int count = 0;
+        std::size_t which[2] = {0, 0};
+        for (std::size_t t = 0; t < triangles.size(); ++t)
+            if (triangles[t].span(y, spans[count][0], spans[count][1], ats[count]))
+                which[count++] = t;
+        const bool swap = count == 2 && spans[1][0] < spans[0][0];
+        for (int k = 0; k < count; ++k) {
+            const int i = swap ? 1 - k : k;
+            const Triangle& t = triangles[which[i]];
+            const Wide(&at)[3] = ats[i];
+            const int x0 = spans[i][0], x1 = spans[i][1];
+            clearTo(x0);
             Stepper u, v;
             u.start(at[0] * t.u0 + at[1] * t.u1 + t.uArea, t.stepX[0] * t.u0 + t.stepX[1] * t.u1,
                     t.area);
@@ -201,6 +219,7 @@ bool drawTexelTriangles(const Texels& texels, const std::array<SDL_Vertex, 4>& q
                 u.next();
                 v.next();
             }
+            cleared = std::max(cleared, x1);
             int first = x0, last = x1 - 1;
             while (first <= last && (row[first] >> 24) == 0) ++first;
             while (last >= first && (row[last] >> 24) == 0) --last;
@@ -210,6 +229,7 @@ bool drawTexelTriangles(const Texels& texels, const std::array<SDL_Vertex, 4>& q
             minY = std::min(minY, y);
             maxY = y;
         }
+        clearTo(w);
     }
     if (maxX >= minX) shown = {minX, minY, maxX - minX + 1, maxY - minY + 1};
     return true;

@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t kMaxBytes = 16u << 20;
 // Keys met once are forgotten past this many (a wheel spinning meets a new one every frame).
 constexpr std::size_t kMaxSeen = 4096;
+// A key met again within this many frames is kept.
+constexpr std::uint64_t kRecentFrames = 2;
 constexpr float kSame = 1e-3f;
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 // Below this many pixels a quad met once is drawn in place: the copy's overhead eats the gain.
@@ -267,9 +269,14 @@ TurnedImages::Drawing TurnedImages::draw(SDL_Texture* texture,
     }
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-        // Met once: drawn as it is. Met again, at any place and size: kept from now on.
+        // Met once: drawn as it is. Met again in the next frames, at any place and size (a label
+        // of a dialog growing in): kept from now on. A wheel spinning comes back to an angle
+        // only a turn later, and is not kept for it.
         const std::size_t hash = KeyHash{}(key);
-        if (seen_.insert(hash).second) {
+        const auto [met, fresh] = seen_.try_emplace(hash, frame_);
+        const bool recent = !fresh && met->second + kRecentFrames >= frame_;
+        met->second = frame_;
+        if (!recent) {
             if (seen_.size() > kMaxSeen) seen_.clear();
             return once(texture, quad, retargeted);
         }

@@ -5,11 +5,11 @@
 // or only moves by whole pixels, costs a plain blended copy. While a picture moves or changes its
 // size from frame to frame (a dialog growing in), the one drawn last is copied to the new place
 // and size instead, as long as it need not grow by more than a quarter; once it holds still for a
-// frame it is drawn sharp there. A picture seen at one angle only once (a wheel spinning) is never
-// kept: a large one is drawn on the CPU (by the software renderer) from its texels, read back once,
-// as SDL's triangles would draw it, into a streaming scratch picture and copied from there (only
-// the part that holds anything), which costs a fraction of SDL's triangles. The pictures kept are
-// bounded in bytes, the least recently used going first.
+// frame it is drawn sharp there. A picture seen at one angle only once, or again only after a
+// while (a wheel spinning), is never kept: a large one is drawn on the CPU (by the software
+// renderer) from its texels, read back once, as SDL's triangles would draw it, into a streaming
+// scratch picture and copied from there (only the part that holds anything), which costs a fraction
+// of SDL's triangles. The pictures kept are bounded in bytes, the least recently used going first.
 
 #include <array>
 #include <cstdint>
@@ -94,7 +94,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
-    std::unordered_set<std::size_t> seen_;  // keys met once, by hash
+    std::unordered_map<std::size_t, std::uint64_t> seen_;  // keys met once, by hash: when
     ScratchPicture scratch_;
     ScratchPicture written_;  // streaming: the quads met once, drawn on the CPU
     std::unordered_map<SDL_Texture*, Texels> texels_;  // empty for a texture that cannot be read
