@@ -184,7 +184,7 @@ void Renderer::draw() {
         endFrame();
         return;
     }
-    SDL_Texture* under = plan.whole && plan.from > 0 ? layer_->underlay() : nullptr;
+    SDL_Texture* under = plan.from > 0 ? layer_->underlay() : nullptr;
     if (under) {
         painter_->setTarget(under);
         if (plan.underWhole) {
@@ -202,10 +202,16 @@ void Renderer::draw() {
         }
     }
     painter_->setTarget(layer);
-    if (under) {
+    if (under && plan.whole) {
         painter_->beginCovered();
         painter_->copyOpaque(under);
         drawCommands(plan.from, list_.commands.size(), nullptr);
+    } else if (under) {
+        painter_->beginCovered();
+        for (const SDL_Rect& r : plan.dirty) {
+            painter_->copyOpaque(under, r);
+            drawCommands(plan.from, list_.commands.size(), &r);
+        }
     } else if (plan.whole) {
         painter_->begin(background_);
         drawCommands(0, list_.commands.size(), nullptr);

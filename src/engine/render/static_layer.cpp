@@ -255,16 +255,16 @@ StaticLayer::Plan StaticLayer::plan(const DrawList& list, Color background, int 
         auto changed = [&](std::size_t k) { return k >= m || current_[k] != previous_[k]; };
         if (changed(i) && !changed(i - 1)) runStarts_.push_back(i);
     }
-    planUnder(plan, d.head, d.tail, changedBefore, startedBefore, std::min(dirty, whole));
+    planUnder(plan, d.head, d.tail, d.region, changedBefore, startedBefore, std::min(dirty, whole));
     changedAbove_ = d.head;
     return plan;
 }
 
-long StaticLayer::dirtyCost(const DirtyRegion& within, std::size_t count) const {
+long StaticLayer::dirtyCost(const DirtyRegion& within, std::size_t count, std::size_t first) const {
     long cost = 0;
     for (const SDL_Rect& r : within) {
         cost += area(r) / kCopyShare;
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = first; i < count; ++i) {
             SDL_Rect on;
             if (SDL_IntersectRect(&bounds_[i], &r, &on)) cost += area(on) + kPerCommand;
         }
@@ -273,7 +273,7 @@ long StaticLayer::dirtyCost(const DirtyRegion& within, std::size_t count) const 
 }
 
 void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
-                            std::size_t changedBefore,
+                            const DirtyRegion& region, std::size_t changedBefore,
                             const std::vector<std::size_t>& startedBefore, long best) {
     if (underUnsupported_) return;
     const std::size_t n = current_.size();
@@ -302,11 +302,15 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
         bool whole = false, fromLayer = false;
         DirtyRegion dirty;
         std::size_t append = 0;
+        bool within = false;
     } chosen;
     for (std::size_t from : ends) {
         if (from == 0) continue;
-        // Copied into the layer, with everything from there on drawn whole over it.
-        const long over = copy + wholeCost_[n] - wholeCost_[from];
+        // Copied into the layer, with everything from there on drawn whole over it; or copied
+        // only where the frame changed, with everything from there on drawn again there.
+        const long overWhole = copy + wholeCost_[n] - wholeCost_[from];
+        const long within = dirtyCost(region, n, from);
+        const long over = std::min(overWhole, within);
         if (over >= best) continue;
         // An underlay brought up to date below changes that go on, frame after frame (a mask
         // fading, a win's leaves flying in), serves the frames after as well: only a share of
@@ -321,7 +325,7 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
             const long cost = over + (lasting || lasts ? update / kLasting : update);
             if (cost >= best) return;
             best = cost;
-            chosen = {from, whole, fromLayer, dirty, append};
+            chosen = {from, whole, fromLayer, dirty, append, within < overWhole};
         };
         consider(copy + wholeCost_[from], true, false, {});
         // The last frame, as the layer holds it, is the screen below a dialog put up over it.
@@ -350,7 +354,7 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
         }
     }
     if (chosen.from == 0) return;
-    plan.whole = true;
+    plan.whole = !chosen.within;
     plan.from = chosen.from;
     plan.underWhole = chosen.whole;
     plan.underFromLayer = chosen.fromLayer;

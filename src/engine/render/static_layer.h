@@ -49,6 +49,9 @@ public:
         // Not 0: `underDirty` draws again only the first this many commands, which the underlay
         // holds, and the rest up to `from` are drawn whole over it.
         std::size_t underAppend = 0;
+        // Without `whole` and with `from` > 0: the underlay, brought up to date as above, is
+        // copied into the layer only over `dirty`'s rectangles, and the commands from `from` on
+        // are drawn again within each.
     };
     // Signs and bounds the frame's commands and compares them with the last frame's.
     Plan plan(const DrawList& list, Color background, int width, int height);
@@ -82,14 +85,15 @@ public:
 
 private:
     void sign(const DrawList& list, Color background);
-    // Where a whole frame starts over the underlay, and what of the underlay to draw first, if
-    // that costs less than `best`; the changes lie from `head` to `tail` from the end, and the
-    // last frame's from `changedBefore` on (0 when it had none), with runs of changes past the
-    // first starting at `startedBefore`.
-    void planUnder(Plan& plan, std::size_t head, std::size_t tail, std::size_t changedBefore,
-                   const std::vector<std::size_t>& startedBefore, long best);
+    // Where a frame starts over the underlay, and what of the underlay to draw first, if that
+    // costs less than `best`; the changes lie from `head` to `tail` from the end, within
+    // `region`, and the last frame's from `changedBefore` on (0 when it had none), with runs of
+    // changes past the first starting at `startedBefore`.
+    void planUnder(Plan& plan, std::size_t head, std::size_t tail, const DirtyRegion& region,
+                   std::size_t changedBefore, const std::vector<std::size_t>& startedBefore,
+                   long best);
     // What drawing the first `count` commands again within the region costs.
-    long dirtyCost(const DirtyRegion& within, std::size_t count) const;
+    long dirtyCost(const DirtyRegion& within, std::size_t count, std::size_t first = 0) const;
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
