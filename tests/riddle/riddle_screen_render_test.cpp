@@ -161,6 +161,35 @@ TEST_P(RiddleDialogRender, ATurnOfSixtyDegreesAPrizeBringsItsSectorUnderThePoint
     }
 }
 
+// While the wheel spins, each frame, drawn over the last one where the wheel turned, looks as the
+// same frame drawn whole over the wheel's panel.
+TEST_P(RiddleDialogRender, EveryFrameOfASpinLooksAsDrawnWhole) {
+    screen.open(GetParam().level);
+    ASSERT_TRUE(screen.settle());
+    auto* wheel = dynamic_cast<choujiang*>(DialogManager::Show(choujiang::kName));
+    ASSERT_NE(wheel, nullptr);
+    screen.h.step(0.4);
+    const Rect body = onScreen(*wheel->object().find("Body"));
+    std::unique_ptr<engine::Renderer> whole =
+        enginetest::phoneRenderer(screen.h.engine(), screen.h.ui());
+    whole->setStaticLayer(false);
+    screen.h.frame();
+    wheel->Click();
+    for (int frame = 1; frame <= 40; ++frame) {
+        screen.h.frame();
+        if (frame % 8 != 1) continue;
+        const engine::ScreenImage layered = renderer->capture();
+        const engine::ScreenImage drawn = whole->capture();
+        ASSERT_EQ(layered.rgb.size(), drawn.rgb.size());
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < drawn.rgb.size(); ++i)
+            if (body.contains({static_cast<float>(i / 3 % 540) + 0.5f,
+                               960 - (static_cast<float>(i / 3 / 540) + 0.5f)}))
+                differ += std::abs(int{layered.rgb[i]} - int{drawn.rgb[i]}) > 2;
+        EXPECT_EQ(differ, 0u) << "frame " << frame << " of the spin";
+    }
+}
+
 std::string shotName(const ::testing::TestParamInfo<Shot>& p) {
     return themeName(p.param.theme) + std::to_string(p.param.level);
 }

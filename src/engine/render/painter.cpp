@@ -271,6 +271,11 @@ void Painter::copyOpaque(SDL_Texture* texture) {
     SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
 }
 
+void Painter::copyOpaque(SDL_Texture* texture, const SDL_Rect& rect) {
+    setClip(nullptr);
+    SDL_RenderCopy(renderer_, texture, &rect, &rect);
+}
+
 void Painter::setClip(const SDL_Rect* rect) {
     if (!rect) {
         if (!clipped_) return;

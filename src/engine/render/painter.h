@@ -66,6 +66,8 @@ public:
     void clearRect(const SDL_Rect& rect, Color colour);
     // The texture over the whole output, replacing what is there.
     void copyOpaque(SDL_Texture* texture);
+    // The same within the rectangle only (the texture being of the output's size).
+    void copyOpaque(SDL_Texture* texture, const SDL_Rect& rect);
 
     // Later drawing shows only inside the rectangle; null lifts the clip.
     void setClip(const SDL_Rect* rect);

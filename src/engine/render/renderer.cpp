@@ -184,7 +184,7 @@ void Renderer::draw() {
         endFrame();
         return;
     }
-    SDL_Texture* under = plan.whole && plan.from > 0 ? layer_->underlay() : nullptr;
+    SDL_Texture* under = plan.from > 0 ? layer_->underlay() : nullptr;
     if (under) {
         painter_->setTarget(under);
         if (plan.underWhole) {
@@ -193,17 +193,25 @@ void Renderer::draw() {
         } else {
             painter_->beginCovered();
             if (plan.underFromLayer) painter_->copyOpaque(layer);
+            const std::size_t held = plan.underAppend ? plan.underAppend : plan.from;
             for (const SDL_Rect& r : plan.underDirty) {
                 painter_->clearRect(r, background_);
-                drawCommands(0, plan.from, &r);
+                drawCommands(0, held, &r);
             }
+            drawCommands(held, plan.from, nullptr);
         }
     }
     painter_->setTarget(layer);
-    if (under) {
+    if (under && plan.whole) {
         painter_->beginCovered();
         painter_->copyOpaque(under);
         drawCommands(plan.from, list_.commands.size(), nullptr);
+    } else if (under) {
+        painter_->beginCovered();
+        for (const SDL_Rect& r : plan.dirty) {
+            painter_->copyOpaque(under, r);
+            drawCommands(plan.from, list_.commands.size(), &r);
+        }
     } else if (plan.whole) {
         painter_->begin(background_);
         drawCommands(0, list_.commands.size(), nullptr);

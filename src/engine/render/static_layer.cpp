@@ -162,6 +162,8 @@ constexpr long kPerCommand = 256;
 constexpr long kLasting = 4;
 // A frame that draws again at most an eighth of the screen is quiet enough to make the underlay.
 constexpr long kQuiet = 8;
+// Runs of changes past the first whose starts may end the underlay.
+constexpr std::size_t kMostRunStarts = 8;
 
 }  // namespace
 
@@ -224,6 +226,8 @@ StaticLayer::Plan StaticLayer::plan(const DrawList& list, Color background, int 
     Plan plan;
     const std::size_t changedBefore = changedAbove_;
     changedAbove_ = 0;
+    std::vector<std::size_t> startedBefore;
+    startedBefore.swap(runStarts_);
     // A new background or size changes every signature, and so draws the frame whole.
     if (!valid_ || seed_ != previousSeed_) return plan;
     const std::size_t n = current_.size(), m = previous_.size();
@@ -244,16 +248,23 @@ StaticLayer::Plan StaticLayer::plan(const DrawList& list, Color background, int 
     const long dirty = dirtyCost(d.region, n);
     const long whole = area(screen) / kCopyShare + wholeCost_[n];
     if (whole < dirty) plan.whole = true;
-    planUnder(plan, d.head, d.tail, changedBefore, std::min(dirty, whole));
+    // Where runs of changes start past the first, command by command against the last frame: a
+    // wheel turning over a dialog whose screen below changes too (a badge pulsing under its mask)
+    // is best drawn over an underlay that ends below the wheel.
+    for (std::size_t i = d.head + 1; i < n - d.tail && runStarts_.size() < kMostRunStarts; ++i) {
+        auto changed = [&](std::size_t k) { return k >= m || current_[k] != previous_[k]; };
+        if (changed(i) && !changed(i - 1)) runStarts_.push_back(i);
+    }
+    planUnder(plan, d.head, d.tail, d.region, changedBefore, startedBefore, std::min(dirty, whole));
     changedAbove_ = d.head;
     return plan;
 }
 
-long StaticLayer::dirtyCost(const DirtyRegion& within, std::size_t count) const {
+long StaticLayer::dirtyCost(const DirtyRegion& within, std::size_t count, std::size_t first) const {
     long cost = 0;
     for (const SDL_Rect& r : within) {
         cost += area(r) / kCopyShare;
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = first; i < count; ++i) {
             SDL_Rect on;
             if (SDL_IntersectRect(&bounds_[i], &r, &on)) cost += area(on) + kPerCommand;
         }
@@ -262,7 +273,8 @@ long StaticLayer::dirtyCost(const DirtyRegion& within, std::size_t count) const 
 }
 
 void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
-                            std::size_t changedBefore, long best) {
+                            const DirtyRegion& region, std::size_t changedBefore,
+                            const std::vector<std::size_t>& startedBefore, long best) {
     if (underUnsupported_) return;
     const std::size_t n = current_.size();
     const SDL_Rect screen{0, 0, width_, height_};
@@ -276,6 +288,7 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
     std::vector<std::size_t> ends{head, n};
     for (std::size_t i = head; i < n - tail; ++i)
         if (covers(i)) ends.push_back(i);
+    ends.insert(ends.end(), runStarts_.begin(), runStarts_.end());
     if (underKept) {
         const std::size_t kept = std::min(n, underCommands_.size());
         std::size_t same = 0;
@@ -288,22 +301,31 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
         std::size_t from = 0;
         bool whole = false, fromLayer = false;
         DirtyRegion dirty;
+        std::size_t append = 0;
+        bool within = false;
     } chosen;
     for (std::size_t from : ends) {
         if (from == 0) continue;
-        // Copied into the layer, with everything from there on drawn whole over it.
-        const long over = copy + wholeCost_[n] - wholeCost_[from];
+        // Copied into the layer, with everything from there on drawn whole over it; or copied
+        // only where the frame changed, with everything from there on drawn again there.
+        const long overWhole = copy + wholeCost_[n] - wholeCost_[from];
+        const long within = dirtyCost(region, n, from);
+        const long over = std::min(overWhole, within);
         if (over >= best) continue;
         // An underlay brought up to date below changes that go on, frame after frame (a mask
         // fading, a win's leaves flying in), serves the frames after as well: only a share of
         // what bringing it up to date costs counts now. Those are the changes that begin with a
         // command covering the screen, or where the last frame's began too.
-        const bool lasting = from <= head && (covers(from) || from <= changedBefore);
-        auto consider = [&](long update, bool whole, bool fromLayer, const DirtyRegion& dirty) {
-            const long cost = over + (lasting ? update / kLasting : update);
+        // So are the changes from a run's start where the last frame had one too.
+        const bool lasting =
+            (from <= head && (covers(from) || from <= changedBefore)) ||
+            std::find(startedBefore.begin(), startedBefore.end(), from) != startedBefore.end();
+        auto consider = [&](long update, bool whole, bool fromLayer, const DirtyRegion& dirty,
+                            std::size_t append = 0, bool lasts = false) {
+            const long cost = over + (lasting || lasts ? update / kLasting : update);
             if (cost >= best) return;
             best = cost;
-            chosen = {from, whole, fromLayer, dirty};
+            chosen = {from, whole, fromLayer, dirty, append, within < overWhole};
         };
         consider(copy + wholeCost_[from], true, false, {});
         // The last frame, as the layer holds it, is the screen below a dialog put up over it.
@@ -315,14 +337,29 @@ void StaticLayer::planUnder(Plan& plan, std::size_t head, std::size_t tail,
                 compare(current_.data(), bounds_.data(), from, underCommands_.data(),
                         underBounds_.data(), underCommands_.size(), screen);
             consider(dirtyCost(under.region, from), false, false, under.region);
+            // Or kept as it is below and drawn on: the commands past what it holds (a dialog's
+            // mask, panel and title below a wheel that starts to turn) drawn whole over it. What is
+            // drawn on, unchanged since the last frame, serves the frames after too.
+            const std::size_t held = underCommands_.size();
+            if (held > 0 && held < from) {
+                const Difference below =
+                    compare(current_.data(), bounds_.data(), held, underCommands_.data(),
+                            underBounds_.data(), held, screen);
+                bool settled = from <= previous_.size();
+                for (std::size_t k = held; settled && k < from; ++k)
+                    settled = current_[k] == previous_[k];
+                consider(dirtyCost(below.region, held) + wholeCost_[from] - wholeCost_[held], false,
+                         false, below.region, held, settled);
+            }
         }
     }
     if (chosen.from == 0) return;
-    plan.whole = true;
+    plan.whole = !chosen.within;
     plan.from = chosen.from;
     plan.underWhole = chosen.whole;
     plan.underFromLayer = chosen.fromLayer;
     plan.underDirty = chosen.dirty;
+    plan.underAppend = chosen.append;
     underValid_ = true;
     underSeed_ = seed_;
     underCommands_.assign(current_.begin(), current_.begin() + static_cast<long>(chosen.from));
@@ -402,6 +439,7 @@ void StaticLayer::redrawNext(std::size_t command) {
 void StaticLayer::drop() {
     valid_ = false;
     changedAbove_ = 0;
+    runStarts_.clear();
     underValid_ = false;
     previous_.clear();
     previousBounds_.clear();

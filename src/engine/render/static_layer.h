@@ -46,6 +46,12 @@ public:
         bool underWhole = false;
         bool underFromLayer = false;
         DirtyRegion underDirty;
+        // Not 0: `underDirty` draws again only the first this many commands, which the underlay
+        // holds, and the rest up to `from` are drawn whole over it.
+        std::size_t underAppend = 0;
+        // Without `whole` and with `from` > 0: the underlay, brought up to date as above, is
+        // copied into the layer only over `dirty`'s rectangles, and the commands from `from` on
+        // are drawn again within each.
     };
     // Signs and bounds the frame's commands and compares them with the last frame's.
     Plan plan(const DrawList& list, Color background, int width, int height);
@@ -79,13 +85,15 @@ public:
 
 private:
     void sign(const DrawList& list, Color background);
-    // Where a whole frame starts over the underlay, and what of the underlay to draw first, if
-    // that costs less than `best`; the changes lie from `head` to `tail` from the end, and the
-    // last frame's from `changedBefore` on (0 when it had none).
-    void planUnder(Plan& plan, std::size_t head, std::size_t tail, std::size_t changedBefore,
+    // Where a frame starts over the underlay, and what of the underlay to draw first, if that
+    // costs less than `best`; the changes lie from `head` to `tail` from the end, within
+    // `region`, and the last frame's from `changedBefore` on (0 when it had none), with runs of
+    // changes past the first starting at `startedBefore`.
+    void planUnder(Plan& plan, std::size_t head, std::size_t tail, const DirtyRegion& region,
+                   std::size_t changedBefore, const std::vector<std::size_t>& startedBefore,
                    long best);
     // What drawing the first `count` commands again within the region costs.
-    long dirtyCost(const DirtyRegion& within, std::size_t count) const;
+    long dirtyCost(const DirtyRegion& within, std::size_t count, std::size_t first = 0) const;
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
@@ -95,8 +103,9 @@ private:
     std::uint64_t seed_ = 0, previousSeed_ = 0;  // the background and the size
     std::vector<std::uint64_t> current_, previous_;
     std::vector<SDL_Rect> bounds_, previousBounds_;
-    std::vector<long> wholeCost_;   // what drawing the commands before each one whole costs
-    std::size_t changedAbove_ = 0;  // the first command the last frame changed; 0 when none
+    std::vector<long> wholeCost_;         // what drawing the commands before each one whole costs
+    std::size_t changedAbove_ = 0;        // the first command the last frame changed; 0 when none
+    std::vector<std::size_t> runStarts_;  // where the frame's later runs of changes start
     SDL_Texture* under_ = nullptr;
     bool underUnsupported_ = false;
     bool underValid_ = false;

@@ -11,10 +11,15 @@ namespace {
 constexpr std::size_t kMaxBytes = 16u << 20;
 // Keys met once are forgotten past this many (a wheel spinning meets a new one every frame).
 constexpr std::size_t kMaxSeen = 4096;
+// A key met again within this many frames is kept.
+constexpr std::uint64_t kRecentFrames = 2;
 constexpr float kSame = 1e-3f;
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 // Below this many pixels a quad met once is drawn in place: the copy's overhead eats the gain.
 constexpr long kLeastOncePixels = 48 * 48;
+// Texels read back for quads met once: pictures up to this size, this many bytes in all.
+constexpr long kMostReadTexels = 1024 * 1024;
+constexpr std::size_t kMaxTexelBytes = 8u << 20;
 
 std::uint32_t bitsOf(float f) {
     std::uint32_t b = 0;
@@ -40,7 +45,12 @@ std::size_t TurnedImages::KeyHash::operator()(const Key& k) const {
     return static_cast<std::size_t>(h);
 }
 
-TurnedImages::TurnedImages(SDL_Renderer* renderer) : renderer_(renderer), scratch_(renderer) {}
+TurnedImages::TurnedImages(SDL_Renderer* renderer)
+    : renderer_(renderer), scratch_(renderer), written_(renderer, SDL_TEXTUREACCESS_STREAMING) {
+    // A GPU draws the triangles itself, faster than pixels written and uploaded every frame.
+    SDL_RendererInfo info{};
+    onCpu_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 TurnedImages::~TurnedImages() {
     clear();
@@ -58,9 +68,16 @@ void TurnedImages::clear() {
     entries_.clear();
     seen_.clear();
     scratch_.clear();
+    written_.clear();
+    texels_.clear();
+    texelBytes_ = 0;
 }
 
 void TurnedImages::forget(SDL_Texture* texture) {
+    if (auto found = texels_.find(texture); found != texels_.end()) {
+        texelBytes_ -= found->second.argb.size() * sizeof(std::uint32_t);
+        texels_.erase(found);
+    }
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->first.texture != texture) {
             ++it;
@@ -158,12 +175,72 @@ TurnedImages::Drawing TurnedImages::once(SDL_Texture* texture,
     int w = 0, h = 0;
     if (!bounds(quad, cornerX, cornerY, w, h) || static_cast<long>(w) * h < kLeastOncePixels)
         return {};
+    const int left = static_cast<int>(cornerX), top = static_cast<int>(cornerY);
+    if (const Texels* texels = onCpu_ ? texelsOf(texture, retargeted) : nullptr) {
+        SDL_Texture* written = written_.atLeast(w, h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        const SDL_Rect all{0, 0, w, h};
+        if (written && SDL_LockTexture(written, &all, &pixels, &pitch) == 0) {
+            SDL_Rect shown{};
+            const bool drawn =
+                drawTexelTriangles(*texels, quad, left, top, static_cast<std::uint32_t*>(pixels),
+                                   pitch / 4, w, h, shown);
+            SDL_UnlockTexture(written);
+            if (drawn) {
+                // Nothing to see: one transparent pixel is copied.
+                if (shown.w <= 0) shown = {0, 0, 1, 1};
+                return {written, {left + shown.x, top + shown.y, shown.w, shown.h}, false, shown};
+            }
+        }
+    }
     SDL_Texture* scratch = scratch_.atLeast(w, h);
     if (!scratch) return {};
     retargeted = true;
     drawInto(scratch, texture, quad, cornerX, cornerY, w, h);
-    return {
-        scratch, {static_cast<int>(cornerX), static_cast<int>(cornerY), w, h}, false, {0, 0, w, h}};
+    return {scratch, {left, top, w, h}, false, {0, 0, w, h}};
+}
+
+const Texels* TurnedImages::texelsOf(SDL_Texture* texture, bool& retargeted) {
+    if (auto found = texels_.find(texture); found != texels_.end())
+        return found->second.argb.empty() ? nullptr : &found->second;
+    // A texture that cannot be read is known as one from now on (no texels).
+    auto unread = [&]() -> const Texels* {
+        texels_[texture];
+        return nullptr;
+    };
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0 ||
+        static_cast<long>(w) * h > kMostReadTexels)
+        return unread();
+    SDL_Texture* scratch = scratch_.atLeast(w, h);
+    if (!scratch) return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    if (texelBytes_ + bytes > kMaxTexelBytes) {
+        // Pictures met once at many angles are few (a wheel, its labels): start over.
+        texels_.clear();
+        texelBytes_ = 0;
+    }
+    retargeted = true;
+    // Copied unblended, same format: the texels as they are, alpha and all.
+    SDL_SetRenderTarget(renderer_, scratch);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect all{0, 0, w, h};
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const bool copied =
+        SDL_RenderCopy(renderer_, texture, nullptr, &all) == 0 &&
+        SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (!copied) return unread();
+    Texels& read = texels_[texture];
+    read.width = w;
+    read.height = h;
+    read.argb = std::move(argb);
+    texelBytes_ += bytes;
+    return &read;
 }
 
 TurnedImages::Drawing TurnedImages::draw(SDL_Texture* texture,
@@ -192,9 +269,14 @@ TurnedImages::Drawing TurnedImages::draw(SDL_Texture* texture,
     }
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-        // Met once: drawn as it is. Met again, at any place and size: kept from now on.
+        // Met once: drawn as it is. Met again in the next frames, at any place and size (a label
+        // of a dialog growing in): kept from now on. A wheel spinning comes back to an angle
+        // only a turn later, and is not kept for it.
         const std::size_t hash = KeyHash{}(key);
-        if (seen_.insert(hash).second) {
+        const auto [met, fresh] = seen_.try_emplace(hash, frame_);
+        const bool recent = !fresh && met->second + kRecentFrames >= frame_;
+        met->second = frame_;
+        if (!recent) {
             if (seen_.size() > kMaxSeen) seen_.clear();
             return once(texture, quad, retargeted);
         }

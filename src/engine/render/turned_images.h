@@ -5,10 +5,11 @@
 // or only moves by whole pixels, costs a plain blended copy. While a picture moves or changes its
 // size from frame to frame (a dialog growing in), the one drawn last is copied to the new place
 // and size instead, as long as it need not grow by more than a quarter; once it holds still for a
-// frame it is drawn sharp there. A picture seen at one angle only once (a wheel spinning) is never
-// kept: a large one is drawn the same way into a scratch picture and copied from there, which
-// costs the software renderer less than blending its triangles in place. The pictures kept are
-// bounded in bytes, the least recently used going first.
+// frame it is drawn sharp there. A picture seen at one angle only once, or again only after a
+// while (a wheel spinning), is never kept: a large one is drawn on the CPU (by the software
+// renderer) from its texels, read back once, as SDL's triangles would draw it, into a streaming
+// scratch picture and copied from there (only the part that holds anything), which costs a fraction
+// of SDL's triangles. The pictures kept are bounded in bytes, the least recently used going first.
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <SDL.h>
 
 #include "engine/render/scratch_picture.h"
+#include "engine/render/texel_triangles.h"
 
 namespace engine {
 
@@ -79,6 +81,8 @@ private:
     bool make(Entry& e, SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad);
     // The quad drawn into the scratch picture, for a copy of it; null when it is too small to gain.
     Drawing once(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& quad, bool& retargeted);
+    // The texture's texels, read back on first use; null when it is too large or cannot be read.
+    const Texels* texelsOf(SDL_Texture* texture, bool& retargeted);
     // Where the quad's picture lies (whole pixels) and how large it is.
     static bool bounds(const std::array<SDL_Vertex, 4>& quad, float& cornerX, float& cornerY,
                        int& w, int& h);
@@ -90,8 +94,12 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
-    std::unordered_set<std::size_t> seen_;  // keys met once, by hash
+    std::unordered_map<std::size_t, std::uint64_t> seen_;  // keys met once, by hash: when
     ScratchPicture scratch_;
+    ScratchPicture written_;  // streaming: the quads met once, drawn on the CPU
+    std::unordered_map<SDL_Texture*, Texels> texels_;  // empty for a texture that cannot be read
+    std::size_t texelBytes_ = 0;
+    bool onCpu_ = false;  // the software renderer's: quads met once are drawn from their texels
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
 };

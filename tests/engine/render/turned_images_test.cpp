@@ -1,6 +1,7 @@
 // A picture at an angle met once (a wheel spinning) is drawn into a scratch picture and copied from
 // there: on the target it looks as its triangles blended in place, at every angle, large or small,
-// and drawn again at the same angle (a picture kept) it looks the same.
+// and drawn again at the same angle (a picture kept) it looks the same. Drawn on the CPU from its
+// texels it falls on the pixels SDL's triangles cover, with their texels and tint.
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/painter.h"
+#include "engine/render/texel_triangles.h"
 #include "screen_shots.h"
 
 namespace engine {
@@ -116,6 +118,65 @@ TEST_F(TurnedOnceTest, APictureMetOnceLooksAsItsTrianglesBlendedInPlace) {
         EXPECT_EQ(worst(painted(painter, q), once), 0) << half << ": kept";
         EXPECT_EQ(worst(painted(painter, q), once), 0) << half << ": copied as kept";
     }
+}
+
+// A smooth picture (each channel at most 4 levels from a texel to the next) with a soft edge
+// along its left side, drawn unblended: through SDL's triangles into a cleared target, and on the
+// CPU.
+TEST_F(TurnedOnceTest, TexelTrianglesFallOnSdlsPixelsWithItsTexels) {
+    constexpr int kSide = 64;
+    Texels texels{kSide, kSide, std::vector<std::uint32_t>(kSide * kSide)};
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            texels.argb[static_cast<std::size_t>(y * kSide + x)] =
+                static_cast<std::uint32_t>(std::min(255, 4 * x)) << 24 |
+                static_cast<std::uint32_t>(4 * x) << 16 | static_cast<std::uint32_t>(4 * y) << 8 |
+                static_cast<std::uint32_t>(255 - 2 * (x + y));
+    SDL_Texture* smooth =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    ASSERT_NE(smooth, nullptr);
+    SDL_UpdateTexture(smooth, nullptr, texels.argb.data(), kSide * 4);
+    SDL_SetTextureBlendMode(smooth, SDL_BLENDMODE_NONE);
+    SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    ASSERT_NE(target, nullptr);
+    std::vector<std::uint32_t> sdl(kWidth * kHeight), ours(kWidth * kHeight);
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {255, 255, 255, 230}, {200, 120, 60, 255}};
+    for (const float half : {150.f, 90.f, 31.f})
+        for (const float degrees : {0.5f, 7.f, 30.f, 45.f, 60.f, 89.f, 135.f, 200.f, 271.f, 333.f})
+            for (const SDL_Color tint : tints) {
+                std::array<SDL_Vertex, 4> q = quad(degrees, half);
+                for (SDL_Vertex& v : q) v.color = tint;
+                SDL_SetRenderTarget(sdl_, target);
+                SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+                SDL_RenderClear(sdl_);
+                SDL_RenderGeometry(sdl_, smooth, q.data(), 4, kIndices, 6);
+                SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, sdl.data(),
+                                     kWidth * 4);
+                SDL_SetRenderTarget(sdl_, nullptr);
+                SDL_Rect shown{};
+                ASSERT_TRUE(drawTexelTriangles(texels, q, 0, 0, ours.data(), kWidth, kWidth,
+                                               kHeight, shown));
+                int worst = 0;
+                bool outside = false;
+                for (int y = 0; y < kHeight; ++y)
+                    for (int x = 0; x < kWidth; ++x) {
+                        const std::uint32_t a = sdl[static_cast<std::size_t>(y * kWidth + x)],
+                                            b = ours[static_cast<std::size_t>(y * kWidth + x)];
+                        for (int shift = 0; shift < 32; shift += 8)
+                            worst = std::max(worst, std::abs(static_cast<int>(a >> shift & 0xFF) -
+                                                             static_cast<int>(b >> shift & 0xFF)));
+                        const SDL_Point p{x, y};
+                        outside = outside || ((b >> 24) != 0 && !SDL_PointInRect(&p, &shown));
+                    }
+                // One texel apart at most (SDL's own rounding may differ by version).
+                EXPECT_LE(worst, 4) << half << " pixels from the middle, at " << degrees
+                                    << " degrees, tint alpha " << int{tint.a};
+                EXPECT_FALSE(outside) << half << ", " << degrees << ": shown too small";
+            }
+    SDL_DestroyTexture(target);
+    SDL_DestroyTexture(smooth);
 }
 
 }  // namespace
