@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/font_measurer.h"
@@ -104,6 +105,9 @@ void Renderer::init() {
     measurer_ = std::make_unique<FontMeasurer>(fonts_);
     ui_.setTextMeasurer(measurer_.get());
     ui_.setPreparer([this](Object& root) { prepare(root); });
+    ui_.setQuietQueue([this](std::function<void()> piece) {
+        if (renderer_) quietPieces_.push_back(std::move(piece));
+    });
     if (renderer_) {
         painter_ = std::make_unique<Painter>(renderer_);
         textures_ = std::make_unique<Textures>(renderer_, *fonts_);
@@ -117,6 +121,7 @@ Renderer::~Renderer() {
     renderHook_.disconnect();
     ui_.setTextMeasurer(nullptr);
     ui_.setPreparer(nullptr);
+    ui_.setQuietQueue(nullptr);
     layer_.reset();
     textures_.reset();
     painter_.reset();
@@ -180,7 +185,7 @@ void Renderer::draw() {
         layer_->drop();
         commandsLayered_ = 0;
         // Every frame is drawn whole: none is quieter than the next.
-        if (!toPrepare_.empty()) prepareNext();
+        runQuietPiece();
         endFrame();
         return;
     }
@@ -235,19 +240,24 @@ void Renderer::draw() {
         painter_->setTarget(nullptr);
         layer_->underlayHoldsLast();
     }
-    if (!toPrepare_.empty() && layer_->quiet(plan)) prepareNext();
+    if (layer_->quiet(plan)) runQuietPiece();
     commandsLayered_ = list_.commands.size() - commandsDrawn_;
     endFrame();
 }
 
 void Renderer::prepare(Object& root) {
-    if (renderer_) toPrepare_.emplace_back(&root);
+    if (!renderer_) return;
+    quietPieces_.push_back([this, tree = Handle<Object>(&root)] {
+        if (Object* r = tree.get()) prepareTree(*r);
+    });
 }
 
-void Renderer::prepareNext() {
-    const Handle<Object> next = toPrepare_.front();
-    toPrepare_.erase(toPrepare_.begin());
-    if (Object* root = next.get()) prepareTree(*root);
+void Renderer::runQuietPiece() {
+    if (quietPieces_.empty()) return;
+    // Taken off first: a piece may queue more.
+    const std::function<void()> piece = std::move(quietPieces_.front());
+    quietPieces_.pop_front();
+    guarded([] { return std::string("a quiet frame's piece of work"); }, piece);
 }
 
 namespace {

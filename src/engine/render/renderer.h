@@ -4,6 +4,8 @@
 // a surface, so it needs no display. While it lives it is the UI's text measurer, so widths and
 // line breaks come from the fonts it draws with.
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -104,8 +106,9 @@ private:
     std::size_t commandsDrawn_ = 0;
     std::size_t commandsLayered_ = 0;
     std::vector<std::size_t> standIns_;  // commands drawn with stretched text this frame
-    std::vector<Handle<Object>> toPrepare_;
-    void prepareNext();
+    // Pieces of work for quiet frames (trees to ready, Ui::whenQuiet's), oldest first.
+    std::deque<std::function<void()>> quietPieces_;
+    void runQuietPiece();
     void prepareTree(Object& root);
     bool layerOn_ = true;
 };

@@ -66,6 +66,31 @@ void DialogManager::PreInstantiate(const std::vector<std::string>& PreLoadList) 
     }
 }
 
+void DialogManager::MakeAhead(const std::vector<std::string>& names) {
+    engine::World* world = currentWorld();
+    engine::Ui* ui = world ? engine::Ui::of(*world) : nullptr;
+    if (!ui) return;
+    for (const std::string& name : names) MakeAheadWhenQuiet(*ui, name);
+}
+
+void DialogManager::MakeAheadWhenQuiet(engine::Ui& ui, const std::string& name) {
+    ui.whenQuiet([&ui, name, mask = maskGo_] {
+        // Made for a scene, or a mask, that is gone.
+        if (mask.get() != maskGo_.get()) return;
+        if (auto it = PoolDic_.find(name); it != PoolDic_.end() && it->second) return;
+        if (const engine::Object* m = mask.get(); m && m->activeInHierarchy()) {
+            // Made now under a dialog that is up, it would wake at once; one made on use waits
+            // for its showing.
+            MakeAheadWhenQuiet(ui, name);
+            return;
+        }
+        Dialog* dialog = GetDialog(name);
+        if (!dialog) return;
+        dialog->object().setActive(false);
+        ui.prepare(dialog->object());
+    });
+}
+
 Dialog* DialogManager::Show(const std::string& name) {
     Dialog* dialog = GetDialog(name);
     if (dialog) dialog->Display();
