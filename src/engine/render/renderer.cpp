@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string_view>
@@ -248,7 +249,11 @@ void Renderer::draw() {
 void Renderer::prepare(Object& root) {
     if (!renderer_) return;
     quietPieces_.push_back([this, tree = Handle<Object>(&root)] {
-        if (Object* r = tree.get()) prepareTree(*r);
+        Object* r = tree.get();
+        if (!r) return;
+        std::vector<Handle<Graphic>> graphics;
+        for (Graphic* g : r->getComponentsInChildren<Graphic>(true)) graphics.emplace_back(g);
+        prepareGraphics(std::move(graphics), 0);
     });
 }
 
@@ -277,20 +282,33 @@ float restingPixelScale(const Object& object) {
 
 }  // namespace
 
-void Renderer::prepareTree(Object& root) {
-    for (Graphic* g : root.getComponentsInChildren<Graphic>(true)) {
-        // Laying the words out measures them, with the faces at their sizes opened; their glyphs
-        // at the size they rest at stand in for the frames that grow them in.
-        if (const TextLayout* layout = g->textLayout()) {
-            const int px = fontPixelSize(layout->fontSize * restingPixelScale(g->object()));
-            for (const TextLine& line : layout->lines)
-                for (const TextRun& run : line.runs)
-                    for (const FaceRun& faceRun : measurer_->faceRuns(run.text))
-                        textures_->make(faceRun.face, px, layout->style, faceRun.script,
-                                        faceRun.text);
-        }
-        if (const std::shared_ptr<const Texture> texture = g->texture()) textures_->image(*texture);
+void Renderer::prepareGraphics(std::vector<Handle<Graphic>> graphics, std::size_t from) {
+    // A quiet frame's share: what the frame itself costs and this stay well within one frame.
+    constexpr auto kShare = std::chrono::microseconds(1000);
+    const auto start = std::chrono::steady_clock::now();
+    while (from < graphics.size()) {
+        if (Graphic* g = graphics[from].get()) prepareGraphic(*g);
+        ++from;
+        if (std::chrono::steady_clock::now() - start >= kShare) break;
     }
+    if (from == graphics.size()) return;
+    // The rest of the tree goes first in the next quiet frame.
+    quietPieces_.push_front([this, graphics = std::move(graphics), from]() mutable {
+        prepareGraphics(std::move(graphics), from);
+    });
+}
+
+void Renderer::prepareGraphic(Graphic& g) {
+    // Laying the words out measures them, with the faces at their sizes opened; their glyphs at
+    // the size they rest at stand in for the frames that grow them in.
+    if (const TextLayout* layout = g.textLayout()) {
+        const int px = fontPixelSize(layout->fontSize * restingPixelScale(g.object()));
+        for (const TextLine& line : layout->lines)
+            for (const TextRun& run : line.runs)
+                for (const FaceRun& faceRun : measurer_->faceRuns(run.text))
+                    textures_->make(faceRun.face, px, layout->style, faceRun.script, faceRun.text);
+    }
+    if (const std::shared_ptr<const Texture> texture = g.texture()) textures_->image(*texture);
 }
 
 void Renderer::endFrame() {

@@ -29,6 +29,7 @@ class Engine;
 class Object;
 class Ui;
 class Fonts;
+class Graphic;
 class FontMeasurer;
 class Painter;
 class StaticLayer;
@@ -109,7 +110,9 @@ private:
     // Pieces of work for quiet frames (trees to ready, Ui::whenQuiet's), oldest first.
     std::deque<std::function<void()>> quietPieces_;
     void runQuietPiece();
-    void prepareTree(Object& root);
+    // Readies graphics from `from` on for as long as a quiet frame can spare, and queues the rest.
+    void prepareGraphics(std::vector<Handle<Graphic>> graphics, std::size_t from);
+    void prepareGraphic(Graphic& graphic);
     bool layerOn_ = true;
 };
 

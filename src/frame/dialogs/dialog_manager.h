@@ -8,6 +8,7 @@
 //   if (Dialog* d = DialogManager::Show("Connect/Shop_Con")) ...
 //   if (!DialogManager::CloseCurrent()) goBack();   // the back key
 
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ public:
 private:
     friend void frame::resetStatics();
     static void MakeAheadWhenQuiet(engine::Ui& ui, const std::string& name);
+    static void MakeWhenDrawn(engine::Ui& ui, const std::string& name,
+                              std::shared_future<void> drawn);
 
     static inline std::map<std::string, engine::Handle<Dialog>> PoolDic_;
     static inline engine::Handle<Dialog> currentDialog_;
