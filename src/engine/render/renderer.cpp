@@ -248,6 +248,20 @@ void Renderer::draw() {
 
 void Renderer::prepare(Object& root) {
     if (!renderer_) return;
+    readied_.emplace_back(&root);
+    queuePrepare(root);
+}
+
+void Renderer::keepReadied() {
+    // Well within the time the glyph cache keeps them, as the pieces wait for quiet frames.
+    if (++framesSinceReadied_ < Textures::kKeepMadeFrames * 3 / 4) return;
+    framesSinceReadied_ = 0;
+    std::erase_if(readied_, [](const Handle<Object>& tree) { return !tree; });
+    for (const Handle<Object>& tree : readied_)
+        if (Object* root = tree.get(); root && !root->activeInHierarchy()) queuePrepare(*root);
+}
+
+void Renderer::queuePrepare(Object& root) {
     quietPieces_.push_back([this, tree = Handle<Object>(&root)] {
         Object* r = tree.get();
         if (!r) return;
@@ -312,6 +326,7 @@ void Renderer::prepareGraphic(Graphic& g) {
 }
 
 void Renderer::endFrame() {
+    keepReadied();
     textures_->endFrame([this](SDL_Texture* gone) { painter_->forget(gone); });
     painter_->endFrame();
 }

@@ -109,6 +109,12 @@ private:
     std::vector<std::size_t> standIns_;  // commands drawn with stretched text this frame
     // Pieces of work for quiet frames (trees to ready, Ui::whenQuiet's), oldest first.
     std::deque<std::function<void()>> quietPieces_;
+    // Trees readied ahead: readied again while they wait unshown, before the glyphs made for
+    // them would be let go, so that one shown long after still finds its words drawn.
+    std::vector<Handle<Object>> readied_;
+    std::uint64_t framesSinceReadied_ = 0;
+    void queuePrepare(Object& root);
+    void keepReadied();
     void runQuietPiece();
     // Readies graphics from `from` on for as long as a quiet frame can spare, and queues the rest.
     void prepareGraphics(std::vector<Handle<Graphic>> graphics, std::size_t from);
