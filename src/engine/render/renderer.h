@@ -65,8 +65,8 @@ public:
     void drawFrame();
     // Readies the drawing of an object's tree, shown or not, ahead of its first showing (a
     // dialog made ahead of use): its words laid out and measured and its pictures read and
-    // uploaded, one tree after a frame that drew little, so that its first frame draws no more
-    // than a later showing's.
+    // uploaded, a share of the work after each frame that drew little, so that its first frame
+    // draws no more than a later showing's.
     void prepare(Object& root);
     // RGB pixels of the whole screen: the current frame, drawn afresh.
     ScreenImage capture();
