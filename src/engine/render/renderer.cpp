@@ -296,19 +296,26 @@ float restingPixelScale(const Object& object) {
 
 }  // namespace
 
-void Renderer::prepareGraphics(std::vector<Handle<Graphic>> graphics, std::size_t from) {
+void Renderer::prepareGraphics(std::vector<Handle<Graphic>> graphics, std::size_t step) {
     // A quiet frame's share: what the frame itself costs and this stay well within one frame.
     constexpr auto kShare = std::chrono::microseconds(1000);
     const auto start = std::chrono::steady_clock::now();
-    while (from < graphics.size()) {
-        if (Graphic* g = graphics[from].get()) prepareGraphic(*g);
-        ++from;
+    // Two steps a graphic, as laying words out in a face not opened yet costs as much as drawing
+    // them: the layout, then the rest.
+    while (step < 2 * graphics.size()) {
+        if (Graphic* g = graphics[step / 2].get()) {
+            if (step % 2 == 0)
+                g->textLayout();
+            else
+                prepareGraphic(*g);
+        }
+        ++step;
         if (std::chrono::steady_clock::now() - start >= kShare) break;
     }
-    if (from == graphics.size()) return;
+    if (step == 2 * graphics.size()) return;
     // The rest of the tree goes first in the next quiet frame.
-    quietPieces_.push_front([this, graphics = std::move(graphics), from]() mutable {
-        prepareGraphics(std::move(graphics), from);
+    quietPieces_.push_front([this, graphics = std::move(graphics), step]() mutable {
+        prepareGraphics(std::move(graphics), step);
     });
 }
 

@@ -116,8 +116,9 @@ private:
     void queuePrepare(Object& root);
     void keepReadied();
     void runQuietPiece();
-    // Readies graphics from `from` on for as long as a quiet frame can spare, and queues the rest.
-    void prepareGraphics(std::vector<Handle<Graphic>> graphics, std::size_t from);
+    // Readies graphics from step `step` on for as long as a quiet frame can spare, and queues
+    // the rest.
+    void prepareGraphics(std::vector<Handle<Graphic>> graphics, std::size_t step);
     void prepareGraphic(Graphic& graphic);
     bool layerOn_ = true;
 };
