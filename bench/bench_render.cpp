@@ -477,19 +477,31 @@ BENCHMARK(BM_RiddleWheelSpinning)->Arg(0)->Arg(1)->Iterations(180)->Unit(benchma
 // frames after it (still shaking), stays up for half a second and closes. "first_ms" is the
 // dialogs' first frames once each has been up before, "first_worst_ms" the worst of them and
 // "cold_first_ms" the worst of each dialog's very first showing (its pictures and words drawn for
-// the first time); "draw_ms" and "worst_draw_ms" are all frames. Arguments: the theme and when the
+// the first time); "draw_ms" and "worst_draw_ms" are all frames. "cold_frame_ms" is the worst of
+// those very first showings as whole frames, the showing's own work (making the dialog, if it is
+// not made yet) included, and "readying_worst_ms" the worst whole frame of the second before the
+// first dialog, while the screen makes its dialogs ahead. Arguments: the theme and when the
 // dialog opens (0 settled, 1 shaking).
 void BM_RiddleDialogAfterBoardChange(benchmark::State& state) {
     const auto theme = static_cast<Theme>(state.range(0));
     bench::AppScreen screen(theme);
     if (!screen.ok()) return state.SkipWithError("the start-up did not reach the selection");
     if (!screen.openRiddleLevel(480)) return state.SkipWithError("the level screen did not open");
-    screen.step(1);
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point since) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+    };
+    double readying = 0;
+    for (double t = 0; t < 1; t += bench::AppScreen::kFrame) {
+        const Clock::time_point start = Clock::now();
+        screen.frame();
+        readying = std::max(readying, ms(start));
+    }
     screen.resetDrawTime();
     engine::Input& input = screen.engine().input();
     const int opens = state.range(1) ? 5 : 33;
     int frame = 0, firsts = 0;
-    double worst = 0, first = 0, firstWorst = 0, cold = 0;
+    double worst = 0, first = 0, firstWorst = 0, cold = 0, coldFrame = 0;
     for (auto _ : state) {
         const int phase = frame % 100, cycle = frame / 100;
         const engine::Vec2 block = screen.riddleBlock(cycle % 6, 1 + cycle / 6 % 4);
@@ -498,13 +510,17 @@ void BM_RiddleDialogAfterBoardChange(benchmark::State& state) {
             input.pointerDown(block);
         }
         if (phase == 3) input.pointerUp(block);
+        const Clock::time_point start = Clock::now();
         if (phase == opens) DialogManager::Show(kRiddleDialogs[1 + cycle % 3]);
         if (phase == opens + 30) DialogManager::CloseCurrent();
         const double before = screen.drawSeconds();
         screen.frame();
         const double took = screen.drawSeconds() - before;
         worst = std::max(worst, took);
-        if (phase == opens && cycle < 3) cold = std::max(cold, took);
+        if (phase == opens && cycle < 3) {
+            cold = std::max(cold, took);
+            coldFrame = std::max(coldFrame, ms(start));
+        }
         if (phase == opens && cycle >= 3) {
             first += took;
             firstWorst = std::max(firstWorst, took);
@@ -518,6 +534,8 @@ void BM_RiddleDialogAfterBoardChange(benchmark::State& state) {
     state.counters["first_ms"] = firsts ? first * 1000 / firsts : 0;
     state.counters["first_worst_ms"] = firstWorst * 1000;
     state.counters["cold_first_ms"] = cold * 1000;
+    state.counters["cold_frame_ms"] = coldFrame;
+    state.counters["readying_worst_ms"] = readying;
 }
 BENCHMARK(BM_RiddleDialogAfterBoardChange)
     ->ArgNames({"theme", "opens"})

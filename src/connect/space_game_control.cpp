@@ -4,12 +4,16 @@
 
 #include "connect/space_game_control.h"
 
+#include "connect/changelange.h"
 #include "connect/connect_util.h"
 #include "connect/epanl.h"
 #include "connect/finish.h"
+#include "connect/help_con.h"
 #include "connect/key_btn.h"
 #include "connect/offers.h"
+#include "connect/pause_con.h"
 #include "connect/read_puzzle_con.h"
+#include "connect/space_shangc.h"
 #include "connect/valuebtn.h"
 #include "connect/xs_text.h"
 #include "engine/core/log.h"
@@ -70,6 +74,9 @@ void space_GameControl::start() {
     removeADReview::isReview();
     specialOfferCheck();
     keyBtn::keys.clear();
+    // So that no dialog's first showing costs more than a later one.
+    DialogManager::MakeAhead({"Connect/Pause_Con", space_shangc::kName, space_Help::kName,
+                              PauseAnds::kSettingName, Changelange::kName});
     TimeCheck::TimeStop("Game");
 }
 

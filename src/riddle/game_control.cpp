@@ -18,6 +18,7 @@
 #include "frame/state/share_class.h"
 #include "frame/util/time_check.h"
 #include "riddle/board_layout.h"
+#include "riddle/choujiang.h"
 #include "riddle/guanbtn.h"
 #include "riddle/pagebtn.h"
 #include "riddle/read_puzzle_rid.h"
@@ -105,6 +106,8 @@ void GameControl::start() {
     if (engine::RectTransform* board = Gameimage.get())
         Gsize = std::min(board->size().x, board->size().y);
     gameyd();
+    // So that no dialog's first showing costs more than a later one.
+    DialogManager::MakeAhead({Yindao::kName, choujiang::kName, Shangcheng::Name()});
     TimeCheck::TimeStop("Game");
 }
 

@@ -23,6 +23,7 @@
 #include "search/ui_color.h"
 #include "services/ad.h"
 #include "services/jinbi.h"
+#include "services/shangcheng.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ void UIGame::start() {
     gamePrsenter->init();
     RtUtil::popupDialog();
     ShareClass::Pause = false;
+    // So that no dialog's first showing costs more than a later one.
+    DialogManager::MakeAhead({kPauseDialog, kHintDialog, Shangcheng::Name()});
     TimeCheck::TimeStop("Game");
 }
 

@@ -1,11 +1,13 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string_view>
 
 #include <SDL.h>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/font_measurer.h"
@@ -104,6 +106,9 @@ void Renderer::init() {
     measurer_ = std::make_unique<FontMeasurer>(fonts_);
     ui_.setTextMeasurer(measurer_.get());
     ui_.setPreparer([this](Object& root) { prepare(root); });
+    ui_.setQuietQueue([this](std::function<void()> piece) {
+        if (renderer_) quietPieces_.push_back(std::move(piece));
+    });
     if (renderer_) {
         painter_ = std::make_unique<Painter>(renderer_);
         textures_ = std::make_unique<Textures>(renderer_, *fonts_);
@@ -117,6 +122,7 @@ Renderer::~Renderer() {
     renderHook_.disconnect();
     ui_.setTextMeasurer(nullptr);
     ui_.setPreparer(nullptr);
+    ui_.setQuietQueue(nullptr);
     layer_.reset();
     textures_.reset();
     painter_.reset();
@@ -180,7 +186,7 @@ void Renderer::draw() {
         layer_->drop();
         commandsLayered_ = 0;
         // Every frame is drawn whole: none is quieter than the next.
-        if (!toPrepare_.empty()) prepareNext();
+        runQuietPiece();
         endFrame();
         return;
     }
@@ -235,19 +241,42 @@ void Renderer::draw() {
         painter_->setTarget(nullptr);
         layer_->underlayHoldsLast();
     }
-    if (!toPrepare_.empty() && layer_->quiet(plan)) prepareNext();
+    if (layer_->quiet(plan)) runQuietPiece();
     commandsLayered_ = list_.commands.size() - commandsDrawn_;
     endFrame();
 }
 
 void Renderer::prepare(Object& root) {
-    if (renderer_) toPrepare_.emplace_back(&root);
+    if (!renderer_) return;
+    readied_.emplace_back(&root);
+    queuePrepare(root);
 }
 
-void Renderer::prepareNext() {
-    const Handle<Object> next = toPrepare_.front();
-    toPrepare_.erase(toPrepare_.begin());
-    if (Object* root = next.get()) prepareTree(*root);
+void Renderer::keepReadied() {
+    // Well within the time the glyph cache keeps them, as the pieces wait for quiet frames.
+    if (++framesSinceReadied_ < Textures::kKeepMadeFrames * 3 / 4) return;
+    framesSinceReadied_ = 0;
+    std::erase_if(readied_, [](const Handle<Object>& tree) { return !tree; });
+    for (const Handle<Object>& tree : readied_)
+        if (Object* root = tree.get(); root && !root->activeInHierarchy()) queuePrepare(*root);
+}
+
+void Renderer::queuePrepare(Object& root) {
+    quietPieces_.push_back([this, tree = Handle<Object>(&root)] {
+        Object* r = tree.get();
+        if (!r) return;
+        std::vector<Handle<Graphic>> graphics;
+        for (Graphic* g : r->getComponentsInChildren<Graphic>(true)) graphics.emplace_back(g);
+        prepareGraphics(std::move(graphics), 0);
+    });
+}
+
+void Renderer::runQuietPiece() {
+    if (quietPieces_.empty()) return;
+    // Taken off first: a piece may queue more.
+    const std::function<void()> piece = std::move(quietPieces_.front());
+    quietPieces_.pop_front();
+    guarded([] { return std::string("a quiet frame's piece of work"); }, piece);
 }
 
 namespace {
@@ -267,23 +296,44 @@ float restingPixelScale(const Object& object) {
 
 }  // namespace
 
-void Renderer::prepareTree(Object& root) {
-    for (Graphic* g : root.getComponentsInChildren<Graphic>(true)) {
-        // Laying the words out measures them, with the faces at their sizes opened; their glyphs
-        // at the size they rest at stand in for the frames that grow them in.
-        if (const TextLayout* layout = g->textLayout()) {
-            const int px = fontPixelSize(layout->fontSize * restingPixelScale(g->object()));
-            for (const TextLine& line : layout->lines)
-                for (const TextRun& run : line.runs)
-                    for (const FaceRun& faceRun : measurer_->faceRuns(run.text))
-                        textures_->make(faceRun.face, px, layout->style, faceRun.script,
-                                        faceRun.text);
+void Renderer::prepareGraphics(std::vector<Handle<Graphic>> graphics, std::size_t step) {
+    // A quiet frame's share: what the frame itself costs and this stay well within one frame.
+    constexpr auto kShare = std::chrono::microseconds(1000);
+    const auto start = std::chrono::steady_clock::now();
+    // Two steps a graphic, as laying words out in a face not opened yet costs as much as drawing
+    // them: the layout, then the rest.
+    while (step < 2 * graphics.size()) {
+        if (Graphic* g = graphics[step / 2].get()) {
+            if (step % 2 == 0)
+                g->textLayout();
+            else
+                prepareGraphic(*g);
         }
-        if (const std::shared_ptr<const Texture> texture = g->texture()) textures_->image(*texture);
+        ++step;
+        if (std::chrono::steady_clock::now() - start >= kShare) break;
     }
+    if (step == 2 * graphics.size()) return;
+    // The rest of the tree goes first in the next quiet frame.
+    quietPieces_.push_front([this, graphics = std::move(graphics), step]() mutable {
+        prepareGraphics(std::move(graphics), step);
+    });
+}
+
+void Renderer::prepareGraphic(Graphic& g) {
+    // Laying the words out measures them, with the faces at their sizes opened; their glyphs at
+    // the size they rest at stand in for the frames that grow them in.
+    if (const TextLayout* layout = g.textLayout()) {
+        const int px = fontPixelSize(layout->fontSize * restingPixelScale(g.object()));
+        for (const TextLine& line : layout->lines)
+            for (const TextRun& run : line.runs)
+                for (const FaceRun& faceRun : measurer_->faceRuns(run.text))
+                    textures_->make(faceRun.face, px, layout->style, faceRun.script, faceRun.text);
+    }
+    if (const std::shared_ptr<const Texture> texture = g.texture()) textures_->image(*texture);
 }
 
 void Renderer::endFrame() {
+    keepReadied();
     textures_->endFrame([this](SDL_Texture* gone) { painter_->forget(gone); });
     painter_->endFrame();
 }

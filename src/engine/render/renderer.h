@@ -4,6 +4,8 @@
 // a surface, so it needs no display. While it lives it is the UI's text measurer, so widths and
 // line breaks come from the fonts it draws with.
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,7 @@ class Engine;
 class Object;
 class Ui;
 class Fonts;
+class Graphic;
 class FontMeasurer;
 class Painter;
 class StaticLayer;
@@ -62,8 +65,8 @@ public:
     void drawFrame();
     // Readies the drawing of an object's tree, shown or not, ahead of its first showing (a
     // dialog made ahead of use): its words laid out and measured and its pictures read and
-    // uploaded, one tree after a frame that drew little, so that its first frame draws no more
-    // than a later showing's.
+    // uploaded, a share of the work after each frame that drew little, so that its first frame
+    // draws no more than a later showing's.
     void prepare(Object& root);
     // RGB pixels of the whole screen: the current frame, drawn afresh.
     ScreenImage capture();
@@ -104,9 +107,19 @@ private:
     std::size_t commandsDrawn_ = 0;
     std::size_t commandsLayered_ = 0;
     std::vector<std::size_t> standIns_;  // commands drawn with stretched text this frame
-    std::vector<Handle<Object>> toPrepare_;
-    void prepareNext();
-    void prepareTree(Object& root);
+    // Pieces of work for quiet frames (trees to ready, Ui::whenQuiet's), oldest first.
+    std::deque<std::function<void()>> quietPieces_;
+    // Trees readied ahead: readied again while they wait unshown, before the glyphs made for
+    // them would be let go, so that one shown long after still finds its words drawn.
+    std::vector<Handle<Object>> readied_;
+    std::uint64_t framesSinceReadied_ = 0;
+    void queuePrepare(Object& root);
+    void keepReadied();
+    void runQuietPiece();
+    // Readies graphics from step `step` on for as long as a quiet frame can spare, and queues
+    // the rest.
+    void prepareGraphics(std::vector<Handle<Graphic>> graphics, std::size_t step);
+    void prepareGraphic(Graphic& graphic);
     bool layerOn_ = true;
 };
 

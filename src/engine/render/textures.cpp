@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t kKeepRunFrames = 120;
-constexpr std::uint64_t kKeepRestingRunFrames = 1200;
+constexpr std::uint64_t kKeepRestingRunFrames = Textures::kKeepMadeFrames;
 // Pictures up to this many pixels keep a copy for region(): the UI's sprites, not photographs.
 constexpr int kMaxLookedAtPixels = 256 * 256;
 

@@ -62,6 +62,8 @@ public:
     const RunTexture& run(FontFace face, int pixelSize, FontStyle style, const std::string& script,
                           const std::string& utf8);
     // Draws a run at a size ahead of need, as a stand-in for the frames that grow towards it.
+    // Kept for kKeepMadeFrames frames without use.
+    static constexpr std::uint64_t kKeepMadeFrames = 1200;
     void make(FontFace face, int pixelSize, FontStyle style, const std::string& script,
               const std::string& utf8);
     // Whether a stretched stand-in was handed out since the last call: what it was drawn into

@@ -62,6 +62,15 @@ public:
         if (preparer_) preparer_(root);
     }
     void setPreparer(std::function<void(Object&)> preparer) { preparer_ = std::move(preparer); }
+    // Work that can wait for a quiet moment (a dialog made ahead of use): the drawer of this UI
+    // runs one piece after each frame that drew little, in the order given, so that no frame
+    // does more than one. Without a drawer nothing runs.
+    void whenQuiet(std::function<void()> piece) {
+        if (quietQueue_) quietQueue_(std::move(piece));
+    }
+    void setQuietQueue(std::function<void(std::function<void()>)> queue) {
+        quietQueue_ = std::move(queue);
+    }
 
     // Root canvases in draw order.
     std::vector<Canvas*> rootCanvases() const;
@@ -115,6 +124,7 @@ private:
     std::array<Connection, 3> hooks_;  // collider events, UI events, layout
     TextMeasurer* measurer_ = nullptr;
     std::function<void(Object&)> preparer_;
+    std::function<void(std::function<void()>)> quietQueue_;
     std::unique_ptr<SpriteLibrary> sprites_;
     std::unique_ptr<PointerState> pointer_;
     std::unique_ptr<ColliderState> colliders_;

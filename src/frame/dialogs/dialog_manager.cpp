@@ -1,10 +1,13 @@
 #include "frame/dialogs/dialog_manager.h"
 
+#include <chrono>
 #include <exception>
+#include <future>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
+#include "engine/ui/drawn_sprite.h"
 #include "engine/ui/ui.h"
 #include "frame/state/share_class.h"
 
@@ -64,6 +67,69 @@ void DialogManager::PreInstantiate(const std::vector<std::string>& PreLoadList) 
         if (engine::Ui* ui = engine::Ui::of(dialog->object().world()))
             ui->prepare(dialog->object());
     }
+}
+
+void DialogManager::MakeAhead(const std::vector<std::string>& names) {
+    engine::World* world = currentWorld();
+    engine::Ui* ui = world ? engine::Ui::of(*world) : nullptr;
+    if (!ui) return;
+    for (const std::string& name : names) MakeAheadWhenQuiet(*ui, name);
+}
+
+namespace {
+
+// Whether a piece of making `name` ahead still has work: its scene and mask are the ones it was
+// asked for in, and the dialog was not made on use meanwhile.
+bool stillWanted(const std::string& name, const engine::Handle<engine::Object>& mask,
+                 const std::map<std::string, engine::Handle<Dialog>>& pool) {
+    if (mask.get() != DialogManager::MaskGo()) return false;
+    auto it = pool.find(name);
+    return it == pool.end() || !it->second;
+}
+
+// Made now under a dialog that is up, it would wake at once; one made on use waits for its
+// showing.
+bool dialogUp(const engine::Handle<engine::Object>& mask) {
+    const engine::Object* m = mask.get();
+    return m && m->activeInHierarchy();
+}
+
+}  // namespace
+
+void DialogManager::MakeAheadWhenQuiet(engine::Ui& ui, const std::string& name) {
+    // First its drawn pictures, on a worker, so that no frame draws them.
+    ui.whenQuiet([&ui, name, mask = maskGo_] {
+        if (!stillWanted(name, mask, PoolDic_)) return;
+        if (dialogUp(mask)) return MakeAheadWhenQuiet(ui, name);
+        engine::World& world = ui.world();
+        const std::string path = templatePath(name);
+        std::shared_future<void> drawn;
+        if (world.hasTemplate(path)) {
+            engine::Object* aside = world.createObject("DrawnAhead");
+            aside->setActive(false);
+            try {
+                drawn = engine::drawPicturesAhead(world, path, *aside);
+            } catch (const std::exception&) {
+                // Left for the making, which logs it as a making on use does.
+            }
+            world.destroy(aside);
+        }
+        MakeWhenDrawn(ui, name, std::move(drawn));
+    });
+}
+
+void DialogManager::MakeWhenDrawn(engine::Ui& ui, const std::string& name,
+                                  std::shared_future<void> drawn) {
+    ui.whenQuiet([&ui, name, mask = maskGo_, drawn = std::move(drawn)] {
+        if (!stillWanted(name, mask, PoolDic_)) return;
+        const bool pictures =
+            !drawn.valid() || drawn.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!pictures || dialogUp(mask)) return MakeWhenDrawn(ui, name, drawn);
+        Dialog* dialog = GetDialog(name);
+        if (!dialog) return;
+        dialog->object().setActive(false);
+        ui.prepare(dialog->object());
+    });
 }
 
 Dialog* DialogManager::Show(const std::string& name) {

@@ -8,6 +8,7 @@
 //   if (Dialog* d = DialogManager::Show("Connect/Shop_Con")) ...
 //   if (!DialogManager::CloseCurrent()) goBack();   // the back key
 
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui.h"
 #include "frame/dialogs/dialog.h"
 #include "frame/state/reset_statics.h"
 
@@ -39,6 +41,12 @@ public:
     // Makes the listed dialogs ahead of use; those that are not current get scale 0, so they stay
     // invisible until displayed. Names without a dialog are skipped.
     static void PreInstantiate(const std::vector<std::string>& PreLoadList);
+    // Makes the listed dialogs ahead of use without drawing them or any frame dearer: after
+    // frames that drew little (so once the screen has settled), one piece a frame, each is made
+    // inactive, as one made on use before its showing is, and then its drawing is readied. Each
+    // is woken only when displayed, so it reads its state then. A dialog asked for sooner is made
+    // on use as before; a scene change drops what is left. Nothing without a drawer.
+    static void MakeAhead(const std::vector<std::string>& names);
 
     // GetDialog, then the matching Display form. The dialog, or none.
     static Dialog* Show(const std::string& name);
@@ -65,6 +73,9 @@ public:
 
 private:
     friend void frame::resetStatics();
+    static void MakeAheadWhenQuiet(engine::Ui& ui, const std::string& name);
+    static void MakeWhenDrawn(engine::Ui& ui, const std::string& name,
+                              std::shared_future<void> drawn);
 
     static inline std::map<std::string, engine::Handle<Dialog>> PoolDic_;
     static inline engine::Handle<Dialog> currentDialog_;

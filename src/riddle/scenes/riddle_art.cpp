@@ -44,7 +44,7 @@ engine::SpritePtr tileSprite(const TileArt& art, int width, int height, float ra
         const float b = std::ceil(radius + 2);
         border = {b, std::ceil(b + art.lipHeight), b, b};
     }
-    return engine::drawnSprite(kFolder, key, border, [&] {
+    return engine::drawnSprite(kFolder, key, border, [art, width, height, radius] {
         Raster canvas(width, height);
         const float w = static_cast<float>(width), h = static_cast<float>(height);
         const float faceBottom = h - art.lipHeight;
@@ -69,7 +69,7 @@ engine::SpritePtr tileSprite(const TileArt& art, int width, int height, float ra
 
 engine::SpritePtr discSprite(float softness) {
     return engine::drawnSprite(
-        kFolder, "disc-" + std::to_string(static_cast<int>(softness * 100)), {}, [&] {
+        kFolder, "disc-" + std::to_string(static_cast<int>(softness * 100)), {}, [softness] {
             constexpr int kSize = 128;
             Raster canvas(kSize, kSize);
             const float r = kSize / 2.f;
@@ -91,7 +91,7 @@ engine::SpritePtr wheelFaceSprite(const std::array<engine::Color, 6>& colours, e
     std::string key =
         "wheel-" + colourKey(rim) + "-" + std::to_string(static_cast<int>(rimWidth * 1000));
     for (const engine::Color& c : colours) key += "-" + colourKey(c);
-    return engine::drawnSprite(kFolder, key, {}, [&] {
+    return engine::drawnSprite(kFolder, key, {}, [colours, rim, rimWidth] {
         constexpr int kSize = 256;
         constexpr float kSector = std::numbers::pi_v<float> / 3;
         Raster canvas(kSize, kSize);
@@ -126,7 +126,7 @@ engine::SpritePtr wheelFaceSprite(const std::array<engine::Color, 6>& colours, e
 
 engine::SpritePtr ringSprite(float thickness) {
     return engine::drawnSprite(
-        kFolder, "ring-" + std::to_string(static_cast<int>(thickness * 100)), {}, [&] {
+        kFolder, "ring-" + std::to_string(static_cast<int>(thickness * 100)), {}, [thickness] {
             constexpr int kSize = 128;
             Raster canvas(kSize, kSize);
             const float r = kSize / 2.f - 1;

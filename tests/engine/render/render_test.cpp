@@ -174,7 +174,8 @@ TEST_F(RenderTest, ATreePreparedAheadIsLaidOutAndReadInAFrameThatDrawsLittle) {
     harness_->frame();
     EXPECT_FALSE(read());
     EXPECT_EQ(words->version(), unprepared);
-    harness_->frame();
+    // Then a share of each quiet frame: a tree this small is ready within a few.
+    for (int i = 0; i < 3 && !read(); ++i) harness_->frame();
     EXPECT_TRUE(read());
     const std::uint64_t prepared = words->version();
     EXPECT_GT(prepared, unprepared);
@@ -183,6 +184,44 @@ TEST_F(RenderTest, ATreePreparedAheadIsLaidOutAndReadInAFrameThatDrawsLittle) {
     harness_->frame();
     EXPECT_EQ(words->version(), prepared);
     EXPECT_GT(renderer_->commandsDrawn(), 0u);
+}
+
+TEST_F(RenderTest, ATreeReadiedAheadStaysReadiedWhileItWaitsUnshown) {
+    rendertest::buildDemoScene(harness_->world(), *ui_);
+    // Long enough for the glyph cache to let go of all the screen's words it does not draw.
+    const double keep = static_cast<double>(Textures::kKeepMadeFrames) / 60;
+    harness_->step(keep + 1);
+    Object* dialog = createUiObject(harness_->world(), "Dialog", harness_->find("Canvas"));
+    Text* words = createUiObject(harness_->world(), "Words", dialog)->addComponent<Text>();
+    RectTransform::of(words->object()).setSizeDelta({500, 100});
+    words->setFontSize(40);
+    words->setText("Still here");
+    dialog->setActive(false);
+    ui_->prepare(*dialog);
+    harness_->step(0.1);
+    const std::size_t readied = renderer_->cachedTextRuns();
+    ASSERT_GT(readied, 0u);
+    harness_->step(2 * keep);
+    EXPECT_EQ(renderer_->cachedTextRuns(), readied);
+}
+
+TEST_F(RenderTest, WorkForQuietFramesRunsOnePieceAFrameThatDrawsLittleInOrder) {
+    rendertest::buildDemoScene(harness_->world(), *ui_);
+    harness_->step(0.1);
+    std::vector<int> ran;
+    ui_->whenQuiet([&] {
+        ran.push_back(1);
+        ui_->whenQuiet([&] { ran.push_back(3); });
+    });
+    ui_->whenQuiet([&] { ran.push_back(2); });
+    harness_->find("Canvas/Background")->getComponent<Image>()->setColor(Color::bytes(0, 90, 0));
+    harness_->frame();
+    EXPECT_TRUE(ran.empty());
+    for (std::size_t n = 1; n <= 3; ++n) {
+        harness_->frame();
+        EXPECT_EQ(ran.size(), n);
+    }
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(RenderTest, TheCurrentRendererIsAlwaysALiveOne) {

@@ -4,10 +4,15 @@
 #include "engine/ui/raster.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/world.h"
 #include "engine/ui/drawn_sprite.h"
+#include "engine/ui/image.h"
+#include "harness.h"
 
 namespace {
 
@@ -93,6 +98,59 @@ TEST(DrawnSpriteTest, IsDrawnOnceAndSharedByKey) {
     EXPECT_EQ(first->border, (engine::SpriteBorder{1, 1, 1, 1}));
     EXPECT_NE(engine::drawnSprite("tests/raster", "other", {}, draw), first);
     EXPECT_EQ(draws, 2);
+}
+
+// Counts its wakings: a build looked through for its pictures wakes nothing.
+class Waking : public engine::Component {
+    ENGINE_COMPONENT("Waking", "Waking")
+public:
+    static inline int awoken = 0;
+
+protected:
+    void awake() override { ++awoken; }
+};
+
+TEST(DrawnSpriteTest, ATemplatesPicturesAreDrawnAheadOnAWorkerAndItsBuildDrawsNone) {
+    enginetest::Harness h;
+    engine::World& world = h.world();
+    std::atomic<int> draws = 0;
+    world.registerTemplate("Tests/Ahead", [&draws](engine::World& w, engine::Object* parent) {
+        engine::Object* root = w.createObject("Ahead", parent);
+        root->addComponent<Waking>();
+        for (const char* name : {"a", "b"}) {
+            auto* image = w.createObject(name, root)->addComponent<engine::Image>();
+            image->setSprite(engine::drawnSprite("tests/ahead", name, {}, [&draws] {
+                ++draws;
+                Raster r(3, 2);
+                r.blend(2, 1, RasterColor::bytes(10, 20, 30), 1);
+                return r;
+            }));
+        }
+        return root;
+    });
+    engine::Object* aside = world.createObject("Aside");
+    aside->setActive(false);
+
+    std::shared_future<void> drawn = engine::drawPicturesAhead(world, "Tests/Ahead", *aside);
+    drawn.wait();
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(Waking::awoken, 0);
+    h.frame();
+    EXPECT_TRUE(aside->children().empty());  // the build looked through is gone
+
+    engine::Object* built = world.instantiate("Tests/Ahead", nullptr);
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(Waking::awoken, 1);
+    const engine::SpritePtr a = built->find("a")->getComponent<engine::Image>()->sprite();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->pixelSize(), (engine::Vec2{3, 2}));
+    EXPECT_EQ((*a->texture->rgba)[(1 * 3 + 2) * 4 + 2], 30);
+    // Nothing left to draw: ready at once.
+    EXPECT_EQ(
+        engine::drawPicturesAhead(world, "Tests/Ahead", *aside).wait_for(std::chrono::seconds(0)),
+        std::future_status::ready);
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(h.errorLines(), "");
 }
 
 }  // namespace
