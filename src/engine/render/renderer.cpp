@@ -334,6 +334,7 @@ void Renderer::prepareGraphic(Graphic& g) {
 
 void Renderer::endFrame() {
     keepReadied();
+    keepShownText();
     textures_->endFrame([this](SDL_Texture* gone) { painter_->forget(gone); });
     painter_->endFrame();
 }
@@ -459,38 +460,58 @@ void Renderer::drawMesh(const DrawCommand& command) {
     flushGeometry(texture);
 }
 
-void Renderer::drawText(const DrawCommand& command) {
+template <typename Each>
+void Renderer::forEachFaceRun(const DrawCommand& command, Each each) {
     const TextLayout* layout = command.text;
     if (!layout || command.pixelScale <= 0) return;
-    const float ps = command.pixelScale;
-    const int px = fontPixelSize(layout->fontSize * ps);
-    const float h = static_cast<float>(painter_->height());
-    auto toPixel = [&](float x, float y) {
-        Vec3 s = command.toScreen.apply(Vec3{x, y, 0});
-        return Vec2{s.x, h - s.y};
-    };
+    const int px = fontPixelSize(layout->fontSize * command.pixelScale);
     for (const TextLine& line : layout->lines) {
         for (const TextRun& run : line.runs) {
             Color colour = run.color * command.multiply;
             if (colour.a <= 0) continue;
             float left = line.x + run.x;
-            for (const FaceRun& faceRun : measurer_->faceRuns(run.text)) {
-                const RunTexture& glyphs =
-                    textures_->run(faceRun.face, px, layout->style, faceRun.script, faceRun.text);
-                if (!glyphs.texture) continue;
-                const float toUnits = glyphs.scale / ps;
-                float w = static_cast<float>(glyphs.width) * toUnits;
-                float top = line.baseline + static_cast<float>(glyphs.ascent) * toUnits;
-                float bottom = top - static_cast<float>(glyphs.height) * toUnits;
-                PixelQuad quad{toPixel(left, bottom), toPixel(left, top), toPixel(left + w, top),
-                               toPixel(left + w, bottom)};
-                painter_->drawImage(
-                    glyphs.texture,
-                    {0, 0, static_cast<float>(glyphs.width), static_cast<float>(glyphs.height)},
-                    quad, colour);
-                left += w;
-            }
+            for (const FaceRun& faceRun : measurer_->faceRuns(run.text))
+                each(line, faceRun, px, colour, left);
         }
+    }
+}
+
+void Renderer::drawText(const DrawCommand& command) {
+    const float ps = command.pixelScale;
+    const float h = static_cast<float>(painter_->height());
+    auto toPixel = [&](float x, float y) {
+        Vec3 s = command.toScreen.apply(Vec3{x, y, 0});
+        return Vec2{s.x, h - s.y};
+    };
+    const FontStyle style = command.text ? command.text->style : FontStyle{};
+    forEachFaceRun(command, [&](const TextLine& line, const FaceRun& faceRun, int px, Color colour,
+                                float& left) {
+        const RunTexture& glyphs =
+            textures_->run(faceRun.face, px, style, faceRun.script, faceRun.text);
+        if (!glyphs.texture) return;
+        const float toUnits = glyphs.scale / ps;
+        float w = static_cast<float>(glyphs.width) * toUnits;
+        float top = line.baseline + static_cast<float>(glyphs.ascent) * toUnits;
+        float bottom = top - static_cast<float>(glyphs.height) * toUnits;
+        PixelQuad quad{toPixel(left, bottom), toPixel(left, top), toPixel(left + w, top),
+                       toPixel(left + w, bottom)};
+        painter_->drawImage(
+            glyphs.texture,
+            {0, 0, static_cast<float>(glyphs.width), static_cast<float>(glyphs.height)}, quad,
+            colour);
+        left += w;
+    });
+}
+
+void Renderer::keepShownText() {
+    if (!textures_->sweepsAtEndOfFrame()) return;
+    for (const DrawCommand& command : list_.commands) {
+        if (command.kind != DrawCommand::Kind::Text) continue;
+        const FontStyle style = command.text ? command.text->style : FontStyle{};
+        forEachFaceRun(command,
+                       [&](const TextLine&, const FaceRun& faceRun, int px, Color, float&) {
+                           textures_->keep(faceRun.face, px, style, faceRun.script, faceRun.text);
+                       });
     }
 }
 

@@ -87,6 +87,12 @@ private:
     void drawCommands(std::size_t from, std::size_t to, const SDL_Rect* within);
     void drawMesh(const DrawCommand& command);
     void drawText(const DrawCommand& command);
+    // Each run of a text command's words in each face, as drawn: with its line, face run, pixel
+    // size, colour and left edge in the label's units (which `each` moves on past the run).
+    template <typename Each>
+    void forEachFaceRun(const DrawCommand& command, Each each);
+    // Words on screen that the kept last frame supplies stay in the glyph cache.
+    void keepShownText();
     void flushGeometry(SDL_Texture* texture);
     void endFrame();
 

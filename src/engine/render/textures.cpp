@@ -218,6 +218,12 @@ void Textures::make(FontFace face, int pixelSize, FontStyle style, const std::st
     entry.lastUsed = frame_;
 }
 
+void Textures::keep(FontFace face, int pixelSize, FontStyle style, const std::string& script,
+                    const std::string& utf8) {
+    sizelessKey(face, style, script, utf8);
+    if (auto it = runs_.find(sizedKey(pixelSize)); it != runs_.end()) it->second.lastUsed = frame_;
+}
+
 bool Textures::takeStandIn() {
     const bool given = standInGiven_;
     standInGiven_ = false;
@@ -226,7 +232,7 @@ bool Textures::takeStandIn() {
 
 void Textures::endFrame(const std::function<void(SDL_Texture*)>& gone) {
     ++frame_;
-    if (frame_ % 60 != 0) return;
+    if (frame_ % kSweepFrames != 0) return;
     std::erase_if(runs_, [this, &gone](auto& kv) {
         const RunEntry& e = kv.second;
         auto s = sizing_.find(e.sizeless);

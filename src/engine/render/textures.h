@@ -70,6 +70,13 @@ public:
     // must be drawn again next frame, when the sharp run takes its place.
     bool takeStandIn();
 
+    // Marks a run kept, if it is, as in use this frame without drawing it: words on the screen
+    // whose pixels come from the kept last frame are still shown, and are drawn again as soon as
+    // something over them goes (a dialog closing after a while).
+    void keep(FontFace face, int pixelSize, FontStyle style, const std::string& script,
+              const std::string& utf8);
+    // Whether the next endFrame looks for runs to drop: the only frame runs need keep() for.
+    bool sweepsAtEndOfFrame() const { return (frame_ + 1) % kSweepFrames == 0; }
     // Drops text runs no frame has drawn in a while, telling `gone` each texture before it goes.
     void endFrame(const std::function<void(SDL_Texture*)>& gone = {});
     std::size_t cachedRuns() const { return runs_.size(); }
@@ -119,6 +126,7 @@ private:
     std::unordered_map<std::string, Sizing> sizing_;
     RunTexture standIn_;
     bool standInGiven_ = false;
+    static constexpr std::uint64_t kSweepFrames = 60;
     std::uint64_t frame_ = 0;
     std::string key_, sizeless_;
 };

@@ -79,7 +79,9 @@ TEST_F(RenderTest, UnchangedLabelsMakeNoNewGlyphs) {
     harness_->frame();
     std::size_t runs = renderer_->cachedTextRuns();
     EXPECT_GT(runs, 0u);
-    harness_->step(0.5);
+    // Longer than the glyph cache keeps runs no frame draws: the still labels' pixels come from
+    // the kept last frame, but they are on screen, and drawn again when something over them goes.
+    harness_->step(static_cast<double>(Textures::kKeepMadeFrames) / 60 + 1);
     EXPECT_EQ(renderer_->cachedTextRuns(), runs);
     harness_->find("Canvas/Label")->getComponent<Text>()->setText("other");
     harness_->frame();
@@ -188,9 +190,9 @@ TEST_F(RenderTest, ATreePreparedAheadIsLaidOutAndReadInAFrameThatDrawsLittle) {
 
 TEST_F(RenderTest, ATreeReadiedAheadStaysReadiedWhileItWaitsUnshown) {
     rendertest::buildDemoScene(harness_->world(), *ui_);
-    // Long enough for the glyph cache to let go of all the screen's words it does not draw.
+    harness_->frame();
     const double keep = static_cast<double>(Textures::kKeepMadeFrames) / 60;
-    harness_->step(keep + 1);
+    const std::size_t shown = renderer_->cachedTextRuns();
     Object* dialog = createUiObject(harness_->world(), "Dialog", harness_->find("Canvas"));
     Text* words = createUiObject(harness_->world(), "Words", dialog)->addComponent<Text>();
     RectTransform::of(words->object()).setSizeDelta({500, 100});
@@ -200,7 +202,7 @@ TEST_F(RenderTest, ATreeReadiedAheadStaysReadiedWhileItWaitsUnshown) {
     ui_->prepare(*dialog);
     harness_->step(0.1);
     const std::size_t readied = renderer_->cachedTextRuns();
-    ASSERT_GT(readied, 0u);
+    ASSERT_GT(readied, shown);
     harness_->step(2 * keep);
     EXPECT_EQ(renderer_->cachedTextRuns(), readied);
 }
