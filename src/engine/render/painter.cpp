@@ -44,7 +44,7 @@ SDL_Color toSdl(Color c) {
 }
 
 Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), turned_(renderer), stretched_(renderer) {
+    : renderer_(renderer), solid_(renderer), turned_(renderer), stretched_(renderer) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -57,6 +57,7 @@ void Painter::forgetTextures() {
     if (veil_) SDL_DestroyTexture(veil_);
     veil_ = nullptr;
     veilWidth_ = 0;
+    solid_.clear();
     turned_.clear();
     stretched_.clear();
 }
@@ -123,6 +124,7 @@ void Painter::fillQuad(const PixelQuad& quad, Color colour) {
         SDL_Rect pixels = snapped(rect);
         if (pixels.w <= 0 || pixels.h <= 0) return;
         if (c.a < 255 && fillByCopy(pixels, c)) return;
+        if (c.a == 255 && fillSolid(pixels, c)) return;
         SDL_RenderFillRect(renderer_, &pixels);
         return;
     }
@@ -259,9 +261,17 @@ void Painter::setTarget(SDL_Texture* texture) {
     clipped_ = clipEmpty_ = false;
 }
 
+bool Painter::fillSolid(const SDL_Rect& pixels, SDL_Color colour) {
+    SDL_Rect shown{0, 0, width_, height_};
+    if (clipped_ && !SDL_IntersectRect(&shown, &clip_, &shown)) return true;
+    return solid_.fill(pixels, colour, shown, width_);
+}
+
 void Painter::clearRect(const SDL_Rect& rect, Color colour) {
     setClip(nullptr);
     SDL_Color c = toSdl(colour);
+    c.a = 255;
+    if (fillSolid(rect, c)) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &rect);

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/core/math.h"
+#include "engine/render/solid_fills.h"
 #include "engine/render/stretched_copies.h"
 #include "engine/render/turned_images.h"
 #include "engine/ui/color.h"
@@ -96,6 +97,9 @@ private:
     SDL_Texture* veil_ = nullptr;
     int veilWidth_ = 0;
     SDL_Color veilColour_{0, 0, 0, 0};  // alpha 0 until filled
+    SolidFills solid_;
+    // An opaque fill through the solid strips; false when it goes as it is.
+    bool fillSolid(const SDL_Rect& pixels, SDL_Color colour);
     TurnedImages turned_;
     bool standIn_ = false;
     // A blended copy at another size, through the stretched copies; false when it goes as it is.

@@ -234,12 +234,22 @@ void Renderer::draw() {
     layer_->drawn(plan);
     for (std::size_t command : standIns_) layer_->redrawNext(command);
     standIns_.clear();
-    if (SDL_Texture* idle = layer_->idleUnderlay(plan)) {
-        painter_->setTarget(idle);
+    if (const StaticLayer::Idle idle = layer_->idleUnderlay(plan); idle.texture) {
+        painter_->setTarget(idle.texture);
         painter_->beginCovered();
-        painter_->copyOpaque(layer);
+        if (idle.region.empty()) {
+            painter_->copyOpaque(layer);
+            layer_->underlayHoldsLast();
+        } else {
+            const std::size_t drawn = commandsDrawn_;
+            for (const SDL_Rect& r : idle.region) {
+                painter_->clearRect(r, background_);
+                drawCommands(0, idle.count, &r);
+            }
+            commandsDrawn_ = drawn;
+            layer_->underlayHoldsBottom(idle.count);
+        }
         painter_->setTarget(nullptr);
-        layer_->underlayHoldsLast();
     }
     if (layer_->quiet(plan)) runQuietPiece();
     commandsLayered_ = list_.commands.size() - commandsDrawn_;

@@ -164,6 +164,9 @@ constexpr long kLasting = 4;
 constexpr long kQuiet = 8;
 // Runs of changes past the first whose starts may end the underlay.
 constexpr std::size_t kMostRunStarts = 8;
+// A quiet frame brings the underlay below a dialog up to date where at most a quarter of the screen
+// changed.
+constexpr long kQuietUpdate = 4;
 
 }  // namespace
 
@@ -400,27 +403,34 @@ void StaticLayer::drawn(const Plan& plan) {
     if (texture_ && quiet(plan)) underlay();
     valid_ = texture_ != nullptr;
     previousSeed_ = seed_;
-    previous_.swap(current_);
-    previousBounds_.swap(bounds_);
+    // Copies, not swaps: the frame's bounds stay readable until the next plan, for what is drawn
+    // into the underlay after it.
+    previous_ = current_;
+    previousBounds_ = bounds_;
 }
 
-SDL_Texture* StaticLayer::idleUnderlay(const Plan& plan) {
-    if (!valid_ || !quiet(plan) || !under_) return nullptr;
+StaticLayer::Idle StaticLayer::idleUnderlay(const Plan& plan) {
+    if (!valid_ || !quiet(plan) || !under_) return {};
     const long drew = plan.dirty.area();
-    if (!underValid_ || underSeed_ != previousSeed_) return under_;
+    if (!underValid_ || underSeed_ != previousSeed_) return {under_, 0, {}};
     // An underlay that holds the frame's first commands is kept: the screen below a dialog
     // still up serves its next frames better than the frame with the dialog would.
     const std::size_t held = std::min(underCommands_.size(), previous_.size());
     if (held == underCommands_.size() &&
         std::equal(underCommands_.begin(), underCommands_.end(), previous_.begin()))
-        return nullptr;
+        return {};
     // Where it differs from what the frame draws over the same commands: a change that has
     // settled since (a board tapped), not one going on (a pulsing button changes both alike).
     const SDL_Rect whole{0, 0, width_, height_};
     const Difference d =
         compare(previous_.data(), previousBounds_.data(), held, underCommands_.data(),
                 underBounds_.data(), underCommands_.size(), whole);
-    return d.region.area() > 2 * drew + kPerCommand ? under_ : nullptr;
+    if (d.region.area() <= 2 * drew + kPerCommand) return {};
+    if (underCommands_.size() >= previous_.size()) return {under_, 0, {}};
+    // Drawn again within a frame that has time to spare, up to a quarter of the screen; more is
+    // left to the next frame that needs the underlay, as before.
+    if (d.region.area() * kQuietUpdate > static_cast<long>(width_) * height_) return {};
+    return {under_, underCommands_.size(), d.region};
 }
 
 void StaticLayer::underlayHoldsLast() {
@@ -428,6 +438,15 @@ void StaticLayer::underlayHoldsLast() {
     underSeed_ = previousSeed_;
     underCommands_ = previous_;
     underBounds_ = previousBounds_;
+}
+
+void StaticLayer::underlayHoldsBottom(std::size_t count) {
+    underValid_ = true;
+    underSeed_ = previousSeed_;
+    count = std::min(count, previous_.size());
+    underCommands_.assign(previous_.begin(), previous_.begin() + static_cast<long>(count));
+    underBounds_.assign(previousBounds_.begin(),
+                        previousBounds_.begin() + static_cast<long>(count));
 }
 
 void StaticLayer::redrawNext(std::size_t command) {

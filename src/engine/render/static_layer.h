@@ -68,13 +68,24 @@ public:
     // to spare: the underlay is made then, if it is not yet, rather than in the first frame that
     // needs it (a dialog's first, which costs most already).
     void drawn(const Plan& plan);
-    // After drawn(), for a frame that drew little: the underlay, when what it holds is no longer
-    // the bottom of that frame and differs from it by more than the frame drew, to copy the
-    // layer into now rather than to bring it up to date in the next dialog's first frame; null
-    // otherwise.
-    SDL_Texture* idleUnderlay(const Plan& plan);
+    // After drawn(), for a frame that drew little, when what the underlay holds is no longer the
+    // bottom of that frame and differs from it by more than the frame drew (a change that has
+    // settled since), what to do now rather than in the next dialog's first frame or a dialog's
+    // closing: while it holds the screen below a dialog still up (fewer commands than the frame),
+    // draw the frame's first `count` commands again within `region` into it, since the frame with
+    // the dialog would serve the dialog's closing no better than nothing; otherwise (an empty
+    // `region`) copy the layer into it. A null `texture`: nothing to do.
+    struct Idle {
+        SDL_Texture* texture = nullptr;
+        std::size_t count = 0;
+        DirtyRegion region;
+    };
+    Idle idleUnderlay(const Plan& plan);
     // The layer was copied into the underlay: it holds the last frame.
     void underlayHoldsLast();
+    // The underlay was brought up to date as idleUnderlay() said: it holds the last frame's first
+    // `count` commands.
+    void underlayHoldsBottom(std::size_t count);
     // Draws the next frame whole.
     void drop();
     // The command, as just drawn, is drawn again next frame even if it does not change.

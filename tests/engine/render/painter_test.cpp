@@ -1,6 +1,7 @@
 // The painter's large translucent fills (a dialog's veil), drawn as copies of a strip: every pixel
 // they cover blends as a fill of that colour would, in any colour and alpha, clipped or reaching
-// off the screen, and no pixel outside them changes.
+// off the screen, and no pixel outside them changes. Its opaque fills, copies of strips kept per
+// colour, store exactly what SDL's own fill does.
 
 #include "engine/render/painter.h"
 
@@ -118,6 +119,51 @@ TEST_F(PainterVeilTest, AVeilBlendsEveryPixelItCoversAndNoOther) {
             }
         EXPECT_EQ(wrong, 0u) << c.what;
     }
+}
+
+TEST_F(PainterVeilTest, OpaqueFillsStoreWhatSdlsFillDoes) {
+    struct Case {
+        const char* what;
+        SDL_Rect rect;
+        bool clipped;
+        SDL_Rect clip;
+    };
+    const std::vector<Case> cases = {
+        {"a panel's narrow side", {50, 100, 24, 632}, false, {}},
+        {"a panel's middle", {50, 100, 432, 632}, false, {}},
+        {"narrower than a cache line", {7, 9, 5, 300}, false, {}},
+        {"reaching off the screen", {-40, kHeight - 50, kWidth + 80, 200}, false, {}},
+        {"inside a clip", {0, 0, kWidth, kHeight}, true, {33, 101, 400, 517}},
+        {"clipped away", {0, 0, kWidth, kHeight}, true, {600, 0, 50, 50}},
+    };
+    // More colours than strips are kept, so strips are filled again on the way.
+    for (int colour = 0; colour < 12; ++colour)
+        for (const Case& c : cases) {
+            const Color fill = Color::bytes(17 * colour, 250 - 13 * colour, 90 + colour);
+            const SDL_Color sdl = toSdl(fill);
+            drawScreen();
+            SDL_RenderSetClipRect(renderer_, c.clipped ? &c.clip : nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, 255);
+            SDL_RenderFillRect(renderer_, &c.rect);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            const std::vector<Uint32> expected = pixels();
+            drawScreen();
+            painter_->setClip(c.clipped ? &c.clip : nullptr);
+            painter_->fillQuad(quadOf(c.rect), fill);
+            painter_->setClip(nullptr);
+            EXPECT_EQ(pixels(), expected) << c.what << ", colour " << colour;
+        }
+    // A background cleared where something changed, the same way.
+    drawScreen();
+    const SDL_Rect dirty{90, 333, 101, 77};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 20, 40, 60, 255);
+    SDL_RenderFillRect(renderer_, &dirty);
+    const std::vector<Uint32> expected = pixels();
+    drawScreen();
+    painter_->clearRect(dirty, Color::bytes(20, 40, 60));
+    EXPECT_EQ(pixels(), expected);
 }
 
 }  // namespace

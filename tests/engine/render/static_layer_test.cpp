@@ -368,6 +368,27 @@ TEST_F(DialogOverChangedScreenTest, AStillFrameBringsTheUnderlayUpToDateBeforeTh
     EXPECT_LE(afterStill, straight);
 }
 
+TEST_F(DialogOverChangedScreenTest, AChangeBelowADialogStillUpReachesTheUnderlayBeforeItCloses) {
+    veilUpAndDown("the first veil", nullptr);
+    veil_->setActive(true);
+    shade_->setColor(Color{0, 0, 0, 0.6f});
+    harness_->frame();
+    harness_->frame();
+    const std::size_t screen = renderer_->commandsDrawn() + renderer_->commandsLayered();
+    // A box moves below the dialog while it is up, and settles.
+    RectTransform::of(*find("Canvas/Pivot")).setAnchoredPosition({-60, -120});
+    harness_->frame();
+    harness_->frame();
+    expectAsDrawnWhole("the box moved below the dialog");
+    // The dialog closes: its first frame starts from the screen below it, the moved box and all,
+    // and draws the veil, the panel, its words and the banner.
+    shade_->setColor(Color{0, 0, 0, 0.5f});
+    panel_->setLocalScale({0.9f, 0.9f, 1});
+    harness_->frame();
+    EXPECT_LE(renderer_->commandsDrawn(), 4u) << "of " << screen;
+    expectAsDrawnWhole("the dialog's first closing frame");
+}
+
 TEST_F(StaticLayerTest, AGrowingLabelIsStretchedWhileItGrowsAndDrawnSharpOnceItHolds) {
     Object* label = find("Canvas/Label");
     const std::size_t runs = renderer_->cachedTextRuns();
