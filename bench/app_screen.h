@@ -13,6 +13,7 @@
 #include <stdlib.h>
 
 #include "app/game_services.h"
+#include "dummy_drivers.h"
 #include "engine/core/log.h"
 #include "engine/device/device_overlay.h"
 #include "engine/device/device_services.h"
@@ -37,8 +38,7 @@ public:
     static constexpr float kFrame = 1.f / 60;
 
     explicit AppScreen(Theme theme) {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+        bench::useDummyDrivers();
         std::string pattern =
             (std::filesystem::temp_directory_path() / "wordgames-screen-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return;

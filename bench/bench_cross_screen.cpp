@@ -10,6 +10,7 @@
 
 #include "app/game_services.h"
 #include "cross_screen_engine.h"
+#include "dummy_drivers.h"
 #include "engine/core/log.h"
 #include "engine/device/device_services.h"
 #include "engine/io/text.h"
@@ -101,8 +102,7 @@ namespace {
 // starts the load plus, for every frame, what it takes beyond 1/60 s.
 void BM_CrossLevelToFirstInteractiveFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    bench::useDummyDrivers();
     engine::LogCapture quiet;
     for (auto _ : state) {
         const auto dir = std::filesystem::temp_directory_path() / "bench_cross_handoff";

@@ -25,6 +25,7 @@
 #include "connect_bench_screen.h"
 #include "cross/core/vx_game_controller.h"
 #include "cross_screen_engine.h"
+#include "dummy_drivers.h"
 #include "engine/engine.h"
 #include "engine/io/dates.h"
 #include "engine/render/renderer.h"
@@ -175,8 +176,7 @@ BENCHMARK(BM_UnchangedLabels)
 
 // The Cross level screen on its largest board, the wheel standing. Argument: the theme.
 void BM_RenderCrossLevelScreen(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    bench::useDummyDrivers();
     crossbench::CrossScreenEngine e(static_cast<Theme>(state.range(0)), "bench_render_cross");
     if (!e.engine) return state.SkipWithError("no engine on the app's resources");
     Renderer renderer(*e.engine, *e.ui, 540, 960);
@@ -201,8 +201,7 @@ constexpr const char* kConnectDialogs[] = {"",
 // The Connect level screen on its largest level. Arguments: the theme (0 Space, 1 Ocean) and the
 // dialog up (0 none, then pause, settings, daily slot, help, language picker).
 void BM_RenderConnectLevelScreen(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    bench::useDummyDrivers();
     ShareClass::theme = static_cast<Theme>(state.range(0));
     connectbench::ConnectEngine e("bench_render_connect");
     if (!e.engine) return state.SkipWithError("no engine on the app's resources");
@@ -229,8 +228,7 @@ BENCHMARK(BM_RenderConnectLevelScreen)
 // The Connect home, chapter list (half-way through English), level list of the current chapter
 // and the level-complete dialog over the level screen. Arguments: the theme, the screen (0 to 3).
 void BM_RenderConnectMenuScreen(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    bench::useDummyDrivers();
     ShareClass::theme = static_cast<Theme>(state.range(0));
     connectbench::ConnectEngine e("bench_render_connect_menus");
     if (!e.engine) return state.SkipWithError("no engine on the app's resources");
@@ -631,8 +629,7 @@ BENCHMARK(BM_SearchDialogsComingAndGoing)
 // The Connect level screen's dialogs coming and going, the shop with them: whole frames (updates,
 // tweens, layout and drawing) on the largest level. Argument: the theme.
 void BM_ConnectDialogsComingAndGoing(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    bench::useDummyDrivers();
     ShareClass::theme = static_cast<Theme>(state.range(0));
     connectbench::ConnectEngine e("bench_render_connect_dialogs");
     if (!e.engine) return state.SkipWithError("no engine on the app's resources");
@@ -656,8 +653,7 @@ BENCHMARK(BM_ConnectDialogsComingAndGoing)
 // back key opens), the word list and the hint picker, each closed by the back key, as whole
 // frames. Argument: the theme.
 void BM_CrossDialogsComingAndGoing(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    bench::useDummyDrivers();
     const auto theme = static_cast<Theme>(state.range(0));
     crossbench::CrossScreenEngine e(theme, "bench_render_cross_dialogs");
     if (!e.engine) return state.SkipWithError("no engine on the app's resources");

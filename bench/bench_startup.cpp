@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "app/game_services.h"
+#include "dummy_drivers.h"
 #include "engine/assets/paths.h"
 #include "engine/core/log.h"
 #include "engine/device/device_services.h"
@@ -43,8 +44,7 @@ int refusedPort() {
 }
 
 void BM_StartupToSelection(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    bench::useDummyDrivers();
     engine::LogCapture quiet;
     for (auto _ : state) {
         state.PauseTiming();
