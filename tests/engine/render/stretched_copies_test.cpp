@@ -13,20 +13,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/painter.h"
-#include "screen_shots.h"
+#include "software_canvas.h"
 
 namespace engine {
 namespace {
 
 constexpr int kWidth = 320, kHeight = 240;
 
-class StretchedCopiesTest : public ::testing::Test {
+class StretchedCopiesTest : public rendertest::SoftwareCanvas {
 protected:
+    StretchedCopiesTest() : SoftwareCanvas(kWidth, kHeight) {}
     void SetUp() override {
-        enginetest::useDummyDrivers();
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(sdl_, nullptr);
+        SoftwareCanvas::SetUp();
+        if (HasFatalFailure()) return;
         // A soft disc with an alpha ramp across it, as a glow or a wheel's rim is drawn.
         std::vector<Uint32> texels(32 * 32);
         for (int y = 0; y < 32; ++y)
@@ -37,33 +36,9 @@ protected:
                                                                static_cast<Uint32>(200 + y) << 16 |
                                                                static_cast<Uint32>(8 * x) << 8 | 90;
             }
-        picture_ =
-            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 32, 32);
-        SDL_UpdateTexture(picture_, nullptr, texels.data(), 32 * 4);
-    }
-    void TearDown() override {
-        if (picture_) SDL_DestroyTexture(picture_);
-        if (sdl_) SDL_DestroyRenderer(sdl_);
-        SDL_FreeSurface(surface_);
+        upload(texels, 32);
     }
 
-    void clear() {
-        SDL_SetRenderTarget(sdl_, nullptr);
-        SDL_RenderSetClipRect(sdl_, nullptr);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, 30, 60, 120, 255);
-        SDL_RenderClear(sdl_);
-    }
-    std::vector<std::uint8_t> pixels() {
-        std::vector<std::uint8_t> out(static_cast<std::size_t>(kWidth) * kHeight * 4);
-        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), kWidth * 4);
-        return out;
-    }
-    static int worst(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-        int most = 0;
-        for (std::size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(a[i] - b[i]));
-        return most;
-    }
     // SDL's own copy: tinted, blended and stretched in one.
     std::vector<std::uint8_t> sdlCopy(const SDL_Rect& place, SDL_Color tint) {
         clear();
@@ -85,10 +60,6 @@ protected:
         painter.setClip(nullptr);
         return pixels();
     }
-
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
-    SDL_Texture* picture_ = nullptr;
 };
 
 TEST_F(StretchedCopiesTest, ATintedPictureStretchedLooksAsSdlsOwnCopy) {

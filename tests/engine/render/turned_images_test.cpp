@@ -15,7 +15,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/render/texel_triangles.h"
-#include "screen_shots.h"
+#include "software_canvas.h"
 
 namespace engine {
 namespace {
@@ -23,13 +23,12 @@ namespace {
 constexpr int kWidth = 320, kHeight = 320;
 constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
 
-class TurnedOnceTest : public ::testing::Test {
+class TurnedOnceTest : public rendertest::SoftwareCanvas {
 protected:
+    TurnedOnceTest() : SoftwareCanvas(kWidth, kHeight) {}
     void SetUp() override {
-        enginetest::useDummyDrivers();
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(sdl_, nullptr);
+        SoftwareCanvas::SetUp();
+        if (HasFatalFailure()) return;
         // Sectors of colour with a soft round edge, as the wheel's face is.
         std::vector<Uint32> texels(64 * 64);
         for (int y = 0; y < 64; ++y)
@@ -40,14 +39,7 @@ protected:
                 texels[static_cast<std::size_t>(y * 64 + x)] =
                     static_cast<Uint32>(alpha) << 24 | (x < y ? 0xe04020u : 0x2080f0u);
             }
-        picture_ =
-            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
-        SDL_UpdateTexture(picture_, nullptr, texels.data(), 64 * 4);
-    }
-    void TearDown() override {
-        if (picture_) SDL_DestroyTexture(picture_);
-        if (sdl_) SDL_DestroyRenderer(sdl_);
-        SDL_FreeSurface(surface_);
+        upload(texels, 64);
     }
 
     static std::array<SDL_Vertex, 4> quad(float degrees, float half) {
@@ -63,18 +55,6 @@ protected:
         }
         return q;
     }
-    void clear() {
-        SDL_SetRenderTarget(sdl_, nullptr);
-        SDL_RenderSetClipRect(sdl_, nullptr);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, 30, 60, 120, 255);
-        SDL_RenderClear(sdl_);
-    }
-    std::vector<std::uint8_t> pixels() {
-        std::vector<std::uint8_t> out(static_cast<std::size_t>(kWidth) * kHeight * 4);
-        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), kWidth * 4);
-        return out;
-    }
     std::vector<std::uint8_t> inPlace(const std::array<SDL_Vertex, 4>& q) {
         clear();
         SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_BLEND);
@@ -88,15 +68,6 @@ protected:
         painter.endFrame();
         return pixels();
     }
-    static int worst(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-        int most = 0;
-        for (std::size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(a[i] - b[i]));
-        return most;
-    }
-
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
-    SDL_Texture* picture_ = nullptr;
 };
 
 TEST_F(TurnedOnceTest, APictureMetOnceLooksAsItsTrianglesBlendedInPlace) {
