@@ -49,54 +49,12 @@ Painter::Painter(SDL_Renderer* renderer)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-Painter::~Painter() {
-    if (veil_) SDL_DestroyTexture(veil_);
-}
+Painter::~Painter() = default;
 
 void Painter::forgetTextures() {
-    if (veil_) SDL_DestroyTexture(veil_);
-    veil_ = nullptr;
-    veilWidth_ = 0;
     solid_.clear();
     turned_.clear();
     stretched_.clear();
-}
-
-bool Painter::fillByCopy(const SDL_Rect& pixels, SDL_Color colour) {
-    // Small fills gain nothing from it.
-    if (static_cast<long>(pixels.w) * pixels.h < 256 * 256) return false;
-    // Only what can show is copied: the strip is as wide as the output, not as the fill.
-    SDL_Rect shown;
-    const SDL_Rect output{0, 0, width_, height_};
-    if (!SDL_IntersectRect(&pixels, &output, &shown)) return true;
-    if (clipped_ && !SDL_IntersectRect(&shown, &clip_, &shown)) return true;
-    if (!veil_ || veilWidth_ < shown.w) {
-        forgetTextures();
-        // No alpha channel: the blend then takes the copy's one alpha for every pixel.
-        veil_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
-                                  std::max(shown.w, width_), kVeilRows);
-        if (!veil_) return false;
-        veilWidth_ = std::max(shown.w, width_);
-        veilColour_ = {0, 0, 0, 0};
-        SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
-    }
-    if (veilColour_.a == 0 || veilColour_.r != colour.r || veilColour_.g != colour.g ||
-        veilColour_.b != colour.b) {
-        const Uint32 texel = Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
-        std::vector<Uint32> texels(static_cast<std::size_t>(veilWidth_) * kVeilRows, texel);
-        if (SDL_UpdateTexture(veil_, nullptr, texels.data(), veilWidth_ * 4) != 0) {
-            forgetTextures();
-            return false;
-        }
-        veilColour_ = {colour.r, colour.g, colour.b, 255};
-    }
-    SDL_SetTextureAlphaMod(veil_, colour.a);
-    for (int y = shown.y; y < shown.y + shown.h; y += kVeilRows) {
-        const int rows = std::min(kVeilRows, shown.y + shown.h - y);
-        const SDL_Rect src{0, 0, shown.w, rows}, dst{shown.x, y, shown.w, rows};
-        if (SDL_RenderCopy(renderer_, veil_, &src, &dst) != 0) return false;
-    }
-    return true;
 }
 
 void Painter::begin(Color background) {
@@ -123,8 +81,7 @@ void Painter::fillQuad(const PixelQuad& quad, Color colour) {
                                    c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Rect pixels = snapped(rect);
         if (pixels.w <= 0 || pixels.h <= 0) return;
-        if (c.a < 255 && fillByCopy(pixels, c)) return;
-        if (c.a == 255 && fillSolid(pixels, c)) return;
+        if (fillSolid(pixels, c)) return;
         SDL_RenderFillRect(renderer_, &pixels);
         return;
     }

@@ -87,18 +87,8 @@ private:
     bool clipped_ = false;
     SDL_Rect clip_{};
     bool clipEmpty_ = false;
-    // A large translucent fill (a dialog's veil over the screen) is copies of this strip of the
-    // fill's colour, one under the other, with the fill's alpha: the software renderer blends a
-    // copy several times faster than it blends a fill (and many times faster than a copy tinted
-    // by colour modulation). A strip, not a texture of the screen's size: a new colour refills
-    // a few rows, not a whole screen, in the dialog's first frame.
-    bool fillByCopy(const SDL_Rect& pixels, SDL_Color colour);
-    static constexpr int kVeilRows = 32;
-    SDL_Texture* veil_ = nullptr;
-    int veilWidth_ = 0;
-    SDL_Color veilColour_{0, 0, 0, 0};  // alpha 0 until filled
     SolidFills solid_;
-    // An opaque fill through the solid strips; false when it goes as it is.
+    // A fill through the strips of one colour; false when it goes as it is.
     bool fillSolid(const SDL_Rect& pixels, SDL_Color colour);
     TurnedImages turned_;
     bool standIn_ = false;

@@ -136,11 +136,14 @@ TEST_F(PainterVeilTest, OpaqueFillsStoreWhatSdlsFillDoes) {
         {"inside a clip", {0, 0, kWidth, kHeight}, true, {33, 101, 400, 517}},
         {"clipped away", {0, 0, kWidth, kHeight}, true, {600, 0, 50, 50}},
     };
-    // More colours than strips are kept, so strips are filled again on the way.
+    // More colours than strips are kept, so strips are filled again on the way, and a veil of
+    // a colour of its own before each takes a strip of the other kind.
     for (int colour = 0; colour < 12; ++colour)
         for (const Case& c : cases) {
             const Color fill = Color::bytes(17 * colour, 250 - 13 * colour, 90 + colour);
             const SDL_Color sdl = toSdl(fill);
+            painter_->fillQuad(quadOf({0, 0, kWidth, kHeight}),
+                               Color::bytes(200 - 11 * colour, 30, 9 * colour, 128));
             drawScreen();
             SDL_RenderSetClipRect(renderer_, c.clipped ? &c.clip : nullptr);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
